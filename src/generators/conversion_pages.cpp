@@ -63,59 +63,56 @@ const Rule* ruleFor(const Rule (&rules)[count], const QString& caption)
 void Command5_Click(MainForm& form)
 {
     form.regenerate();
-    form.Label7.setCaption(QString());
 }
 
 void Command6_Click(MainForm& form)
 {
-    if (!form.hasQuestions(2))
-        return;
     const OneBoxRule* rule = ruleFor(oneBoxRules, form.Frame1[2].caption);
     if (!rule && form.Label32.caption() == QStringLiteral("1"))
         rule = &flaggedRule;
     if (!rule)
         return;
-    // The clock keeps running: a second press reports the longer time.
-    const int correct = form.markQuestions(2, [&](int i) {
-        const MarkStyle style{QString::fromUtf8(rule->right), QString::fromUtf8(rule->wrongPrefix)};
-        Mark result = mark(form.Text3[i].text, form.state.mainKey[i], style, form.state.answerForms[i]);
-        if (!result.right)
-            result.caption += QString::fromUtf8(rule->unit);
-        return result;
-    });
-    form.Label7.setCaption(QStringLiteral("您答对了") + Str(correct) + QStringLiteral("道题，用时") + Str(form.state.elapsedSeconds)
-                           + QStringLiteral("秒。"));
+    form.submitPage(
+        2,
+        [&](int i) {
+            const MarkStyle style{QString::fromUtf8(rule->right), QString::fromUtf8(rule->wrongPrefix)};
+            Mark result = mark(form.Text3[i].text, form.state.mainKey[i], style, form.state.answerForms[i]);
+            if (!result.right)
+                result.caption += QString::fromUtf8(rule->unit);
+            return result;
+        },
+        [&](int right) {
+            return QStringLiteral("您答对了") + Str(right) + QStringLiteral("道题，用时") + Str(form.state.elapsedSeconds)
+                + QStringLiteral("秒。");
+        });
 }
 
 void Command7_Click(MainForm& form)
 {
     form.regenerate();
-    form.Picture16.visible = true;
-    for (int i = 0; i < 10; ++i) {
-        form.Text4[i].enabled = form.Text5[i].enabled = true;
-        form.Label10[i].setCaption(QString());
-    }
 }
 
 void Command8_Click(MainForm& form)
 {
-    if (!form.hasQuestions(3))
-        return;
-    form.Picture16.visible = false;
-    form.Timer1.setInterval(0);
     const TwoBoxRule* rule = ruleFor(twoBoxRules, form.Frame1[3].caption);
     if (!rule)
         return;
-    form.Picture16.visible = rule->money;
     const AnswerKey& first = form.state.mainKey;
     const AnswerKey& second = form.state.secondKey;
-    const int correct = form.markQuestions(3, [&](int i) {
-        const bool right = form.isRightAnswer(form.Text4[i].text, first[i], i)
-            && form.isRightAnswer(form.Text5[i].text, second[i], i);
-        return Mark{right, right ? QStringLiteral(" √")
-                                 : QString::fromUtf8(rule->wrongPrefix) + first[i] + QString::fromUtf8(rule->firstUnit)
-                                     + second[i] + QString::fromUtf8(rule->secondUnit)};
-    });
-    form.Label11.setCaption(QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒,答对了") + Str(correct)
-                            + QStringLiteral("道题。"));
+    form.submitPage(
+        3,
+        [&](int i) {
+            const bool right = form.isRightAnswer(form.Text4[i].text, first[i], i)
+                && form.isRightAnswer(form.Text5[i].text, second[i], i);
+            return Mark{right, right ? QStringLiteral(" √")
+                                     : QString::fromUtf8(rule->wrongPrefix) + first[i] + QString::fromUtf8(rule->firstUnit)
+                                         + second[i] + QString::fromUtf8(rule->secondUnit)};
+        },
+        [&](int right) {
+            return QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒,答对了") + Str(right)
+                + QStringLiteral("道题。");
+        });
+    // The thinking child stays beside marked money; time pages need its room for their marks.
+    if (form.state.pageMarked)
+        form.Picture16.visible = rule->money;
 }

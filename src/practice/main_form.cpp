@@ -4,6 +4,7 @@
 #include "page_snapshot.h"
 #include "practice_pages.h"
 
+#include <algorithm>
 #include <limits>
 
 MainForm::MainForm(const TextMetrics& metrics)
@@ -25,6 +26,8 @@ void MainForm::TreeView1_Click()
 {
     // The tree has no selection only while it is empty; there is nothing to build then.
     if (TreeView1.selectedIndex() < 0)
+        return;
+    if (keepsAnswersFromANewPage())
         return;
     const QString text = TreeView1.selectedText();
     const int pagesOpened = pageOpenings;
@@ -65,6 +68,8 @@ void MainForm::openPage(int page, const QString& caption)
     state.pageNodeKey = TreeView1.selectedIndex() >= 0 ? TreeView1.nodes()[TreeView1.selectedIndex()].key : QString();
     state.exerciseType = TreeView1.selectedText();
     state.pageMarked = false;
+    warned = Warned::Nothing;
+    focusRequest = nullptr;
     welcomeHint.setCaption(QString::fromUtf8(Form::welcomeHintText));
 }
 
@@ -77,29 +82,65 @@ void MainForm::regenerate()
     TreeView1_Click();
 }
 
-int MainForm::markQuestions(int page, const std::function<Mark(int)>& markOf, AfterMarking after)
+bool MainForm::warnedBefore(Warned request, const QStringList& answers)
 {
-    const PracticePage controls = practicePage(*this, page);
-    int correct = 0;
-    for (int i = 0; i < int(controls.marks.size()); ++i) {
-        if (after == AfterMarking::CloseBoxes)
-            for (std::span<TextBox> boxes : controls.boxes)
-                boxes[i].enabled = false;
-        const Mark result = markOf(i);
-        controls.marks[i].setCaption(result.caption);
-        correct += result.right;
-    }
-    announceMarked(correct, int(controls.marks.size()));
-    return correct;
+    const bool again = warned == request && warnedAnswers == answers;
+    warned = again ? Warned::Nothing : request;
+    warnedAnswers = again ? QStringList() : answers;
+    return again;
 }
 
-void MainForm::announceMarked(int right, int questions)
+void MainForm::submitPage(int page, const std::function<Mark(int)>& markOf, const std::function<QString(int right)>& summaryOf)
 {
-    if (state.pageMarked)
+    if (!hasQuestions(page) || state.pageMarked)
         return;
+    const PracticePage controls = practicePage(*this, page);
+    const QStringList answers = typedAnswers(controls);
+    const Unanswered unanswered = unansweredQuestions(controls);
+    if (unanswered.count > 0 && !warnedBefore(Warned::Submit, answers)) {
+        controls.summary->setCaption(
+            QStringLiteral("还有 %1 题没做，再按一次“提交答案”就交卷。").arg(unanswered.count));
+        focusRequest = unanswered.firstEmptyBox;
+        return;
+    }
+    warned = Warned::Nothing;
     state.pageMarked = true;
-    if (pageMarked)
+    controls.submit->enabled = false;
+    Timer1.setInterval(0);
+    int right = 0;
+    const int questions = int(controls.marks.size());
+    for (int i = 0; i < questions; ++i) {
+        const Mark result = markOf(i);
+        for (std::span<TextBox> boxes : controls.boxes) {
+            boxes[i].enabled = false;
+            boxes[i].answerMark = result.right ? AnswerMark::Right : AnswerMark::Wrong;
+        }
+        controls.marks[i].setCaption(result.caption);
+        right += result.right;
+    }
+    // A page of one question praises in its own mark.
+    QString summary = summaryOf(right);
+    if (right == questions && questions > 1)
+        summary += (summary.endsWith(u'。') ? QString() : QStringLiteral("，")) + QStringLiteral("全部做对了，真棒！");
+    controls.summary->setCaption(summary);
+    const bool anythingTyped = std::any_of(answers.begin(), answers.end(), [](const QString& a) { return !a.trimmed().isEmpty(); });
+    if (pageMarked && anythingTyped)
         pageMarked({state.currentTab, state.exerciseType, right, questions, state.elapsedSeconds});
+}
+
+bool MainForm::keepsAnswersFromANewPage()
+{
+    const int page = seenPage();
+    if (page < 0 || !hasQuestions(page) || state.pageMarked || TreeView1.selectedIndex() < 0
+        || TreeView1.nodes()[TreeView1.selectedIndex()].key != state.pageNodeKey)
+        return false;
+    const PracticePage controls = practicePage(*this, page);
+    const QStringList answers = typedAnswers(controls);
+    if (std::all_of(answers.begin(), answers.end(), [](const QString& a) { return a.trimmed().isEmpty(); })
+        || warnedBefore(Warned::NewPage, answers))
+        return false;
+    controls.summary->setCaption(QStringLiteral("再按一次“出 题”就换一页新题，已写的答案不保留。"));
+    return true;
 }
 
 void MainForm::resetPages()
@@ -122,6 +163,7 @@ void MainForm::resetPages()
             for (TextBox& box : boxes) {
                 box.text.clear();
                 box.enabled = true;
+                box.answerMark = AnswerMark::None;
             }
         }
     }

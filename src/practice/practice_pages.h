@@ -20,6 +20,9 @@ struct PracticePage {
     std::vector<std::span<Label>> questionParts;
     // One or two answer boxes per question (page 6 has one question, so one box).
     std::vector<std::span<TextBox>> boxes;
+    // How many of a question's boxes, from the first, it needs to count as
+    // answered: a fraction whose result is whole leaves its denominator empty.
+    int boxesToFill;
     // Where each question's mark is written; on page 2 the unit label behind the box.
     std::span<Label> marks;
     // The line that sums up the marking; page 6 writes its only mark there too.
@@ -28,6 +31,15 @@ struct PracticePage {
 
 // The practice page in Frame1(page), page 0..8.
 PracticePage practicePage(Form& form, int page);
+
+// How many of the page's questions still lack an answer, and the first box to fill.
+struct Unanswered {
+    int count = 0;
+    TextBox* firstEmptyBox = nullptr;
+};
+Unanswered unansweredQuestions(const PracticePage& page);
+// Everything typed on the page, box by box, in question order.
+QStringList typedAnswers(const PracticePage& page);
 
 // Page 2's row: the box `gap` twips behind the question Label5(i), the unit
 // label Label6(i) `gap` twips behind the box.

@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, const QString& settingsPath)
     : contentReading(std::async(std::launch::async, [programFolder] { return std::make_unique<ContentStore>(programFolder); }))
@@ -436,6 +437,9 @@ void MainWindow::render()
     renderClockLine();
     renderAnswerBoxNames();
     renderBrowserButtons();
+    if (TextBox* box = std::exchange(windowModel.form.focusRequest, nullptr))
+        if (QWidget* view = widgetOf(box))
+            view->setFocus(Qt::OtherFocusReason);
     rendering = false;
 }
 
