@@ -193,10 +193,9 @@ private slots:
             << "看表读时间（上午）" << Values{yielding(5, 10), yielding(29, 58)} << QPointF(0, 65) << QPointF(-10.353, 38.637);
         QTest::newRow("9:45") << "看表读时间（上午）" << Values{yielding(8, 10), yielding(44, 58)} << QPointF(-65, 0)
                               << QPointF(-36.955, -15.307);
-        // 12 o'clock sharp is never drawn; five past shows the 12 of the 24-hour clock.
-        QTest::newRow("12:05") << "看表读时间（下午）" << Values{yielding(0, 11), yielding(4, 58)} << QPointF(32.5, -56.292)
-                               << QPointF(1.745, -39.962);
-        QTest::newRow("15:45 points like 3:45") << "看表读时间（下午）" << Values{yielding(3, 11), yielding(44, 58)}
+        QTest::newRow("13:05 points like 1:05") << "看表读时间（下午）" << Values{yielding(0, 11), yielding(4, 58)}
+                                                << QPointF(32.5, -56.292) << QPointF(21.492, -33.736);
+        QTest::newRow("15:45 points like 3:45") << "看表读时间（下午）" << Values{yielding(2, 11), yielding(44, 58)}
                                                 << QPointF(-65, 0) << QPointF(36.955, 15.307);
     }
     void clockHands()
@@ -240,11 +239,12 @@ private slots:
             << "看表读时间（上午）"
             << Values{yielding(0, 10), yielding(1, 58), yielding(0, 58), yielding(1, 58), yielding(2, 10), yielding(9, 58)}
             << QStringList{"1:00", "3:10"} << QStringList{"1：00", "3：10"};
+        // From 13 to 23: a face at 12 would show noon, not an afternoon.
         QTest::newRow("afternoon, 24-hour hours") << "看表读时间（下午）" << Values{yielding(10, 11), yielding(54, 58), yielding(0, 11), yielding(4, 58)}
-                                                  << QStringList{"22:55", "12:05"} << QStringList{"22：55", "12：05"};
+                                                  << QStringList{"23:55", "13:05"} << QStringList{"23：55", "13：05"};
         // The afternoon redraws from 1..58 again: 0 never comes.
         QTest::newRow("afternoon, redraws until a multiple of 5")
-            << "看表读时间（下午）" << Values{yielding(3, 11), yielding(0, 58), yielding(56, 58), yielding(19, 58), yielding(1, 11), yielding(9, 58)}
+            << "看表读时间（下午）" << Values{yielding(2, 11), yielding(0, 58), yielding(56, 58), yielding(19, 58), yielding(0, 11), yielding(9, 58)}
             << QStringList{"15:20", "13:10"} << QStringList{"15：20", "13：10"};
     }
     void clockKeys()
@@ -676,7 +676,7 @@ private:
         if (type == u"看表读时间（上午）")
             QVERIFY2(hour >= 1 && hour <= 10 && minute <= 55, qPrintable(key));
         else
-            QVERIFY2(hour >= 12 && hour <= 22 && minute >= 5 && minute <= 55, qPrintable(key));
+            QVERIFY2(hour >= 13 && hour <= 23 && minute >= 5 && minute <= 55, qPrintable(key));
         const Line& hourHand = form.Line1[i];
         const Line& minuteHand = form.Line2[i];
         QVERIFY(std::abs(std::hypot(minuteHand.x2, minuteHand.y2) - 65) < 0.001);
