@@ -58,7 +58,7 @@ using Numbers = std::vector<long long>;
 // rules of the exercise types, not from the generator.
 struct Rule {
     int page;
-    QString shape; // the question, with # for each number (written with its leading blank)
+    QString shape; // the question, with # for each number
     std::vector<std::pair<int, int>> ranges; // each number's least and greatest value
     std::function<std::optional<Keys>(const Numbers&)> keys; // nothing: the numbers break the rule
     QStringList units; // Label6 on page 2; Label9(i) and Label9(i + 10) on page 3
@@ -82,9 +82,16 @@ std::optional<Keys> atLeast(long long least, long long total, int per)
     return total >= least ? std::optional(split(total, per)) : std::nullopt;
 }
 
-long long roundedHalfUp(long long dividend, long long divisor)
+// A division that must come out in whole minutes or jiao, taken apart into the two boxes.
+std::optional<Keys> exactQuotient(long long dividend, long long divisor, int per)
 {
-    return static_cast<long long>(std::floor(double(dividend) / double(divisor) + 0.5));
+    const std::optional<Keys> quotient = whole(dividend, divisor);
+    return quotient ? std::optional(split(quotient->first, per)) : std::nullopt;
+}
+
+std::optional<Keys> minutesBetween(long long start, long long end)
+{
+    return end > start ? std::optional(Keys{end - start}) : std::nullopt;
 }
 
 const std::map<QString, Rule>& rules()
@@ -93,48 +100,48 @@ const std::map<QString, Rule>& rules()
     const QStringList hoursMinutes{"）小时（", "）分"}, minutesSeconds{"）分（", "）秒"}, money{"）元（", "）角"};
     static const std::map<QString, Rule> all{
         {"时转分（简单）", {2, "#小时#分=（", {{1, 9}, {1, 40}}, [](const Numbers& n) { return Keys{n[0] * 60 + n[1]}; }, minutes, 100}},
-        {"时转分（较难）", {2, "#小时#分=（", {{12, 100}, {1, 60}}, [](const Numbers& n) { return Keys{n[0] * 60 + n[1]}; }, minutes, 100}},
-        {"时转秒（简单）", {2, "#小时#分#秒=（", {{1, 12}, {1, 60}, {1, 60}},
+        {"时转分（较难）", {2, "#小时#分=（", {{12, 100}, {1, 59}}, [](const Numbers& n) { return Keys{n[0] * 60 + n[1]}; }, minutes, 100}},
+        {"时转秒（简单）", {2, "#小时#分#秒=（", {{1, 12}, {1, 59}, {1, 59}},
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
-        {"时转秒（较难）", {2, "#小时#分#秒=（", {{24, 100}, {1, 60}, {1, 60}},
+        {"时转秒（较难）", {2, "#小时#分#秒=（", {{24, 100}, {1, 59}, {1, 59}},
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
-        {"时间间隔（简单）", {2, "#小时#分 到 #小时#分=（", {{1, 12}, {0, 30}, {13, 24}, {40, 60}},
-                               [](const Numbers& n) { return Keys{(n[2] - n[0]) * 60 + n[3] - n[1]}; }, minutes, 100}},
-        {"时间间隔（中等）", {2, "#小时#分 到 #小时#分=（", {{1, 12}, {40, 60}, {13, 50}, {0, 30}},
-                               [](const Numbers& n) { return Keys{(n[2] - n[0]) * 60 + n[3] - n[1]}; }, minutes, 100}},
-        {"时间间隔（较难）", {2, "#小时#分 到 第二天的#小时#分=（", {{12, 23}, {40, 60}, {1, 12}, {0, 30}},
-                               [](const Numbers& n) { return Keys{(24 - n[0]) * 60 - n[1] + n[2] * 60 + n[3]}; }, minutes, 100}},
-        {"时间计算（除2）", {2, "#小时#分÷#小时#分 =（", {{13, 125}, {0, 60}, {1, 12}, {0, 50}},
+        {"时间间隔（简单）", {2, "从 #时#分 到 #时#分，经过了（", {{0, 23}, {0, 30}, {0, 23}, {40, 59}},
+                               [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
+        {"时间间隔（中等）", {2, "从 #时#分 到 #时#分，经过了（", {{0, 11}, {40, 59}, {12, 23}, {0, 30}},
+                               [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
+        {"时间间隔（较难）", {2, "从 #时#分 到 第二天 #时#分，经过了（", {{12, 23}, {40, 59}, {1, 12}, {0, 30}},
+                               [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], 24 * 60 + n[2] * 60 + n[3]); }, minutes, 100}},
+        {"时间计算（除2）", {2, "#小时#分是#小时#分的（", {{13, 125}, {0, 59}, {1, 12}, {0, 50}},
                               [](const Numbers& n) { return whole(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, times, 0}},
-        {"人民币（元转角）", {2, "#元#角 =（", {{1, 15}, {0, 9}}, [](const Numbers& n) { return Keys{n[0] * 10 + n[1]}; }, {"）角"}, 0}},
-        {"人民币（除法2）", {2, "#元#角÷#元#角 =（", {{1, 200}, {1, 9}, {1, 15}, {1, 9}},
+        {"人民币（元转角）", {2, "#元#角=（", {{1, 15}, {0, 9}}, [](const Numbers& n) { return Keys{n[0] * 10 + n[1]}; }, {"）角"}, 0}},
+        {"人民币（除法2）", {2, "#元#角是#元#角的（", {{1, 200}, {1, 9}, {1, 15}, {1, 9}},
                               [](const Numbers& n) { return whole(n[0] * 10 + n[1], n[2] * 10 + n[3]); }, times, 0}},
 
         {"分转时（简单）", {3, "#分=（", {{100, 1000}}, [](const Numbers& n) { return split(n[0], 60); }, hoursMinutes}},
         {"分转时（较难）", {3, "#分=（", {{2000, 10000}}, [](const Numbers& n) { return split(n[0], 60); }, hoursMinutes}},
         {"秒转分（简单）", {3, "#秒=（", {{100, 1000}}, [](const Numbers& n) { return split(n[0], 60); }, minutesSeconds}},
         {"秒转分（较难）", {3, "#秒=（", {{1000, 10898}}, [](const Numbers& n) { return split(n[0], 60); }, minutesSeconds}},
-        {"时间计算（加）", {3, "#小时#分+#小时#分 （", {{1, 15}, {40, 60}, {1, 15}, {0, 28}},
+        {"时间计算（加）", {3, "#小时#分 + #小时#分 =（", {{1, 15}, {40, 59}, {1, 15}, {0, 28}},
                              [](const Numbers& n) {
                                  const long long m = n[1] + n[3];
                                  return m >= 60 ? Keys{n[0] + n[2] + 1, m - 60} : Keys{n[0] + n[2], m};
                              },
                              hoursMinutes}},
-        {"时间计算（减）", {3, "#小时#分-#小时#分 （", {{1, 50}, {0, 60}, {1, 25}, {0, 60}},
+        {"时间计算（减）", {3, "#小时#分 - #小时#分 =（", {{1, 50}, {0, 59}, {1, 25}, {0, 59}},
                              [](const Numbers& n) { return atLeast(0, (n[0] - n[2]) * 60 + n[1] - n[3], 60); }, hoursMinutes}},
-        {"时间计算（乘）", {3, "#小时#分×# （", {{1, 18}, {0, 60}, {1, 15}},
+        {"时间计算（乘）", {3, "#小时#分 × # =（", {{1, 18}, {0, 59}, {1, 15}},
                              [](const Numbers& n) { return split((n[0] * 60 + n[1]) * n[2], 60); }, hoursMinutes}},
-        {"时间计算（除1）", {3, "#小时#分÷# （", {{17, 250}, {0, 60}, {1, 16}},
-                              [](const Numbers& n) { return split(roundedHalfUp(n[0] * 60 + n[1], n[2]), 60); }, hoursMinutes}},
+        {"时间计算（除1）", {3, "#小时#分 ÷ # =（", {{17, 250}, {0, 59}, {2, 16}},
+                              [](const Numbers& n) { return exactQuotient(n[0] * 60 + n[1], n[2], 60); }, hoursMinutes}},
         {"人民币（角转元）", {3, "#角=（", {{10, 150}}, [](const Numbers& n) { return split(n[0], 10); }, money}},
-        {"人民币（加法）", {3, "#元#角+#元#角=（", {{1, 15}, {1, 9}, {1, 15}, {1, 9}},
+        {"人民币（加法）", {3, "#元#角 + #元#角 =（", {{1, 15}, {1, 9}, {1, 15}, {1, 9}},
                              [](const Numbers& n) { return split(n[0] * 10 + n[1] + n[2] * 10 + n[3], 10); }, money}},
-        {"人民币（减法）", {3, "#元 - #元#角=（", {{5, 100}, {1, 99}, {1, 9}},
+        {"人民币（减法）", {3, "#元 - #元#角 =（", {{5, 100}, {1, 99}, {1, 9}},
                              [](const Numbers& n) { return atLeast(1, n[0] * 10 - n[1] * 10 - n[2], 10); }, money}},
-        {"人民币（乘法）", {3, "#元#角×#=（", {{1, 15}, {1, 9}, {1, 13}},
+        {"人民币（乘法）", {3, "#元#角 × # =（", {{1, 15}, {1, 9}, {1, 13}},
                              [](const Numbers& n) { return split((n[0] * 10 + n[1]) * n[2], 10); }, money}},
-        {"人民币（除法1）", {3, "#元#角÷#=（", {{15, 200}, {1, 9}, {1, 13}},
-                              [](const Numbers& n) { return split(roundedHalfUp(n[0] * 10 + n[1], n[2]), 10); }, money}},
+        {"人民币（除法1）", {3, "#元#角 ÷ # =（", {{15, 200}, {1, 9}, {2, 13}},
+                              [](const Numbers& n) { return exactQuotient(n[0] * 10 + n[1], n[2], 10); }, money}},
     };
     return all;
 }
@@ -143,7 +150,7 @@ const std::map<QString, Rule>& rules()
 std::optional<Numbers> numbersIn(const QString& question, const QString& shape)
 {
     QString pattern = QRegularExpression::escape(shape);
-    pattern.replace(QStringLiteral("\\#"), QStringLiteral(" (\\d+)"));
+    pattern.replace(QStringLiteral("\\#"), QStringLiteral("(\\d+)"));
     const QRegularExpressionMatch match = QRegularExpression(u'^' + pattern + u'$').match(question);
     if (!match.hasMatch())
         return std::nullopt;
@@ -275,70 +282,79 @@ private slots:
         QTest::addColumn<QStringList>("keys"); // "205" on page 2, "2 0" on page 3
         auto v = yielding;
 
-        QTest::newRow("时转分（较难） 100 hours and 60 minutes")
-            << "时转分（较难）" << Values{v(88, 89), v(59, 60), v(0, 89), v(0, 60)}
-            << QStringList{" 100小时 60分=（", " 12小时 1分=（"} << QStringList{"6060", "721"};
-        QTest::newRow("时转秒（简单） 60 minutes and 60 seconds")
-            << "时转秒（简单）" << Values{v(0, 12), v(59, 60), v(59, 60), v(11, 12), v(0, 60), v(0, 60)}
-            << QStringList{" 1小时 60分 60秒=（", " 12小时 1分 1秒=（"} << QStringList{"7260", "43261"};
-        QTest::newRow("时间间隔（简单）, two blanks after 到")
-            << "时间间隔（简单）" << Values{v(0, 12), v(0, 31), v(0, 12), v(0, 21), v(11, 12), v(30, 31), v(11, 12), v(20, 21)}
-            << QStringList{" 1小时 0分 到  13小时 40分=（", " 12小时 30分 到  24小时 60分=（"} << QStringList{"760", "750"};
-        QTest::newRow("时间间隔（中等） reaches 0 and a second day")
-            << "时间间隔（中等）" << Values{v(11, 12), v(20, 21), v(0, 38), v(0, 31), v(0, 12), v(0, 21), v(37, 38), v(30, 31)}
-            << QStringList{" 12小时 60分 到  13小时 0分=（", " 1小时 40分 到  50小时 30分=（"} << QStringList{"0", "2930"};
-        QTest::newRow("时间间隔（较难） from 23:60, nothing left of the first day")
-            << "时间间隔（较难）" << Values{v(11, 12), v(20, 21), v(0, 12), v(5, 31), v(0, 12), v(0, 21), v(11, 12), v(30, 31)}
-            << QStringList{" 23小时 60分 到 第二天的 1小时 5分=（", " 12小时 40分 到 第二天的 12小时 30分=（"}
-            << QStringList{"65", "1430"};
+        QTest::newRow("时转分（较难） 100 hours and 59 minutes")
+            << "时转分（较难）" << Values{v(88, 89), v(58, 59), v(0, 89), v(0, 59)}
+            << QStringList{"100小时59分=（", "12小时1分=（"} << QStringList{"6059", "721"};
+        QTest::newRow("时转秒（简单） 59 minutes and 59 seconds")
+            << "时转秒（简单）" << Values{v(0, 12), v(58, 59), v(58, 59), v(11, 12), v(0, 59), v(0, 59)}
+            << QStringList{"1小时59分59秒=（", "12小时1分1秒=（"} << QStringList{"7199", "43261"};
+        // 11时 and 12时 lie in two halves of the day, 20时 to 13时 runs backwards:
+        // all four are drawn again.
+        QTest::newRow("时间间隔（简单） keeps both times in one half-day")
+            << "时间间隔（简单）"
+            << Values{v(11, 24), v(30, 31), v(12, 24), v(0, 20), v(0, 24), v(0, 31), v(11, 24), v(19, 20),
+                      v(20, 24), v(0, 31), v(13, 24), v(0, 20), v(12, 24), v(30, 31), v(23, 24), v(0, 20)}
+            << QStringList{"从 0时0分 到 11时59分，经过了（", "从 12时30分 到 23时40分，经过了（"} << QStringList{"719", "670"};
+        QTest::newRow("时间间隔（简单） within one hour")
+            << "时间间隔（简单）" << Values{v(8, 24), v(30, 31), v(8, 24), v(0, 20)}
+            << QStringList{"从 8时30分 到 8时40分，经过了（"} << QStringList{"10"};
+        QTest::newRow("时间间隔（中等） borrows an hour across noon")
+            << "时间间隔（中等）" << Values{v(11, 12), v(19, 20), v(0, 12), v(0, 31), v(0, 12), v(0, 20), v(11, 12), v(30, 31)}
+            << QStringList{"从 11时59分 到 12时0分，经过了（", "从 0时40分 到 23时30分，经过了（"} << QStringList{"1", "1370"};
+        QTest::newRow("时间间隔（较难） from a minute before midnight")
+            << "时间间隔（较难）" << Values{v(11, 12), v(19, 20), v(0, 12), v(5, 31), v(0, 12), v(0, 20), v(11, 12), v(30, 31)}
+            << QStringList{"从 23时59分 到 第二天 1时5分，经过了（", "从 12时40分 到 第二天 12时30分，经过了（"}
+            << QStringList{"66", "1430"};
         // 13:01 ÷ 1:00 is not whole; 13:00 ÷ 6:30 is.
         QTest::newRow("时间计算（除2） draws all four again")
             << "时间计算（除2）"
-            << Values{v(0, 113), v(1, 61), v(0, 12), v(0, 51), v(0, 113), v(0, 61), v(5, 12), v(30, 51), v(107, 113), v(0, 61), v(0, 12), v(0, 51)}
-            << QStringList{" 13小时 0分÷ 6小时 30分 =（", " 120小时 0分÷ 1小时 0分 =（"} << QStringList{"2", "120"};
+            << Values{v(0, 113), v(1, 60), v(0, 12), v(0, 51), v(0, 113), v(0, 60), v(5, 12), v(30, 51), v(107, 113), v(0, 60), v(0, 12), v(0, 51)}
+            << QStringList{"13小时0分是6小时30分的（", "120小时0分是1小时0分的（"} << QStringList{"2", "120"};
         QTest::newRow("人民币（元转角） with 0 角")
             << "人民币（元转角）" << Values{v(2, 15), v(0, 10), v(14, 15), v(9, 10)}
-            << QStringList{" 3元 0角 =（", " 15元 9角 =（"} << QStringList{"30", "159"};
+            << QStringList{"3元0角=（", "15元9角=（"} << QStringList{"30", "159"};
         // 9元7角 ÷ 1元2角 is not whole; 9元6角 ÷ 1元2角 is 8 times.
         QTest::newRow("人民币（除法2） draws all four again")
             << "人民币（除法2）"
             << Values{v(8, 200), v(6, 9), v(0, 15), v(1, 9), v(8, 200), v(5, 9), v(0, 15), v(1, 9), v(0, 200), v(0, 9), v(0, 15), v(0, 9)}
-            << QStringList{" 9元 6角÷ 1元 2角 =（", " 1元 1角÷ 1元 1角 =（"} << QStringList{"8", "1"};
+            << QStringList{"9元6角是1元2角的（", "1元1角是1元1角的（"} << QStringList{"8", "1"};
 
         QTest::newRow("分转时（简单） 120 minutes are 2 hours 0 minutes")
-            << "分转时（简单）" << Values{v(20, 901), v(900, 901)} << QStringList{" 120分=（", " 1000分=（"}
+            << "分转时（简单）" << Values{v(20, 901), v(900, 901)} << QStringList{"120分=（", "1000分=（"}
             << QStringList{"2 0", "16 40"};
         QTest::newRow("秒转分（较难） reaches 10898")
-            << "秒转分（较难）" << Values{v(9898, 9899), v(0, 9899)} << QStringList{" 10898秒=（", " 1000秒=（"}
+            << "秒转分（较难）" << Values{v(9898, 9899), v(0, 9899)} << QStringList{"10898秒=（", "1000秒=（"}
             << QStringList{"181 38", "16 40"};
         QTest::newRow("时间计算（加） carries exactly one hour")
-            << "时间计算（加）" << Values{v(2, 15), v(0, 21), v(4, 15), v(20, 29), v(14, 15), v(20, 21), v(14, 15), v(28, 29)}
-            << QStringList{" 3小时 40分+ 5小时 20分 （", " 15小时 60分+ 15小时 28分 （"} << QStringList{"9 0", "31 28"};
+            << "时间计算（加）" << Values{v(2, 15), v(0, 20), v(4, 15), v(20, 29), v(14, 15), v(19, 20), v(14, 15), v(28, 29)}
+            << QStringList{"3小时40分 + 5小时20分 =（", "15小时59分 + 15小时28分 =（"} << QStringList{"9 0", "31 27"};
         // The first draw is shorter; the redraw's hours are drawn from 1..24 and 1..15.
         QTest::newRow("时间计算（减） redraws from narrower hours")
-            << "时间计算（减）" << Values{v(0, 50), v(0, 61), v(1, 25), v(0, 61), v(23, 24), v(0, 61), v(14, 15), v(60, 61),
-                                          v(4, 50), v(7, 61), v(4, 25), v(7, 61)}
-            << QStringList{" 24小时 0分- 15小时 60分 （", " 5小时 7分- 5小时 7分 （"} << QStringList{"8 0", "0 0"};
-        QTest::newRow("时间计算（乘）") << "时间计算（乘）" << Values{v(2, 18), v(45, 61), v(3, 15), v(17, 18), v(60, 61), v(14, 15)}
-                                       << QStringList{" 3小时 45分× 4 （", " 18小时 60分× 15 （"} << QStringList{"15 0", "285 0"};
-        // 1020 minutes ÷ 8 is 127.5: an exact half goes up, to 128.
-        QTest::newRow("时间计算（除1） rounds a half up")
-            << "时间计算（除1）" << Values{v(0, 234), v(0, 61), v(7, 16), v(0, 234), v(0, 61), v(15, 16)}
-            << QStringList{" 17小时 0分÷ 8 （", " 17小时 0分÷ 16 （"} << QStringList{"2 8", "1 4"};
+            << "时间计算（减）" << Values{v(0, 50), v(0, 60), v(1, 25), v(0, 60), v(23, 24), v(0, 60), v(14, 15), v(59, 60),
+                                          v(4, 50), v(7, 60), v(4, 25), v(7, 60)}
+            << QStringList{"24小时0分 - 15小时59分 =（", "5小时7分 - 5小时7分 =（"} << QStringList{"8 1", "0 0"};
+        QTest::newRow("时间计算（乘）") << "时间计算（乘）" << Values{v(2, 18), v(45, 60), v(3, 15), v(17, 18), v(59, 60), v(14, 15)}
+                                       << QStringList{"3小时45分 × 4 =（", "18小时59分 × 15 =（"} << QStringList{"15 0", "284 45"};
+        // The quotient is drawn first, in minutes, then the divisor; the question
+        // shows their product. 100分 × 2 is below 17 hours and is drawn again.
+        QTest::newRow("时间计算（除1） divides exactly")
+            << "时间计算（除1）" << Values{v(64, 878), v(6, 15), v(36, 878), v(0, 15), v(877, 878), v(14, 15), v(446, 878), v(0, 15)}
+            << QStringList{"17小时4分 ÷ 8 =（", "250小时56分 ÷ 16 =（", "17小时0分 ÷ 2 =（"} << QStringList{"2 8", "15 41", "8 30"};
         QTest::newRow("人民币（角转元） 100 and 10 jiao") << "人民币（角转元）" << Values{v(90, 141), v(0, 141)}
-                                                        << QStringList{" 100角=（", " 10角=（"} << QStringList{"10 0", "1 0"};
+                                                        << QStringList{"100角=（", "10角=（"} << QStringList{"10 0", "1 0"};
         QTest::newRow("人民币（加法） 9 角 + 1 角 carries a yuan")
             << "人民币（加法）" << Values{v(0, 15), v(8, 9), v(1, 15), v(0, 9), v(14, 15), v(8, 9), v(14, 15), v(8, 9)}
-            << QStringList{" 1元 9角+ 2元 1角=（", " 15元 9角+ 15元 9角=（"} << QStringList{"4 0", "31 8"};
+            << QStringList{"1元9角 + 2元1角 =（", "15元9角 + 15元9角 =（"} << QStringList{"4 0", "31 8"};
         QTest::newRow("人民币（减法） pays 5 yuan for 4 yuan 9 jiao")
             << "人民币（减法）" << Values{v(3, 4), v(8, 9), v(0, 4), v(0, 9)}
-            << QStringList{" 5元 -  4元 9角=（", " 5元 -  1元 1角=（"} << QStringList{"0 1", "3 9"};
+            << QStringList{"5元 - 4元9角 =（", "5元 - 1元1角 =（"} << QStringList{"0 1", "3 9"};
         QTest::newRow("人民币（乘法）") << "人民币（乘法）" << Values{v(14, 15), v(8, 9), v(12, 13), v(0, 15), v(0, 9), v(0, 13)}
-                                       << QStringList{" 15元 9角× 13=（", " 1元 1角× 1=（"} << QStringList{"206 7", "1 1"};
-        // 153 jiao ÷ 2 is 76.5, which is 77; 151 ÷ 2 is 75.5, which is 76.
-        QTest::newRow("人民币（除法1） rounds a half up")
-            << "人民币（除法1）" << Values{v(0, 186), v(2, 9), v(1, 13), v(0, 186), v(0, 9), v(1, 13)}
-            << QStringList{" 15元 3角÷ 2=（", " 15元 1角÷ 2=（"} << QStringList{"7 7", "7 6"};
+                                       << QStringList{"15元9角 × 13 =（", "1元1角 × 1 =（"} << QStringList{"206 7", "1 1"};
+        // Quotient in jiao first, then the divisor. 7元5角 × 2 is whole yuan and
+        // 1元2角 × 2 too small: both are drawn again.
+        QTest::newRow("人民币（除法1） divides exactly")
+            << "人民币（除法1）" << Values{v(64, 143), v(0, 12), v(63, 143), v(0, 12), v(0, 143), v(11, 12), v(0, 143), v(0, 12), v(142, 143), v(11, 12)}
+            << QStringList{"15元2角 ÷ 2 =（", "15元6角 ÷ 13 =（", "200元2角 ÷ 13 =（"} << QStringList{"7 6", "1 2", "15 4"};
     }
     void scriptedItems()
     {
@@ -371,10 +387,10 @@ private slots:
             values.insert(values.end(), {0.999f, 0.999f});
         tab.script->append(values);
         QVERIFY(tab.click(QStringLiteral("人民币（减法）")));
-        const QStringList questions{" 5元 -  4元 9角=（",  " 5元 -  4元 9角=（",  " 5元 -  4元 9角=（",
-                                    " 10元 -  9元 9角=（", " 10元 -  9元 9角=（", " 10元 -  9元 9角=（",
-                                    " 50元 -  49元 9角=（", " 50元 -  49元 9角=（", " 100元 -  99元 9角=（",
-                                    " 100元 -  99元 9角=（"};
+        const QStringList questions{"5元 - 4元9角 =（",   "5元 - 4元9角 =（",   "5元 - 4元9角 =（",
+                                    "10元 - 9元9角 =（",  "10元 - 9元9角 =（",  "10元 - 9元9角 =（",
+                                    "50元 - 49元9角 =（", "50元 - 49元9角 =（", "100元 - 99元9角 =（",
+                                    "100元 - 99元9角 =（"};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(tab.form().Label8[i].caption(), questions[i]);
             QCOMPARE(tab.form().state.mainKey[i], QStringLiteral("0"));
