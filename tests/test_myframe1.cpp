@@ -173,6 +173,18 @@ QStringList tabTwoTypes()
     return ExerciseCatalogue::tab(2).exerciseTypes();
 }
 
+// How many of a smaller unit make one of the larger unit written before it:
+// 60 minutes to the hour, 10 jiao to the yuan; 0 for a unit never the smaller.
+int baseOf(const QString& smallerUnit)
+{
+    if (smallerUnit == u"分" || smallerUnit == u"秒")
+        return 60;
+    return smallerUnit == u"角" ? 10 : 0;
+}
+
+// How the two times of an interval question lie in the day.
+enum class Span { WithinHalfDay, AcrossNoon, AcrossMidnight };
+
 int pageOf(const QString& type)
 {
     const auto rule = rules().find(type);
@@ -180,6 +192,8 @@ int pageOf(const QString& type)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Span)
 
 class Myframe1Test : public QObject {
     Q_OBJECT
@@ -399,7 +413,7 @@ private slots:
         QCOMPARE(int(tab.script->remaining()), 0);
     }
 
-    // Every type of the tab over 30 seeded pages: each question has its type's
+    // Every type of the tab over 50 seeded pages: each question has its type's
     // shape and ranges, its keys are the answer worked out here, the row is laid
     // out as the page lays it, and typing the keys marks all ten right.
     void everyTypeKeysItsQuestions_data()
@@ -413,26 +427,127 @@ private slots:
     void everyTypeKeysItsQuestions()
     {
         QFETCH(QString, type);
-        TimeTab tab;
-        MainForm& form = tab.form();
-        form.setRandomSource(std::make_unique<SeededRandom>(qHash(type)));
-        for (int round = 0; round < 30; ++round) {
-            QVERIFY(tab.click(type));
-            const int page = pageOf(type);
-            QCOMPARE(form.seenPage(), page);
-            QCOMPARE(form.Frame1[page].caption, type);
-            for (int i = 0; i < 10; ++i) {
+        const int page = pageOf(type);
+        onSeededPages(
+            type,
+            [&](MainForm& form, int i) {
                 if (page == 1)
                     checkClockItem(form, type, i);
                 else
                     checkItem(form, rules().at(type), i);
-                if (QTest::currentTestFailed())
-                    return;
+            },
+            [&](MainForm& form) {
+                QCOMPARE(form.seenPage(), page);
+                QCOMPARE(form.Frame1[page].caption, type);
+                typeKeysAndSubmit(form, page);
+                QVERIFY2(practicePage(form, page).summary->caption().contains(QStringLiteral(" 10道题")),
+                         qPrintable(practicePage(form, page).summary->caption()));
+            });
+    }
+
+    // In every quantity of two units the smaller unit is below its base: 0 to
+    // 59 minutes or seconds, 0 to 9 jiao, in the question and in the second box.
+    // A single quantity to convert (2000分=（) may be any size.
+    void smallerUnitBelowItsBase_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString& type : tabTwoTypes())
+            if (pageOf(type) != 1)
+                QTest::newRow(qPrintable(type)) << type;
+    }
+    void smallerUnitBelowItsBase()
+    {
+        QFETCH(QString, type);
+        const int page = pageOf(type);
+        static const QRegularExpression amount(QStringLiteral("(\\d+)(小时|时|分|秒|元|角)"));
+        onSeededPages(type, [&](MainForm& form, int i) {
+            const QString question = questionLabel(form, page, i).caption();
+            qsizetype endOfLargerUnit = -1;
+            QRegularExpressionMatchIterator amounts = amount.globalMatch(question);
+            while (amounts.hasNext()) {
+                const QRegularExpressionMatch part = amounts.next();
+                if (part.capturedStart() == endOfLargerUnit)
+                    QVERIFY2(part.captured(1).toInt() < baseOf(part.captured(2)), qPrintable(question));
+                endOfLargerUnit = part.capturedEnd();
             }
-            typeKeysAndSubmit(form, page);
-            QVERIFY2(practicePage(form, page).summary->caption().contains(QStringLiteral(" 10道题")),
-                     qPrintable(practicePage(form, page).summary->caption()));
-        }
+            if (page == 3) {
+                const QString smallerUnit = form.Label9[i + 10].caption().mid(1); // "）分": 分
+                QVERIFY2(form.state.secondKey[i].toInt() < baseOf(smallerUnit), qPrintable(question + u' ' + form.state.secondKey[i]));
+            }
+        });
+    }
+
+    // The interval questions name real times of day on the 24-hour clock, the
+    // second after the first or on the next day, and ask for the minutes between.
+    void intervalsAreTimesOfDay_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<Span>("span");
+        QTest::newRow("简单: one half-day, no hour borrowed") << "时间间隔（简单）" << Span::WithinHalfDay;
+        QTest::newRow("中等: across noon, an hour borrowed") << "时间间隔（中等）" << Span::AcrossNoon;
+        QTest::newRow("较难: across midnight") << "时间间隔（较难）" << Span::AcrossMidnight;
+    }
+    void intervalsAreTimesOfDay()
+    {
+        QFETCH(QString, type);
+        QFETCH(Span, span);
+        static const QRegularExpression interval(QStringLiteral("^从 (\\d+)时(\\d+)分 到 (第二天 )?(\\d+)时(\\d+)分，经过了（$"));
+        onSeededPages(type, [&](MainForm& form, int i) {
+            const QString question = form.Label5[i].caption();
+            const QRegularExpressionMatch match = interval.match(question);
+            QVERIFY2(match.hasMatch(), qPrintable(question));
+            const int h1 = match.captured(1).toInt(), m1 = match.captured(2).toInt();
+            const int h2 = match.captured(4).toInt(), m2 = match.captured(5).toInt();
+            const bool nextDay = !match.captured(3).isEmpty();
+            QVERIFY2(h1 <= 23 && h2 <= 23 && m1 <= 59 && m2 <= 59, qPrintable(question));
+            const int start = h1 * 60 + m1;
+            const int end = (nextDay ? 24 * 60 : 0) + h2 * 60 + m2;
+            QVERIFY2(end > start && end - start < 24 * 60, qPrintable(question));
+            QCOMPARE(form.state.mainKey[i], QString::number(end - start));
+            const bool morning1 = h1 < 12, morning2 = h2 < 12;
+            switch (span) {
+            case Span::WithinHalfDay:
+                QVERIFY2(!nextDay && morning1 == morning2 && m2 >= m1, qPrintable(question));
+                break;
+            case Span::AcrossNoon:
+                QVERIFY2(!nextDay && morning1 && !morning2 && m2 < m1, qPrintable(question));
+                break;
+            case Span::AcrossMidnight:
+                QVERIFY2(nextDay, qPrintable(question));
+                break;
+            }
+        });
+    }
+
+    // Every division comes out exactly, in whole minutes or jiao, or a whole
+    // number of times: the key times the divisor gives the dividend.
+    void divisionsComeOutExactly_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("per"); // smaller units to the larger
+        QTest::newRow("时间计算（除1）, by a number") << "时间计算（除1）" << 60;
+        QTest::newRow("人民币（除法1）, by a number") << "人民币（除法1）" << 10;
+        QTest::newRow("时间计算（除2）, by a duration") << "时间计算（除2）" << 60;
+        QTest::newRow("人民币（除法2）, by an amount") << "人民币（除法2）" << 10;
+    }
+    void divisionsComeOutExactly()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, per);
+        const Rule& rule = rules().at(type);
+        onSeededPages(type, [&](MainForm& form, int i) {
+            const QString question = questionLabel(form, rule.page, i).caption();
+            const std::optional<Numbers> n = numbersIn(question, rule.shape);
+            QVERIFY2(n, qPrintable(question));
+            const long long dividend = (*n)[0] * per + (*n)[1];
+            // Page 3 divides an amount by a number into an amount; page 2 asks how
+            // many times one amount holds another.
+            const bool byNumber = rule.page == 3;
+            const long long divisor = byNumber ? (*n)[2] : (*n)[2] * per + (*n)[3];
+            const long long key = byNumber ? form.state.mainKey[i].toLongLong() * per + form.state.secondKey[i].toLongLong()
+                                           : form.state.mainKey[i].toLongLong();
+            QVERIFY2(key * divisor == dividend, qPrintable(question + QStringLiteral(" keyed %1").arg(key)));
+        });
     }
 
     // Pages 2 and 3 are marked by the type named in the page caption. Each row
@@ -652,6 +767,28 @@ private slots:
     }
 
 private:
+    // Opens 50 seeded pages of a type, runs `onItem` on each of their items and
+    // then `onPage`; stops at the first failure.
+    void onSeededPages(const QString& type, const std::function<void(MainForm&, int)>& onItem,
+                       const std::function<void(MainForm&)>& onPage = {})
+    {
+        TimeTab tab;
+        MainForm& form = tab.form();
+        form.setRandomSource(std::make_unique<SeededRandom>(qHash(type)));
+        for (int round = 0; round < 50; ++round) {
+            QVERIFY(tab.click(type));
+            for (int i = 0; i < 10; ++i) {
+                onItem(form, i);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            if (onPage)
+                onPage(form);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     void checkItem(MainForm& form, const Rule& rule, int i)
     {
         const QString question = questionLabel(form, rule.page, i).caption();
