@@ -105,9 +105,9 @@ const std::map<QString, Rule>& rules()
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
         {"时转秒（较难）", {2, "#小时#分#秒=（", {{24, 100}, {1, 59}, {1, 59}},
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
-        {"时间间隔（简单）", {2, "从 #时#分 到 #时#分，经过了（", {{0, 23}, {0, 30}, {0, 23}, {40, 59}},
+        {"时间间隔（简单）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 17}, {0, 30}, {6, 17}, {40, 59}},
                                [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
-        {"时间间隔（中等）", {2, "从 #时#分 到 #时#分，经过了（", {{0, 11}, {40, 59}, {12, 23}, {0, 30}},
+        {"时间间隔（中等）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 11}, {40, 59}, {12, 21}, {0, 30}},
                                [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
         {"时间间隔（较难）", {2, "从 #时#分 到 第二天 #时#分，经过了（", {{12, 23}, {40, 59}, {1, 12}, {0, 30}},
                                [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], 24 * 60 + n[2] * 60 + n[3]); }, minutes, 100}},
@@ -302,19 +302,19 @@ private slots:
         QTest::newRow("时转秒（简单） 59 minutes and 59 seconds")
             << "时转秒（简单）" << Values{v(0, 12), v(58, 59), v(58, 59), v(11, 12), v(0, 59), v(0, 59)}
             << QStringList{"1小时59分59秒=（", "12小时1分1秒=（"} << QStringList{"7199", "43261"};
-        // 11时 and 12时 lie in two halves of the day, 20时 to 13时 runs backwards:
+        // 11时 and 12时 lie in two halves of the day, 17时 to 13时 runs backwards:
         // all four are drawn again.
         QTest::newRow("时间间隔（简单） keeps both times in one half-day")
             << "时间间隔（简单）"
-            << Values{v(11, 24), v(30, 31), v(12, 24), v(0, 20), v(0, 24), v(0, 31), v(11, 24), v(19, 20),
-                      v(20, 24), v(0, 31), v(13, 24), v(0, 20), v(12, 24), v(30, 31), v(23, 24), v(0, 20)}
-            << QStringList{"从 0时0分 到 11时59分，经过了（", "从 12时30分 到 23时40分，经过了（"} << QStringList{"719", "670"};
+            << Values{v(5, 12), v(30, 31), v(6, 12), v(0, 20), v(0, 12), v(0, 31), v(5, 12), v(19, 20),
+                      v(11, 12), v(0, 31), v(7, 12), v(0, 20), v(6, 12), v(30, 31), v(11, 12), v(0, 20)}
+            << QStringList{"从 6时0分 到 11时59分，经过了（", "从 12时30分 到 17时40分，经过了（"} << QStringList{"359", "310"};
         QTest::newRow("时间间隔（简单） within one hour")
-            << "时间间隔（简单）" << Values{v(8, 24), v(30, 31), v(8, 24), v(0, 20)}
+            << "时间间隔（简单）" << Values{v(2, 12), v(30, 31), v(2, 12), v(0, 20)}
             << QStringList{"从 8时30分 到 8时40分，经过了（"} << QStringList{"10"};
         QTest::newRow("时间间隔（中等） borrows an hour across noon")
-            << "时间间隔（中等）" << Values{v(11, 12), v(19, 20), v(0, 12), v(0, 31), v(0, 12), v(0, 20), v(11, 12), v(30, 31)}
-            << QStringList{"从 11时59分 到 12时0分，经过了（", "从 0时40分 到 23时30分，经过了（"} << QStringList{"1", "1370"};
+            << "时间间隔（中等）" << Values{v(5, 6), v(19, 20), v(0, 10), v(0, 31), v(0, 6), v(0, 20), v(9, 10), v(30, 31)}
+            << QStringList{"从 11时59分 到 12时0分，经过了（", "从 6时40分 到 21时30分，经过了（"} << QStringList{"1", "890"};
         QTest::newRow("时间间隔（较难） from a minute before midnight")
             << "时间间隔（较难）" << Values{v(11, 12), v(19, 20), v(0, 12), v(5, 31), v(0, 12), v(0, 20), v(11, 12), v(30, 31)}
             << QStringList{"从 23时59分 到 第二天 1时5分，经过了（", "从 12时40分 到 第二天 12时30分，经过了（"}

@@ -56,8 +56,8 @@ bool firstNotShorter(const Numbers& v)
 {
     return minutes(v[0], v[1]) >= minutes(v[2], v[3]);
 }
-// Both times in the morning (0时 to 11时) or both in the afternoon, the second
-// not earlier: the pupil counts within one half of the day.
+// Both times before noon or both after it, the second not earlier: the pupil
+// counts within one half of the day.
 bool withinOneHalfDay(const Numbers& v)
 {
     return v[0] <= v[2] && (v[0] < 12) == (v[2] < 12);
@@ -108,11 +108,12 @@ const OneNumberType oneNumberTypes[] = {
     {"时转分（较难）",   "%1小时%2分=（",                             "）分", 100, {{89, 12}, {59, 1}},                  [](N v) { return minutes(v[0], v[1]); }},
     {"时转秒（简单）",   "%1小时%2分%3秒=（",                         "）秒", 100, {{12, 1}, {59, 1}, {59, 1}},          [](N v) { return seconds(v[0], v[1], v[2]); }},
     {"时转秒（较难）",   "%1小时%2分%3秒=（",                         "）秒", 100, {{77, 24}, {59, 1}, {59, 1}},         [](N v) { return seconds(v[0], v[1], v[2]); }},
-    // Times of day on the 24-hour clock. The first minute is at most 30 and the
-    // second at least 40, so no hour is borrowed.
-    {"时间间隔（简单）", "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{24, 0}, {31, 0}, {24, 0}, {20, 40}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }, withinOneHalfDay},
-    // From the morning to the afternoon, and the second minute below the first: an hour is borrowed.
-    {"时间间隔（中等）", "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{12, 0}, {20, 40}, {12, 12}, {31, 0}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }},
+    // Times of day on the 24-hour clock, here from 6时 to 17时59分. The first
+    // minute is at most 30 and the second at least 40, so no hour is borrowed.
+    {"时间间隔（简单）", "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{12, 6}, {31, 0}, {12, 6}, {20, 40}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }, withinOneHalfDay},
+    // From the morning (6时 on) to the afternoon or evening (up to 21时), the
+    // second minute below the first: an hour is borrowed.
+    {"时间间隔（中等）", "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{6, 6}, {20, 40}, {10, 12}, {31, 0}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }},
     // Over midnight: what is left of the first day, then the time of the next.
     {"时间间隔（较难）", "从 %1时%2分 到 第二天 %3时%4分，经过了（",   "）分", 100, {{12, 12}, {20, 40}, {12, 1}, {31, 0}}, [](N v) { return 1440 - minutes(v[0], v[1]) + minutes(v[2], v[3]); }},
     // About one draw in 250 divides: an item takes a few hundred draws.
