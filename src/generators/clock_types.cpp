@@ -31,8 +31,9 @@ const ClockType clockTypes[] = {
     // A morning redraw runs from −1 to 56: −1 never passes the test, 0 does, so
     // a full hour comes only from a redraw.
     {"看表读时间（上午）", {10, 1},  {58, 1},  {58, -1}},
-    // Afternoon hours are read on the 24-hour clock, 12 to 22; never a full hour.
-    {"看表读时间（下午）", {11, 12}, {58, 1},  {58, 1}},
+    // Afternoon and evening hours, read on the 24-hour clock: 13 to 23, since a
+    // face at 12 shows noon, not an afternoon. Never a full hour.
+    {"看表读时间（下午）", {11, 13}, {58, 1},  {58, 1}},
 };
 
 // Hand lengths in face units: the face runs from −100 to 100 both ways.
