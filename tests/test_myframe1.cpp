@@ -195,6 +195,15 @@ int pageOf(const QString& type)
 
 Q_DECLARE_METATYPE(Span)
 
+// Where the longest of a page's question labels ends.
+int rightmostEdge(const std::vector<Label>& questions)
+{
+    int edge = 0;
+    for (const Label& question : questions)
+        edge = std::max(edge, question.rect.left + question.rect.width);
+    return edge;
+}
+
 class Myframe1Test : public QObject {
     Q_OBJECT
 
@@ -550,78 +559,64 @@ private slots:
         });
     }
 
-    // Pages 2 and 3 are marked by the type named in the page caption. Each row
-    // is one item: its keys, what the pupil typed, and the mark it gets.
+    // Pages 2 and 3 mark each question in its own units. Each row is the
+    // first question of a seeded page: what the pupil typed (%1 and %2 stand
+    // for the keys of its boxes) and the mark it gets.
     void conversionMarks_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("mark");
-        QTest::newRow("时转秒 right") << "时转秒（简单）" << 2 << QStringList{"3725"} << QStringList{"3725"} << "） 秒 √";
-        QTest::newRow("时转秒 with its unit typed") << "时转秒（较难）" << 2 << QStringList{"3725"} << QStringList{"3725秒"}
-                                                  << "） 秒 × 正确答案是3725秒";
-        QTest::newRow("时转分 right") << "时转分（简单）" << 2 << QStringList{"205"} << QStringList{"205"} << "） 分 √";
-        QTest::newRow("时转分 wrong") << "时转分（较难）" << 2 << QStringList{"205"} << QStringList{"250"} << "） 分 × 正确答案是205分";
-        QTest::newRow("时间间隔 wrong") << "时间间隔（中等）" << 2 << QStringList{"0"} << QStringList{""} << "） 分 × 正确答案是0分";
-        QTest::newRow("时间计算（除2） right") << "时间计算（除2）" << 2 << QStringList{"2"} << QStringList{"2"} << "） 倍 √";
-        QTest::newRow("人民币（元转角） wrong") << "人民币（元转角）" << 2 << QStringList{"30"} << QStringList{"3"}
-                                             << "） 角 × 正确答案是30角";
-        QTest::newRow("人民币（除法2） wrong") << "人民币（除法2）" << 2 << QStringList{"8"} << QStringList{"8倍"}
-                                            << "） 倍 × 正确答案是8倍";
-        QTest::newRow("分数转小数 right") << "分数转小数（中等）" << 2 << QStringList{"0.25"} << QStringList{"0.25"} << ")  √";
-        QTest::newRow("分数转小数 wrong, no unit") << "分数转小数（较难）" << 2 << QStringList{"0.25"} << QStringList{".25"}
-                                                 << ")  × 正确答案是0.25";
+        QTest::newRow("时转秒 right") << "时转秒（简单）" << QStringList{"%1"} << "） 秒 √";
+        QTest::newRow("时转秒 with its unit typed") << "时转秒（较难）" << QStringList{"%1秒"} << "） 秒 × 正确答案是%1秒";
+        QTest::newRow("时转分 right") << "时转分（简单）" << QStringList{"%1"} << "） 分 √";
+        QTest::newRow("时转分 wrong") << "时转分（较难）" << QStringList{"%11"} << "） 分 × 正确答案是%1分";
+        QTest::newRow("时间间隔 empty") << "时间间隔（中等）" << QStringList{""} << "） 分 × 正确答案是%1分";
+        QTest::newRow("时间计算（除2） right") << "时间计算（除2）" << QStringList{"%1"} << "） 倍 √";
+        QTest::newRow("人民币（元转角） with a leading zero") << "人民币（元转角）" << QStringList{"0%1"} << "） 角 √";
+        QTest::newRow("人民币（除法2） with its unit typed") << "人民币（除法2）" << QStringList{"%1倍"} << "） 倍 × 正确答案是%1倍";
 
-        QTest::newRow("分转时 right") << "分转时（简单）" << 3 << QStringList{"2", "0"} << QStringList{"2", "0"} << " √";
-        QTest::newRow("分转时 an empty minute box, no blank after ×")
-            << "分转时（较难）" << 3 << QStringList{"2", "0"} << QStringList{"2", ""} << " ×正确答案是：2小时0分";
-        QTest::newRow("秒转分 wrong") << "秒转分（较难）" << 3 << QStringList{"181", "38"} << QStringList{"181", "39"}
-                                    << " × 正确答案是：181分38秒";
-        QTest::newRow("时间计算（加） wrong") << "时间计算（加）" << 3 << QStringList{"5", "45"} << QStringList{"4", "105"}
-                                           << " × 正确答案是：5小时45分";
-        QTest::newRow("时间计算（减） right") << "时间计算（减）" << 3 << QStringList{"0", "0"} << QStringList{"0", "0"} << " √";
-        QTest::newRow("时间计算（除1） wrong") << "时间计算（除1）" << 3 << QStringList{"2", "8"} << QStringList{"2", "7"}
-                                            << " × 正确答案是：2小时8分";
-        QTest::newRow("人民币（角转元） wrong") << "人民币（角转元）" << 3 << QStringList{"10", "0"} << QStringList{"10", "00"}
-                                             << " × 正确答案是：10元0角";
-        QTest::newRow("人民币（除法1） right") << "人民币（除法1）" << 3 << QStringList{"7", "7"} << QStringList{"7", "7"} << " √";
+        QTest::newRow("分转时 right") << "分转时（简单）" << QStringList{"%1", "%2"} << " √";
+        QTest::newRow("分转时 with leading zeros") << "分转时（简单）" << QStringList{"0%1", "0%2"} << " √";
+        QTest::newRow("分转时 an empty minute box") << "分转时（较难）" << QStringList{"%1", ""} << " × 正确答案是：%1小时%2分";
+        QTest::newRow("秒转分 wrong") << "秒转分（较难）" << QStringList{"%1", "%21"} << " × 正确答案是：%1分%2秒";
+        QTest::newRow("时间计算（加） the minutes over 60") << "时间计算（加）" << QStringList{"%1", "%260"} << " × 正确答案是：%1小时%2分";
+        QTest::newRow("人民币（除法1） right") << "人民币（除法1）" << QStringList{"%1", "%2"} << " √";
     }
     void conversionMarks()
     {
-        QFETCH(QString, caption);
-        QFETCH(int, page);
-        QFETCH(QStringList, keys);
+        QFETCH(QString, type);
         QFETCH(QStringList, typed);
         QFETCH(QString, mark);
         TimeTab tab;
         MainForm& form = tab.form();
-        form.openPage(page, caption);
-        form.state.mainKey[0] = keys[0];
+        form.setRandomSource(std::make_unique<SeededRandom>(21));
+        QVERIFY(tab.click(type));
+        const int page = form.seenPage();
         const PracticePage controls = practicePage(form, page);
-        controls.boxes[0][0].text = typed[0];
-        if (page == 3) {
-            form.state.secondKey[0] = keys[1];
-            controls.boxes[1][0].text = typed[1];
-            Command8_Click(form);
-        } else {
-            Command6_Click(form);
-        }
-        QCOMPARE(controls.marks[0].caption(), mark);
+        auto withKeys = [&](QString text) {
+            return text.replace(QStringLiteral("%1"), form.state.mainKey[0]).replace(QStringLiteral("%2"), form.state.secondKey[0]);
+        };
+        for (int box = 0; box < typed.size(); ++box)
+            controls.boxes[box][0].text = withKeys(typed[box]);
+        QVERIFY(tab.handIn(controls.submit == &form.Command6 ? QStringLiteral("Command6") : QStringLiteral("Command8")));
+        QVERIFY2(controls.marks[0].caption().startsWith(withKeys(mark)), qPrintable(controls.marks[0].caption()));
         QVERIFY(!controls.boxes[0][0].enabled);
     }
 
-    // Page 1 takes either colon; the correction shows the ":" key.
+    // Page 1 reads a time as a teacher writes it; the correction shows the ":" key.
     void clockMarks_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("mark");
         QTest::newRow("colon") << "7:05" << "               √";
         QTest::newRow("full-width colon") << "7：05" << "               √";
-        QTest::newRow("leading zero") << "07:05" << "×正确答案是7:05";
-        QTest::newRow("one-digit minute") << "7:5" << "×正确答案是7:05";
+        QTest::newRow("leading zero") << "07:05" << "               √";
+        QTest::newRow("hours and minutes") << "7时5分" << "               √";
+        QTest::newRow("点 without 分") << "7点05" << "               √";
+        QTest::newRow("one-digit minute after a colon") << "7:5" << "×正确答案是7:05";
         QTest::newRow("decimal point") << "7.05" << "×正确答案是7:05";
+        QTest::newRow("an evening time") << "19:05" << "×正确答案是7:05";
         QTest::newRow("empty") << "" << "×正确答案是7:05";
     }
     void clockMarks()
@@ -636,16 +631,34 @@ private slots:
         form.Text2[0].text = typed;
         for (int second = 0; second < 35; ++second)
             form.Timer1_Timer();
-        Command4_Click(form);
+        QVERIFY(tab.handIn(QStringLiteral("Command4")));
         QCOMPARE(form.Label3[0].caption(), mark);
         QCOMPARE(form.Label4.caption(),
                  mark.contains(u'√') ? QStringLiteral("您答对了 1道题，用时 35秒。") : QStringLiteral("您答对了 0道题，用时 35秒。"));
         QCOMPARE(form.Timer1.interval(), 0);
         QVERIFY(!form.Text2[0].enabled);
-        QVERIFY(form.Command4.enabled);
+        QVERIFY(!form.Command4.enabled);
     }
 
-    // The summaries of pages 2 and 3, and what their submits leave running.
+    // An afternoon face read on the 12-hour clock is wrong, and the mark says why.
+    void afternoonFacesAskForThe24HourClock()
+    {
+        TimeTab tab;
+        MainForm& form = tab.form();
+        form.setRandomSource(std::make_unique<SeededRandom>(2));
+        QVERIFY(tab.click(QStringLiteral("看表读时间（下午）")));
+        QCOMPARE(form.answerFormat[1].caption(), QStringLiteral("用24时计时法写，如 15:05 或 15时5分"));
+        QVERIFY(form.answerFormat[1].visible);
+        const QStringList key = form.state.mainKey[0].split(u':');
+        form.Text2[0].text = QString::number(key[0].toInt() - 12) + u':' + key[1];
+        form.Text2[1].text = QStringLiteral("下午") + QString::number(form.state.mainKey[1].section(u':', 0, 0).toInt() - 12)
+            + u'时' + QString::number(form.state.mainKey[1].section(u':', 1).toInt()) + u'分';
+        QVERIFY(tab.handIn(QStringLiteral("Command4")));
+        QVERIFY2(form.Label3[0].caption().contains(QStringLiteral("24时计时法")), qPrintable(form.Label3[0].caption()));
+        QCOMPARE(form.Label3[1].caption(), QStringLiteral("               √"));
+    }
+
+    // The summaries of pages 2 and 3; marking stops the clock.
     void conversionSummaries()
     {
         TimeTab tab;
@@ -656,8 +669,8 @@ private slots:
         for (int second = 0; second < 62; ++second)
             form.Timer1_Timer();
         Command6_Click(form);
-        QCOMPARE(form.Label7.caption(), QStringLiteral("您答对了 10道题，用时 62秒。"));
-        QCOMPARE(form.Timer1.interval(), 1000); // page 2 lets the clock run on
+        QCOMPARE(form.Label7.caption(), QStringLiteral("您答对了 10道题，用时 62秒。全部做对了，真棒！"));
+        QCOMPARE(form.Timer1.interval(), 0);
 
         QVERIFY(tab.click(QStringLiteral("秒转分（简单）")));
         typeKeys(form, 3);
@@ -687,33 +700,20 @@ private slots:
         tab.form().setRandomSource(std::make_unique<SeededRandom>(4));
         QVERIFY(tab.click(type));
         QVERIFY(tab.form().Picture16.visible);
-        Command8_Click(tab.form());
+        QVERIFY(tab.handIn(QStringLiteral("Command8")));
         QCOMPARE(tab.form().Picture16.visible, shown);
         // A new page brings it back, whether from the tree or from 出题.
         QVERIFY(tab.click(type));
         QVERIFY(tab.form().Picture16.visible);
     }
 
-    // The check flag marks a page-2 type no rule names; a type a rule names is
-    // marked by its own rule even with the flag up, each right answer once.
-    void checkFlagOnPageTwo()
+    // Page 2 marks a page by its own questions: a raised check flag, left
+    // from a page of another tab, changes nothing.
+    void pageTwoMarksByItsQuestions()
     {
         TimeTab tab;
         MainForm& form = tab.form();
-        form.openPage(2, QStringLiteral("连加连减（简单）"));
-        form.state.mainKey[0] = QStringLiteral("12");
-        form.Text3[0].text = QStringLiteral("12");
-        const QString unitLabel = form.Label6[0].caption();
-        Command6_Click(form);
-        QCOMPARE(form.Label6[0].caption(), unitLabel); // no rule, no flag: nothing is marked
-        QVERIFY(form.Text3[0].enabled);
-        QCOMPARE(form.Label7.caption(), QString());
-
         form.Label32.setCaption(QStringLiteral("1"));
-        Command6_Click(form);
-        QCOMPARE(form.Label6[0].caption(), QStringLiteral(")  √"));
-        QCOMPARE(form.Label6[1].caption(), QStringLiteral(")  × 正确答案是"));
-
         form.setRandomSource(std::make_unique<SeededRandom>(8));
         QVERIFY(tab.click(QStringLiteral("时转秒（较难）")));
         typeKeys(form, 2);
@@ -721,6 +721,11 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(form.Label6[i].caption(), QStringLiteral("） 秒 √"));
         QVERIFY(form.Label7.caption().startsWith(QStringLiteral("您答对了 10道题")));
+        // A page opened without questions has nothing to mark.
+        form.openPage(2, QStringLiteral("时转秒（较难）"));
+        form.state.questionsPage = -1;
+        Command6_Click(form);
+        QCOMPARE(form.Label7.caption(), QString());
     }
 
     // Through the driver, as the pupil plays: every leaf of the tab shows its
@@ -800,9 +805,10 @@ private:
         const std::optional<Keys> keys = rule.keys(*numbers);
         QVERIFY2(keys, qPrintable(question + QStringLiteral(": breaks its type's rule")));
         QCOMPARE(form.state.mainKey[i], QString::number(keys->first));
+        // The boxes stand in one column behind the longest question of the page.
         if (rule.page == 2) {
             QCOMPARE(form.Label6[i].caption(), rule.units[0]);
-            QCOMPARE(form.Text3[i].rect.left, form.Label5[i].rect.left + form.Label5[i].rect.width + rule.gap);
+            QCOMPARE(form.Text3[i].rect.left, rightmostEdge(form.Label5) + rule.gap);
             QCOMPARE(form.Label6[i].rect.left, form.Text3[i].rect.left + form.Text3[i].rect.width + rule.gap);
             return;
         }
@@ -811,7 +817,8 @@ private:
         QCOMPARE(form.Label9[i + 10].caption(), rule.units[1]);
         const Rect* row[] = {&form.Label8[i].rect, &form.Text4[i].rect, &form.Label9[i].rect, &form.Text5[i].rect,
                              &form.Label9[i + 10].rect, &form.Label10[i].rect};
-        for (int k = 1; k < 6; ++k)
+        QCOMPARE(row[1]->left, rightmostEdge(form.Label8));
+        for (int k = 2; k < 6; ++k)
             QCOMPARE(row[k]->left, row[k - 1]->left + row[k - 1]->width);
     }
 

@@ -5,7 +5,6 @@
 
 #include "main_form.h"
 #include "number_text.h"
-#include "practice_pages.h"
 
 #include <algorithm>
 #include <array>
@@ -91,9 +90,12 @@ Numbers dividendOfQuotient(N drawn)
     return {dividend / perLargerUnit, dividend % perLargerUnit, divisor, 0};
 }
 
+using enum Family;
+
 // Page 2: the question, the box `gap` twips behind it, the unit label behind the box.
 struct OneNumberType {
     const char* name;
+    Family family;
     const char* question;
     const char* unit;
     int gap;
@@ -103,24 +105,24 @@ struct OneNumberType {
 };
 
 const OneNumberType oneNumberTypes[] = {
-    // name                question                                     unit    gap  draws, in order                      key; drawn again until `keep` holds
-    {"时转分（简单）",   "%1小时%2分=（",                             "）分", 100, {{9, 1}, {40, 1}},                    [](N v) { return minutes(v[0], v[1]); }},
-    {"时转分（较难）",   "%1小时%2分=（",                             "）分", 100, {{89, 12}, {59, 1}},                  [](N v) { return minutes(v[0], v[1]); }},
-    {"时转秒（简单）",   "%1小时%2分%3秒=（",                         "）秒", 100, {{12, 1}, {59, 1}, {59, 1}},          [](N v) { return seconds(v[0], v[1], v[2]); }},
-    {"时转秒（较难）",   "%1小时%2分%3秒=（",                         "）秒", 100, {{77, 24}, {59, 1}, {59, 1}},         [](N v) { return seconds(v[0], v[1], v[2]); }},
+    // name                family           question                                     unit    gap  draws, in order                      key; drawn again until `keep` holds
+    {"时转分（简单）",   TimeConversion,  "%1小时%2分=（",                             "）分", 100, {{9, 1}, {40, 1}},                    [](N v) { return minutes(v[0], v[1]); }},
+    {"时转分（较难）",   TimeConversion,  "%1小时%2分=（",                             "）分", 100, {{89, 12}, {59, 1}},                  [](N v) { return minutes(v[0], v[1]); }},
+    {"时转秒（简单）",   TimeConversion,  "%1小时%2分%3秒=（",                         "）秒", 100, {{12, 1}, {59, 1}, {59, 1}},          [](N v) { return seconds(v[0], v[1], v[2]); }},
+    {"时转秒（较难）",   TimeConversion,  "%1小时%2分%3秒=（",                         "）秒", 100, {{77, 24}, {59, 1}, {59, 1}},         [](N v) { return seconds(v[0], v[1], v[2]); }},
     // Times of day on the 24-hour clock, here from 6时 to 17时59分. The first
     // minute is at most 30 and the second at least 40, so no hour is borrowed.
-    {"时间间隔（简单）", "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{12, 6}, {31, 0}, {12, 6}, {20, 40}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }, withinOneHalfDay},
+    {"时间间隔（简单）", TimeInterval,    "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{12, 6}, {31, 0}, {12, 6}, {20, 40}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }, withinOneHalfDay},
     // From the morning (6时 on) to the afternoon or evening (up to 21时), the
     // second minute below the first: an hour is borrowed.
-    {"时间间隔（中等）", "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{6, 6}, {20, 40}, {10, 12}, {31, 0}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }},
+    {"时间间隔（中等）", TimeInterval,    "从 %1时%2分 到 %3时%4分，经过了（",          "）分", 100, {{6, 6}, {20, 40}, {10, 12}, {31, 0}}, [](N v) { return minutes(v[2], v[3]) - minutes(v[0], v[1]); }},
     // Over midnight: what is left of the first day, then the time of the next.
-    {"时间间隔（较难）", "从 %1时%2分 到 第二天 %3时%4分，经过了（",   "）分", 100, {{12, 12}, {20, 40}, {12, 1}, {31, 0}}, [](N v) { return 1440 - minutes(v[0], v[1]) + minutes(v[2], v[3]); }},
+    {"时间间隔（较难）", TimeInterval,    "从 %1时%2分 到 第二天 %3时%4分，经过了（",   "）分", 100, {{12, 12}, {20, 40}, {12, 1}, {31, 0}}, [](N v) { return 1440 - minutes(v[0], v[1]) + minutes(v[2], v[3]); }},
     // About one draw in 250 divides: an item takes a few hundred draws.
-    {"时间计算（除2）",  "%1小时%2分是%3小时%4分的（",                 "）倍", 0,   {{113, 13}, {60, 0}, {12, 1}, {51, 0}}, [](N v) { return minutes(v[0], v[1]) / minutes(v[2], v[3]); }, wholeRatioOfDurations},
-    {"人民币（元转角）", "%1元%2角=（",                               "）角", 0,   {{15, 1}, {10, 0}},                   [](N v) { return jiao(v[0], v[1]); }},
+    {"时间计算（除2）",  TimeArithmetic,  "%1小时%2分是%3小时%4分的（",                 "）倍", 0,   {{113, 13}, {60, 0}, {12, 1}, {51, 0}}, [](N v) { return minutes(v[0], v[1]) / minutes(v[2], v[3]); }, wholeRatioOfDurations},
+    {"人民币（元转角）", MoneyConversion, "%1元%2角=（",                               "）角", 0,   {{15, 1}, {10, 0}},                   [](N v) { return jiao(v[0], v[1]); }},
     // About one draw in 60 divides.
-    {"人民币（除法2）",  "%1元%2角是%3元%4角的（",                     "）倍", 0,   {{200, 1}, {9, 1}, {15, 1}, {9, 1}},  [](N v) { return jiao(v[0], v[1]) / jiao(v[2], v[3]); }, wholeRatioOfAmounts},
+    {"人民币（除法2）",  MoneyArithmetic, "%1元%2角是%3元%4角的（",                     "）倍", 0,   {{200, 1}, {9, 1}, {15, 1}, {9, 1}},  [](N v) { return jiao(v[0], v[1]) / jiao(v[2], v[3]); }, wholeRatioOfAmounts},
 };
 
 // Page 3: the question, then box, middle label, box, closing label. The result
@@ -128,6 +130,7 @@ const OneNumberType oneNumberTypes[] = {
 // and what remains.
 struct TwoNumberType {
     const char* name;
+    Family family;
     const char* question;
     const char* middle;
     const char* closing;
@@ -150,27 +153,27 @@ const Draws changeFromANote[10] = {
 };
 
 const TwoNumberType twoNumberTypes[] = {
-    // name                question                          middle      closing  per  draws, in order                      result in the smaller unit; how the question shows the draws; redraw
-    {"分转时（简单）",   "%1分=（",                        "）小时（", "）分",  60, {{901, 100}},                         [](N v) { return v[0]; }},
-    {"分转时（较难）",   "%1分=（",                        "）小时（", "）分",  60, {{8001, 2000}},                       [](N v) { return v[0]; }},
-    {"秒转分（简单）",   "%1秒=（",                        "）分（",   "）秒",  60, {{901, 100}},                         [](N v) { return v[0]; }},
-    {"秒转分（较难）",   "%1秒=（",                        "）分（",   "）秒",  60, {{9899, 1000}},                       [](N v) { return v[0]; }},
+    // name                family           question                          middle      closing  per  draws, in order                      result in the smaller unit; how the question shows the draws; redraw
+    {"分转时（简单）",   TimeConversion,  "%1分=（",                        "）小时（", "）分",  60, {{901, 100}},                         [](N v) { return v[0]; }},
+    {"分转时（较难）",   TimeConversion,  "%1分=（",                        "）小时（", "）分",  60, {{8001, 2000}},                       [](N v) { return v[0]; }},
+    {"秒转分（简单）",   TimeConversion,  "%1秒=（",                        "）分（",   "）秒",  60, {{901, 100}},                         [](N v) { return v[0]; }},
+    {"秒转分（较难）",   TimeConversion,  "%1秒=（",                        "）分（",   "）秒",  60, {{9899, 1000}},                       [](N v) { return v[0]; }},
     // At most 59 + 28 minutes: one hour is carried at most.
-    {"时间计算（加）",   "%1小时%2分 + %3小时%4分 =（",    "）小时（", "）分",  60, {{15, 1}, {20, 40}, {15, 1}, {29, 0}}, [](N v) { return minutes(v[0], v[1]) + minutes(v[2], v[3]); }},
+    {"时间计算（加）",   TimeArithmetic,  "%1小时%2分 + %3小时%4分 =（",    "）小时（", "）分",  60, {{15, 1}, {20, 40}, {15, 1}, {29, 0}}, [](N v) { return minutes(v[0], v[1]) + minutes(v[2], v[3]); }},
     // A first time shorter than the second is drawn again, from narrower hours.
-    {"时间计算（减）",   "%1小时%2分 - %3小时%4分 =（",    "）小时（", "）分",  60, {{50, 1}, {60, 0}, {25, 1}, {60, 0}}, [](N v) { return minutes(v[0], v[1]) - minutes(v[2], v[3]); },
+    {"时间计算（减）",   TimeArithmetic,  "%1小时%2分 - %3小时%4分 =（",    "）小时（", "）分",  60, {{50, 1}, {60, 0}, {25, 1}, {60, 0}}, [](N v) { return minutes(v[0], v[1]) - minutes(v[2], v[3]); },
                                                                                        asDrawn, firstNotShorter, {{24, 1}, {60, 0}, {15, 1}, {60, 0}}},
-    {"时间计算（乘）",   "%1小时%2分 × %3 =（",            "）小时（", "）分",  60, {{18, 1}, {60, 0}, {15, 1}},          [](N v) { return minutes(v[0], v[1]) * v[2]; }},
+    {"时间计算（乘）",   TimeArithmetic,  "%1小时%2分 × %3 =（",            "）小时（", "）分",  60, {{18, 1}, {60, 0}, {15, 1}},          [](N v) { return minutes(v[0], v[1]) * v[2]; }},
     // The quotient, 1小时4分 to 15小时41分, then the divisor; a dividend below 17 hours is drawn again.
-    {"时间计算（除1）",  "%1小时%2分 ÷ %3 =（",            "）小时（", "）分",  60, {{878, 64}, {15, 2}},                 [](N v) { return minutes(v[0], v[1]) / v[2]; },
+    {"时间计算（除1）",  TimeArithmetic,  "%1小时%2分 ÷ %3 =（",            "）小时（", "）分",  60, {{878, 64}, {15, 2}},                 [](N v) { return minutes(v[0], v[1]) / v[2]; },
                                                                                        dividendOfQuotient<60>, dividendFrom17Hours},
-    {"人民币（角转元）", "%1角=（",                        "）元（",   "）角",  10, {{141, 10}},                          [](N v) { return v[0]; }},
-    {"人民币（加法）",   "%1元%2角 + %3元%4角 =（",        "）元（",   "）角",  10, {{15, 1}, {9, 1}, {15, 1}, {9, 1}},   [](N v) { return jiao(v[0], v[1]) + jiao(v[2], v[3]); }},
-    {"人民币（减法）",   "%1元 - %2元%3角 =（",            "）元（",   "）角",  10, {},                                   [](N v) { return jiao(v[0], 0) - jiao(v[1], v[2]); },
+    {"人民币（角转元）", MoneyConversion, "%1角=（",                        "）元（",   "）角",  10, {{141, 10}},                          [](N v) { return v[0]; }},
+    {"人民币（加法）",   MoneyArithmetic, "%1元%2角 + %3元%4角 =（",        "）元（",   "）角",  10, {{15, 1}, {9, 1}, {15, 1}, {9, 1}},   [](N v) { return jiao(v[0], v[1]) + jiao(v[2], v[3]); }},
+    {"人民币（减法）",   MoneyArithmetic, "%1元 - %2元%3角 =（",            "）元（",   "）角",  10, {},                                   [](N v) { return jiao(v[0], 0) - jiao(v[1], v[2]); },
                                                                                        asDrawn, nullptr, {}, changeFromANote},
-    {"人民币（乘法）",   "%1元%2角 × %3 =（",              "）元（",   "）角",  10, {{15, 1}, {9, 1}, {13, 1}},           [](N v) { return jiao(v[0], v[1]) * v[2]; }},
+    {"人民币（乘法）",   MoneyArithmetic, "%1元%2角 × %3 =（",              "）元（",   "）角",  10, {{15, 1}, {9, 1}, {13, 1}},           [](N v) { return jiao(v[0], v[1]) * v[2]; }},
     // The quotient, 1元2角 to 15元4角, then the divisor; the dividend is kept from 15元1角 on.
-    {"人民币（除法1）",  "%1元%2角 ÷ %3 =（",              "）元（",   "）角",  10, {{143, 12}, {12, 2}},                 [](N v) { return jiao(v[0], v[1]) / v[2]; },
+    {"人民币（除法1）",  MoneyArithmetic, "%1元%2角 ÷ %3 =（",              "）元（",   "）角",  10, {{143, 12}, {12, 2}},                 [](N v) { return jiao(v[0], v[1]) / v[2]; },
                                                                                        dividendOfQuotient<10>, dividendFrom15YuanWithJiao},
 };
 
@@ -207,6 +210,40 @@ QString keyText(long long number)
     return decimalText(double(number));
 }
 
+// How many numbers a question pattern shows: %1 to %4.
+int numbersShown(const char* pattern)
+{
+    return int(QString::fromUtf8(pattern).count(u'%'));
+}
+
+// The sign between the quantities of a pattern, where it has one.
+char16_t operationIn(const char* pattern)
+{
+    const QString text = QString::fromUtf8(pattern);
+    for (const char16_t sign : {u'+', u'-', u'×', u'÷'})
+        if (text.contains(QStringLiteral(" %1 ").arg(QChar(sign))))
+            return sign;
+    return text.contains(QStringLiteral("的（")) ? u'÷' : 0; // "…是…的（ ）倍" asks for a ratio
+}
+
+// A unit label's unit: "）小时（" is 小时.
+QString unitOf(const char* label)
+{
+    return QString::fromUtf8(label).remove(u'）').remove(u'（').trimmed();
+}
+
+Question timeOrMoneyQuestion(Family family, const char* pattern, const Numbers& numbers, long long result)
+{
+    Question question;
+    question.family = family;
+    question.kind = AnswerKind::Whole;
+    question.operation = operationIn(pattern);
+    question.operands.assign(numbers.begin(), numbers.begin() + numbersShown(pattern));
+    question.result = result;
+    question.pieces = QStringList{questionText(pattern, numbers)};
+    return question;
+}
+
 template <typename Type, std::size_t count>
 const Type* typeNamed(const Type (&types)[count], const QString& name)
 {
@@ -218,13 +255,16 @@ const Type* typeNamed(const Type (&types)[count], const QString& name)
 void buildOneNumberPage(MainForm& form, const OneNumberType& type)
 {
     form.openPage(2, QString::fromUtf8(type.name));
-    for (int i = 0; i < 10; ++i) {
+    std::array<Question, 10> questions;
+    for (Question& question : questions) {
         const Numbers numbers = drawNumbers(form.random(), type.draws, type.draws, asDrawn, type.keep);
-        form.Label5[i].setCaption(questionText(type.question, numbers));
-        PlaceAnswerBox(form, i, type.gap);
-        form.Label6[i].setCaption(QString::fromUtf8(type.unit));
-        form.state.mainKey[i] = keyText(type.key(numbers));
+        const long long result = type.key(numbers);
+        question = timeOrMoneyQuestion(type.family, type.question, numbers, result);
+        question.pieces.append(QString::fromUtf8(type.unit));
+        question.units = QStringList{unitOf(type.unit)};
+        question.keys = QStringList{keyText(result)};
     }
+    form.showQuestions(2, questions, {.boxGap = type.gap});
 }
 
 void buildTwoNumberPage(MainForm& form, const TwoNumberType& type)
@@ -235,17 +275,20 @@ void buildTwoNumberPage(MainForm& form, const TwoNumberType& type)
     form.Picture16.visible = true;
     const bool redrawnAlike = std::all_of(std::begin(type.redraws), std::end(type.redraws),
                                           [](Draw d) { return d.n == 0 && d.m == 0; });
+    std::array<Question, 10> questions;
     for (int i = 0; i < 10; ++i) {
-        form.Label9[i].setCaption(QString::fromUtf8(type.middle));
-        form.Label9[i + 10].setCaption(QString::fromUtf8(type.closing));
         const Draws& draws = type.drawsByItem ? type.drawsByItem[i] : type.draws;
         const Numbers numbers = drawNumbers(form.random(), draws, redrawnAlike ? draws : type.redraws, type.shown, type.keep);
-        form.Label8[i].setCaption(questionText(type.question, numbers));
-        PlaceAnswerPair(form, i);
         const long long result = type.result(numbers);
-        form.state.mainKey[i] = keyText(result / type.perLargerUnit);
-        form.state.secondKey[i] = keyText(result % type.perLargerUnit);
+        Question& question = questions[i];
+        question = timeOrMoneyQuestion(type.family, type.question, numbers, result);
+        question.kind = AnswerKind::TwoBoxes;
+        question.pieces << QString::fromUtf8(type.middle) << QString::fromUtf8(type.closing);
+        question.units = QStringList{unitOf(type.middle), unitOf(type.closing)};
+        question.perLargerUnit = type.perLargerUnit;
+        question.keys = QStringList{keyText(result / type.perLargerUnit), keyText(result % type.perLargerUnit)};
     }
+    form.showQuestions(3, questions);
 }
 
 } // namespace

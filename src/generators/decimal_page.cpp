@@ -12,11 +12,8 @@ void Command9_Click(MainForm& form)
 
 void Command10_Click(MainForm& form)
 {
-    static const MarkStyle marks{QStringLiteral("） √"), QStringLiteral("） × 正确答案是")};
-    form.submitPage(
-        4, [&](int i) { return mark(form.Text6[i].text, form.state.mainKey[i], marks, form.state.answerForms[i]); },
-        [&](int right) {
-            return QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒,答对了") + Str(right)
-                + QStringLiteral("道题。");
-        });
+    form.submitPage(4, [&](int right) {
+        return QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒,答对了") + Str(right)
+            + QStringLiteral("道题。");
+    });
 }

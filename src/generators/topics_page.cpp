@@ -13,11 +13,8 @@ void Command17_Click(MainForm& form)
 
 void Command18_Click(MainForm& form)
 {
-    static const MarkStyle marks{QStringLiteral("√"), QStringLiteral("× 正确答案是：")};
-    form.submitPage(
-        8, [&](int i) { return mark(form.Text11[i].text, form.state.mainKey[i], marks, form.state.answerForms[i]); },
-        [&](int right) {
-            return QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒，答对") + Str(right)
-                + QStringLiteral("道题。");
-        });
+    form.submitPage(8, [&](int right) {
+        return QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒，答对") + Str(right)
+            + QStringLiteral("道题。");
+    });
 }

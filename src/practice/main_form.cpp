@@ -1,6 +1,9 @@
 #include "main_form.h"
 
+#include "answer_format.h"
 #include "page_geometry.h"
+#include "page_marks.h"
+#include "question_layout.h"
 #include "page_snapshot.h"
 #include "practice_pages.h"
 
@@ -90,7 +93,49 @@ bool MainForm::warnedBefore(Warned request, const QStringList& answers)
     return again;
 }
 
-void MainForm::submitPage(int page, const std::function<Mark(int)>& markOf, const std::function<QString(int right)>& summaryOf)
+void MainForm::showQuestions(int page, std::span<const Question> questions, RowSpacing spacing)
+{
+    state.spacing = spacing;
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        writeQuestion(*this, state, page, int(i), questions[i]);
+    alignAnswerColumn(*this, state, page);
+    Label& line = answerFormat[page];
+    line.setCaption(questions.empty() ? QString() : answerFormatLine(questions.front()));
+    line.rect.left = pageRect.width - answerFormatRightMargin - line.rect.width;
+    line.visible = !line.caption().isEmpty();
+}
+
+Question MainForm::questionAt(int page, int slot)
+{
+    const Question& written = state.questions[slot];
+    if (!written.keys.isEmpty())
+        return written;
+    // A generator that writes only keys: the keys as the pupil must type them.
+    Question question;
+    switch (state.answerForms[slot]) {
+    case AnswerForm::DecimalValue:
+        question.kind = AnswerKind::Decimal;
+        break;
+    case AnswerForm::DecimalValueTwoPlacesMax:
+        question.kind = AnswerKind::DecimalTwoPlaces;
+        break;
+    case AnswerForm::ExactText:
+        break;
+    }
+    question.keys = QStringList{state.mainKey[slot]};
+    if (page == 3 || page == 7)
+        question.keys.append(state.secondKey[slot]);
+    if (const auto key = Rational::fromDecimalText(state.mainKey[slot]))
+        question.result = *key;
+    const PracticePage controls = practicePage(*this, page);
+    QStringList pieces;
+    for (const std::span<Label>& labels : controls.questionParts)
+        pieces.append(labels[slot].caption());
+    question.text = rowText(pieces);
+    return question;
+}
+
+void MainForm::submitPage(int page, const std::function<QString(int right)>& summaryOf)
 {
     if (!hasQuestions(page) || state.pageMarked)
         return;
@@ -107,25 +152,32 @@ void MainForm::submitPage(int page, const std::function<Mark(int)>& markOf, cons
     state.pageMarked = true;
     controls.submit->enabled = false;
     Timer1.setInterval(0);
-    int right = 0;
-    const int questions = int(controls.marks.size());
-    for (int i = 0; i < questions; ++i) {
-        const Mark result = markOf(i);
+    MarkedPage marked{state.currentTab, state.exerciseType, 0, int(controls.marks.size()), state.elapsedSeconds, {}};
+    for (int i = 0; i < marked.questions; ++i) {
+        QStringList typed;
         for (std::span<TextBox> boxes : controls.boxes) {
+            typed.append(boxes[i].text);
             boxes[i].enabled = false;
-            boxes[i].answerMark = result.right ? AnswerMark::Right : AnswerMark::Wrong;
         }
-        controls.marks[i].setCaption(result.caption);
-        right += result.right;
+        const Question question = questionAt(page, i);
+        const Verdict verdict = judge(question, typed);
+        const Mark mark = pageMark(page, question, verdict);
+        for (std::span<TextBox> boxes : controls.boxes)
+            boxes[i].answerMark = verdict.right ? AnswerMark::Right : AnswerMark::Wrong;
+        controls.marks[i].setCaption(mark.caption);
+        marked.right += verdict.right;
+        marked.questionsMarked.push_back({i, question.text, answerText(question, typed), correctionText(question),
+                                          verdict.right, verdict.cause,
+                                          question.family == Family::Other ? QString() : question.toJsonText()});
     }
     // A page of one question praises in its own mark.
-    QString summary = summaryOf(right);
-    if (right == questions && questions > 1)
+    QString summary = summaryOf(marked.right);
+    if (marked.right == marked.questions && marked.questions > 1)
         summary += (summary.endsWith(u'。') ? QString() : QStringLiteral("，")) + QStringLiteral("全部做对了，真棒！");
     controls.summary->setCaption(summary);
     const bool anythingTyped = std::any_of(answers.begin(), answers.end(), [](const QString& a) { return !a.trimmed().isEmpty(); });
     if (pageMarked && anythingTyped)
-        pageMarked({state.currentTab, state.exerciseType, right, questions, state.elapsedSeconds});
+        pageMarked(marked);
 }
 
 bool MainForm::keepsAnswersFromANewPage()
@@ -173,6 +225,9 @@ void MainForm::resetPages()
         Text11[i].rect.width = 900; // page 8's types widen it for their answers
     }
     state.answerForms.fill(AnswerForm::ExactText);
+    state.questions.fill(Question());
+    for (Label& line : answerFormat)
+        line.visible = false;
     if (Frame1[5].caption == QStringLiteral("数字排序（困难）"))
         Picture8.visible = false;
 }

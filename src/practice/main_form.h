@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 class PageSnapshot;
 
@@ -44,6 +46,12 @@ public:
     void openPage(int page, const QString& caption);
     // A page's generate button: new questions of the exercise type the page shows.
     void regenerate();
+    // A generator's questions, written onto the page it opened (each question's
+    // labels, keys and boxes; the boxes of pages 2 to 4 in one column), and
+    // the page's line about the form of its answers.
+    void showQuestions(int page, std::span<const Question> questions, RowSpacing spacing = {});
+    // Question `slot` of the page as the marking sees it.
+    Question questionAt(int page, int slot);
     // The last page generated, as it was before any answer: what a worksheet prints.
     std::shared_ptr<const PageSnapshot> generatedPage() const { return lastGenerated; }
     // Whether the page holds the questions that the keys belong to, so that its
@@ -63,17 +71,27 @@ public:
     // questions are unanswered it marks nothing the first time: the summary
     // line says how many are left and the first empty box asks for the focus;
     // pressed again with the answers unchanged, it marks the page as it is.
-    void submitPage(int page, const std::function<Mark(int)>& markOf, const std::function<QString(int right)>& summaryOf);
+    void submitPage(int page, const std::function<QString(int right)>& summaryOf);
     // The box a view should put the cursor in, once; null when none asks.
     TextBox* focusRequest = nullptr;
 
-    // A page's first marking, as the practice record keeps it.
+    // A page's marking, as the practice record keeps it.
+    struct MarkedQuestion {
+        int slot;
+        QString text;   // the question on one line
+        QString answer; // as the pupil typed it
+        QString key;    // the correct answer as the correction shows it
+        bool right;
+        QString cause;  // the likely cause of a wrong answer, or empty
+        QString value;  // the question as a value (Question::toJsonText)
+    };
     struct MarkedPage {
         int tab;
         QString exerciseType;
         int right;
         int questions;
         int seconds;
+        std::vector<MarkedQuestion> questionsMarked;
     };
     // Told once per page, when it is marked (a page with no answer at all is
     // not told: nothing was practised); nothing is told when no one listens.

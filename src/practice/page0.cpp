@@ -10,11 +10,8 @@ void MainForm::Command1_Click()
 
 void MainForm::Command2_Click()
 {
-    static const MarkStyle marks{QStringLiteral(") √"), QStringLiteral(") × 正确答案是")};
-    submitPage(
-        0, [&](int i) { return mark(Text1[i].text, state.mainKey[i], marks, state.answerForms[i]); },
-        [&](int right) {
-            return QStringLiteral("您答对了") + Str(right) + QStringLiteral("道题，用时") + Str(state.elapsedSeconds)
-                + QStringLiteral("秒。");
-        });
+    submitPage(0, [&](int right) {
+        return QStringLiteral("您答对了") + Str(right) + QStringLiteral("道题，用时") + Str(state.elapsedSeconds)
+            + QStringLiteral("秒。");
+    });
 }

@@ -62,6 +62,11 @@ void PlaceAnswerBox(Form& form, int i, int gap)
 void PlaceAnswerPair(Form& form, int i)
 {
     placeBehind(form.Text4[i].rect, form.Label8[i].rect);
+    placeBehindFirstBox(form, i);
+}
+
+void placeBehindFirstBox(Form& form, int i)
+{
     placeBehind(form.Label9[i].rect, form.Text4[i].rect);
     placeBehind(form.Text5[i].rect, form.Label9[i].rect);
     placeBehind(form.Label9[i + 10].rect, form.Text5[i].rect);

@@ -47,3 +47,5 @@ void PlaceAnswerBox(Form& form, int i, int gap);
 // Page 3's row, chained without gaps: question Label8(i), box Text4(i), the
 // middle label Label9(i), box Text5(i), the closing label Label9(i + 10) and the mark Label10(i).
 void PlaceAnswerPair(Form& form, int i);
+// The rest of page 3's row, chained behind the first box wherever it stands.
+void placeBehindFirstBox(Form& form, int i);

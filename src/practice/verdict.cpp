@@ -18,7 +18,11 @@ std::optional<Rational> typedDecimal(const QString& typed, int maxDecimals = -1)
     const QRegularExpressionMatch match = plain.match(answer);
     if (!match.hasMatch() || (maxDecimals >= 0 && match.capturedLength(2) > maxDecimals))
         return std::nullopt;
-    return Rational::fromDecimalText(answer);
+    // Zeros at the end of the decimals change no value, however many were typed.
+    QString decimals = match.captured(2);
+    while (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    return Rational::fromDecimalText(decimals.isEmpty() ? match.captured(1) : match.captured(1) + u'.' + decimals);
 }
 
 // "x=48", "X = 48": the solution of an equation, the letter and the sign left out.
