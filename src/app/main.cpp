@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "practice_record.h"
 #include "program_folder.h"
+#include "qt_translations.h"
 #include "timing_report.h"
 #include "worksheet_command.h"
 
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
     const FontConfigurationReader fonts;
     prepareBrowserEngine();
     QApplication application(argc, argv);
+    loadQtTranslations(&application);
     quietenEngineNoticesOffscreen();
     QApplication::setApplicationName(QStringLiteral("tallowby"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
