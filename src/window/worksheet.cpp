@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr double rowFontSize = 5 * mm;
 constexpr double answerFontSize = 4.5 * mm;
 constexpr double thinPen = 0.25 * mm;
-constexpr double clockRadius = 15 * mm;
 
 // A text whose baseline is centred on y, as the eye sees a line of figures centred.
 double baselineCentredOn(double y, const QFontMetricsF& metrics)
@@ -57,6 +55,15 @@ public:
     }
 
 private:
+    // Moves the painter's origin to x = left, and squeezes what follows across
+    // when it is wider than the room it has. Between save and restore.
+    void startAt(double left, double width, double room)
+    {
+        painter.translate(left, 0);
+        if (width > room)
+            painter.scale(room / width, 1);
+    }
+
     QRectF cellOf(const PlacedBlock& block, std::size_t k) const
     {
         const double width = block.columnWidth();
@@ -75,9 +82,7 @@ private:
         const double baseline = baselineCentredOn(titleHeight / 2, QFontMetricsF(large));
         painter.save();
         painter.setPen(Qt::black);
-        painter.translate(std::max(0.0, (sheetWidth - width) / 2), 0);
-        if (width > sheetWidth)
-            painter.scale(sheetWidth / width, 1);
+        startAt(std::max(0.0, (sheetWidth - width) / 2), width, sheetWidth);
         painter.setFont(large);
         painter.drawText(QPointF(0, baseline), text);
         painter.setFont(small);
@@ -140,7 +145,7 @@ private:
     {
         switch (question.shape) {
         case QuestionShape::Row:
-            row(question, block, cell.left(), cell.center().y(), cell.width() - 4 * mm);
+            row(question, block, cell.left(), cell.center().y(), cell.width() - columnGap);
             break;
         case QuestionShape::ClockFace:
             clockFace(question, QPointF(cell.center().x(), cell.top() + 2 * mm + clockRadius));
@@ -158,7 +163,7 @@ private:
     // A question's texts and blanks on one line, squeezed across if it is wider than its column.
     void row(const SheetQuestion& question, const Block& block, double left, double middle, double room)
     {
-        const QFont font = sheetFont(rowFontSize);
+        const QFont font = sheetFont(questionFontSize);
         const QFontMetricsF metrics(font);
         const std::vector<RowPiece> pieces = rowPieces(question, block.blankWidth, metrics);
         if (pieces.empty())
@@ -166,9 +171,7 @@ private:
         const double width = pieces.back().left + pieces.back().width;
         const double baseline = baselineCentredOn(middle, metrics);
         painter.save();
-        painter.translate(left, 0);
-        if (width > room)
-            painter.scale(room / width, 1);
+        startAt(left, width, room);
         painter.setFont(font);
         for (const RowPiece& piece : pieces) {
             if (piece.kind == RowPiece::Text) {
@@ -223,7 +226,7 @@ private:
 
     void blankUnderClock(const Block& block, const QRectF& cell)
     {
-        const QFont font = sheetFont(rowFontSize);
+        const QFont font = sheetFont(questionFontSize);
         const QFontMetricsF metrics(font);
         const double width = 2 * metrics.horizontalAdvance(QStringLiteral("（")) + block.blankWidth;
         const double baseline = baselineCentredOn(cell.top() + 2 * mm + 2 * clockRadius + 6 * mm, metrics);
@@ -262,7 +265,7 @@ private:
 
     void fractions(const SheetQuestion& question, const Block& block, const QRectF& cell)
     {
-        const QFont font = sheetFont(rowFontSize);
+        const QFont font = sheetFont(questionFontSize);
         const QFontMetricsF metrics(font);
         painter.setFont(font);
         const double y = cell.center().y();
@@ -278,7 +281,7 @@ private:
 
     void pictures(const SheetQuestion& question, const Block& block, const QRectF& cell)
     {
-        const double width = cell.width() - 6 * mm;
+        const double width = cell.width() - columnGap;
         double top = cell.top();
         for (const CountedPicture& picture : question.pictures) {
             const double height = width * picture.box.rect.height / std::max(1, picture.box.rect.width);
@@ -303,11 +306,7 @@ private:
             ? cell.center().x() - metrics.horizontalAdvance(text) / 2
             : cell.left();
         painter.save();
-        const double room = cell.width() - 4 * mm;
-        const double width = metrics.horizontalAdvance(text);
-        painter.translate(left, 0);
-        if (width > room)
-            painter.scale(room / width, 1);
+        startAt(left, metrics.horizontalAdvance(text), cell.width() - columnGap);
         painter.drawText(QPointF(0, baselineCentredOn(cell.center().y(), metrics)), text);
         painter.restore();
     }

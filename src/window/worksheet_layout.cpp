@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double blockGap = 6 * mm;
-constexpr double columnGap = 8 * mm;
 // Four columns of short sums is what a child's pencil needs room for; more
 // would crowd the writing.
 constexpr int mostColumns = 4;
@@ -18,13 +17,12 @@ constexpr int mostColumns = 4;
 // they stop reading as one sheet.
 constexpr double mostSpread = 1.6;
 
-constexpr double rowFontSize = 5 * mm;
 constexpr double rowPitch = 10.5 * mm;
 constexpr double answerPitch = 7.5 * mm;
 constexpr double fractionPitch = 19 * mm;
-constexpr double fractionAnswerPitch = 12 * mm;
+constexpr double fractionAnswerPitch = 15 * mm;
 constexpr double clockColumns = 4;
-constexpr double clockPitch = 45 * mm; // a face of 30 mm, its blank and a gap
+constexpr double clockPitch = 2 * clockRadius + 15 * mm; // the face, its blank and a gap
 constexpr double leastBlank = 14 * mm;
 
 double widestAnswer(const std::vector<const SheetQuestion*>& questions, const QFontMetricsF& metrics)
@@ -43,7 +41,7 @@ int columnsFor(double questionWidth, int most)
 
 Block measureRows(Block block, const std::vector<const SheetQuestion*>& questions)
 {
-    const QFontMetricsF metrics(sheetFont(rowFontSize));
+    const QFontMetricsF metrics(sheetFont(questionFontSize));
     // A child writes larger than print: a third as wide again, and room at the ends.
     block.blankWidth = std::max(leastBlank, 1.3 * widestAnswer(questions, metrics) + 3 * mm);
     for (const SheetQuestion* question : questions) {
@@ -59,7 +57,7 @@ Block measureRows(Block block, const std::vector<const SheetQuestion*>& question
 
 Block measureFractions(Block block, const std::vector<const SheetQuestion*>& questions)
 {
-    const QFontMetricsF metrics(sheetFont(rowFontSize));
+    const QFontMetricsF metrics(sheetFont(questionFontSize));
     block.blankWidth = std::max(12 * mm, 1.3 * widestAnswer(questions, metrics) + 3 * mm);
     for (const SheetQuestion* question : questions) {
         const double width = metrics.horizontalAdvance(question->left.numerator + question->left.denominator)
@@ -75,7 +73,7 @@ Block measureFractions(Block block, const std::vector<const SheetQuestion*>& que
 
 Block measurePictures(Block block, const std::vector<const SheetQuestion*>& questions)
 {
-    const QFontMetricsF metrics(sheetFont(rowFontSize));
+    const QFontMetricsF metrics(sheetFont(questionFontSize));
     block.blankWidth = leastBlank;
     block.columns = 2;
     const double pictureWidth = sheetWidth / block.columns - columnGap;

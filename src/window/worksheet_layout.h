@@ -28,6 +28,12 @@ inline constexpr double nameLineHeight = 13 * mm;
 inline constexpr double headingHeight = titleHeight + nameLineHeight + 4 * mm;
 inline constexpr double footerHeight = 8 * mm;
 
+// The questions' type, large enough for a child to read at arm's length; the
+// room between the columns; a clock face's radius.
+inline constexpr double questionFontSize = 5 * mm;
+inline constexpr double columnGap = 8 * mm;
+inline constexpr double clockRadius = 15 * mm;
+
 // The program's font at a size in sheet units.
 QFont sheetFont(double size, bool bold = false);
 
@@ -53,6 +59,8 @@ struct PlacedBlock {
     double pitch;
 
     double columnWidth() const { return sheetWidth / columns; }
+    // What a question may fill of its column.
+    double room() const { return columnWidth() - columnGap; }
 };
 
 // A piece of a question on a row: a text, or a blank for the answer, with or
