@@ -45,6 +45,12 @@ Finished runProgram(const QStringList& arguments)
             QString::fromUtf8(program.readAllStandardError())};
 }
 
+// --worksheet with these arguments, written into pdf.
+Finished writeSheets(const QString& pdf, const QStringList& arguments)
+{
+    return runProgram(QStringList{QStringLiteral("--worksheet")} + arguments + QStringList{QStringLiteral("-o"), pdf});
+}
+
 QString output(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
@@ -335,10 +341,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("20以内加法.pdf"));
-        const QStringList arguments{QStringLiteral("--worksheet"), QStringLiteral("20以内加法"), QStringLiteral("--tab"),
-                                    QStringLiteral("1"),           QStringLiteral("--seed"),    QStringLiteral("7"),
-                                    QStringLiteral("-o"),          pdf};
-        const Finished run = runProgram(arguments);
+        const QStringList arguments{QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                    QStringLiteral("--seed"), QStringLiteral("7")};
+        const Finished run = writeSheets(pdf, arguments);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.out, QStringLiteral("写好了 1 张练习纸和答案：%1，共 2 页\n").arg(pdf));
@@ -354,7 +359,7 @@ private slots:
         QVERIFY(strokesOn(pdf, 1) >= sums); // a line to write each answer on
 
         // The same seed writes the same sheet.
-        QCOMPARE(runProgram(arguments).exitCode, 0);
+        QCOMPARE(writeSheets(pdf, arguments).exitCode, 0);
         QCOMPARE(pageText(pdf, 1), sheet);
     }
 
@@ -364,9 +369,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("class.pdf"));
-        const Finished run = runProgram({QStringLiteral("--worksheet"), QStringLiteral("20以内加法"), QStringLiteral("--tab"),
-                                         QStringLiteral("1"), QStringLiteral("--count"), QStringLiteral("3"),
-                                         QStringLiteral("--seed"), QStringLiteral("11"), QStringLiteral("-o"), pdf});
+        const Finished run = writeSheets(pdf, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                               QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--seed"),
+                                               QStringLiteral("11")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains(QStringLiteral("写好了 3 张练习纸和答案")) && run.out.contains(QStringLiteral("共 6 页")),
                  qPrintable(run.out));
@@ -397,9 +402,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("mixed.pdf"));
-        const Finished run = runProgram({QStringLiteral("--worksheet"), QStringLiteral("20以内加法:80"), QStringLiteral("--worksheet"),
-                                         QStringLiteral("20以内减法:20"), QStringLiteral("--tab"), QStringLiteral("1"),
-                                         QStringLiteral("--questions"), QStringLiteral("50"), QStringLiteral("-o"), pdf});
+        const Finished run = writeSheets(pdf, {QStringLiteral("20以内加法:80"), QStringLiteral("--worksheet"),
+                                               QStringLiteral("20以内减法:20"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                               QStringLiteral("--questions"), QStringLiteral("50")});
         QCOMPARE(run.exitCode, 0);
         const QString sheet = pageText(pdf, 1);
         QCOMPARE(count(sheet, QRegularExpression(QStringLiteral("\\d+\\+\\d+="))), 40);
@@ -425,8 +430,7 @@ private slots:
         QFETCH(QString, answerPattern);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("drawn.pdf"));
-        const Finished run = runProgram({QStringLiteral("--worksheet"), exerciseType, QStringLiteral("--seed"), QStringLiteral("2"),
-                                         QStringLiteral("-o"), pdf});
+        const Finished run = writeSheets(pdf, {exerciseType, QStringLiteral("--seed"), QStringLiteral("2")});
         QCOMPARE(run.exitCode, 0);
         const QRegularExpressionMatch total = QRegularExpression(QStringLiteral("共(\\d+)题")).match(pageText(pdf, 1));
         QVERIFY(total.hasMatch());
@@ -517,9 +521,8 @@ private slots:
             }
         }
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        const Finished run = runProgram({QStringLiteral("--worksheet"), QStringLiteral("20以内加法"), QStringLiteral("--tab"),
-                                         QStringLiteral("1"), QStringLiteral("--count"), QStringLiteral("10"),
-                                         QStringLiteral("-o"), target});
+        const Finished run = writeSheets(target, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                                  QStringLiteral("--count"), QStringLiteral("10")});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.errors.startsWith(QStringLiteral("写不出 ")) && run.errors.contains(says), qPrintable(run.errors));

@@ -238,11 +238,10 @@ private:
     }
 
     // A fraction stacked on its bar, whose middle is at y; returns its width.
-    double stacked(const QString& numerator, const QString& denominator, double left, double y, const QFontMetricsF& metrics,
-                   double least = 0)
+    double stacked(const QString& numerator, const QString& denominator, double left, double y, const QFontMetricsF& metrics)
     {
-        const double width = std::max({metrics.horizontalAdvance(numerator), metrics.horizontalAdvance(denominator), least})
-            + 2 * mm;
+        const double width = std::max(metrics.horizontalAdvance(numerator), metrics.horizontalAdvance(denominator))
+            + 2 * fractionBarOverhang;
         painter.setPen(QPen(Qt::black, thinPen * 1.2));
         painter.drawLine(QPointF(left, y), QPointF(left + width, y));
         painter.setPen(Qt::black);
@@ -257,10 +256,9 @@ private:
     double sign(const QString& text, double left, double y, const QFontMetricsF& metrics)
     {
         const QRectF ink = metrics.tightBoundingRect(text);
-        const double space = 1.5 * mm;
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left + space, y - ink.center().y()), text);
-        return space + metrics.horizontalAdvance(text) + space;
+        painter.drawText(QPointF(left + signSpace, y - ink.center().y()), text);
+        return signSpace + metrics.horizontalAdvance(text) + signSpace;
     }
 
     void fractions(const SheetQuestion& question, const Block& block, const QRectF& cell)

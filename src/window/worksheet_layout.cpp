@@ -34,6 +34,13 @@ double widestAnswer(const std::vector<const SheetQuestion*>& questions, const QF
     return widest;
 }
 
+// Room to write the widest answer by hand: a child writes larger than print,
+// a third as wide again, and needs room at the ends.
+double handwritten(const std::vector<const SheetQuestion*>& questions, const QFontMetricsF& metrics, double least)
+{
+    return std::max(least, 1.3 * widestAnswer(questions, metrics) + 3 * mm);
+}
+
 int columnsFor(double questionWidth, int most)
 {
     return std::clamp(int((sheetWidth + columnGap) / (questionWidth + columnGap)), 1, most);
@@ -42,8 +49,7 @@ int columnsFor(double questionWidth, int most)
 Block measureRows(Block block, const std::vector<const SheetQuestion*>& questions)
 {
     const QFontMetricsF metrics(sheetFont(questionFontSize));
-    // A child writes larger than print: a third as wide again, and room at the ends.
-    block.blankWidth = std::max(leastBlank, 1.3 * widestAnswer(questions, metrics) + 3 * mm);
+    block.blankWidth = handwritten(questions, metrics, leastBlank);
     for (const SheetQuestion* question : questions) {
         const std::vector<RowPiece> pieces = rowPieces(*question, block.blankWidth, metrics);
         if (!pieces.empty())
@@ -58,11 +64,14 @@ Block measureRows(Block block, const std::vector<const SheetQuestion*>& question
 Block measureFractions(Block block, const std::vector<const SheetQuestion*>& questions)
 {
     const QFontMetricsF metrics(sheetFont(questionFontSize));
-    block.blankWidth = std::max(12 * mm, 1.3 * widestAnswer(questions, metrics) + 3 * mm);
+    block.blankWidth = handwritten(questions, metrics, 12 * mm);
+    auto stacked = [&](const SheetFraction& fraction) {
+        return std::max(metrics.horizontalAdvance(fraction.numerator), metrics.horizontalAdvance(fraction.denominator))
+            + 2 * fractionBarOverhang;
+    };
     for (const SheetQuestion* question : questions) {
-        const double width = metrics.horizontalAdvance(question->left.numerator + question->left.denominator)
-            + metrics.horizontalAdvance(question->right.numerator + question->right.denominator)
-            + metrics.horizontalAdvance(question->sign + QStringLiteral("=")) + 8 * mm + block.blankWidth;
+        const double width = stacked(question->left) + stacked(question->right)
+            + metrics.horizontalAdvance(question->sign + QStringLiteral("=")) + 4 * signSpace + block.blankWidth;
         block.questionWidth = std::max(block.questionWidth, width);
     }
     block.columns = columnsFor(block.questionWidth, mostColumns);

@@ -33,6 +33,10 @@ inline constexpr double footerHeight = 8 * mm;
 inline constexpr double questionFontSize = 5 * mm;
 inline constexpr double columnGap = 8 * mm;
 inline constexpr double clockRadius = 15 * mm;
+// A fraction's bar reaches this far beyond its longer number; a sign between
+// fractions has this room on either side.
+inline constexpr double fractionBarOverhang = 1 * mm;
+inline constexpr double signSpace = 1.5 * mm;
 
 // The program's font at a size in sheet units.
 QFont sheetFont(double size, bool bold = false);
