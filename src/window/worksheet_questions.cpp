@@ -1,6 +1,7 @@
 #include "worksheet_questions.h"
 
 #include "page_snapshot.h"
+#include "practice_pages.h"
 #include "window_model.h"
 
 #include <QRegularExpression>
@@ -163,6 +164,8 @@ QuestionShape shapeOf(int page)
 // beyond the first on page 6, which asks one question.
 QString answerBox(int page, int i)
 {
+    if (page < 0 || page >= practicePageCount)
+        return {};
     if (page == 6)
         return i == 0 ? QStringLiteral("Text8") : QString();
     static const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "", "Text9", "Text11"};

@@ -53,11 +53,12 @@ struct PageQuestions {
     std::vector<SheetQuestion> questions;
 };
 
-// The questions of a generated practice page, read from its labels, boxes and keys.
+// The questions of a generated practice page, read back from its labels,
+// boxes and keys: the one place where worksheets know how a page is laid out.
 PageQuestions questionsOf(const PageSnapshot& page);
 
-// Pages of one exercise type of a practice tab, drawn in a window model of
-// their own, for the questions of worksheets.
+// New pages of one exercise type of a practice tab, drawn in the given window
+// model (one apart from the pupil's window), as questions for worksheets.
 class QuestionSource {
 public:
     QuestionSource(WindowModel& model, int tab, QString exerciseType);
@@ -65,8 +66,8 @@ public:
     // The questions of one new page; nothing when the type opens no practice page.
     std::optional<PageQuestions> page();
     // The questions of one sheet: different from each other where the type has
-    // that many; a type with fewer repeats some, spread among the others.
-    // Fewer than count only when the type opens no page.
+    // that many; a type with fewer brings them round again once each came,
+    // never two alike in a row. Fewer than count only when the type opens no page.
     std::vector<SheetQuestion> draw(int count);
 
 private:
