@@ -295,19 +295,15 @@ DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int coun
                                                  joinedOnce(instructions, QStringLiteral("；")), sample);
 
     auto fits = [&](int n) { return drawn.layout->holds(questionsOfPages(splitInShares(n, parts), pages)); };
-    int perSheet = questions;
-    if (perSheet == 0) {
-        perSheet = mostQuestions;
-        while (perSheet > 1 && !fits(perSheet))
-            --perSheet;
-    } else if (!fits(perSheet)) {
-        int most = perSheet;
-        while (most > 1 && !fits(most))
-            --most;
-        drawn.refusal = QStringLiteral("一张纸放不下 %1 道题，最多放 %2 道：--questions 请写 1 到 %2。").arg(perSheet).arg(most);
+    int most = mostQuestions;
+    while (most > 1 && !fits(most))
+        --most;
+    if (questions > most) {
+        drawn.refusal = QStringLiteral("一张纸放不下 %1 道题，最多放 %2 道：--questions 请写 1 到 %2。").arg(questions).arg(most);
         drawn.layout.reset();
         return drawn;
     }
+    const int perSheet = questions > 0 ? questions : most;
     const std::vector<int> counts = splitInShares(perSheet, parts);
     for (int sheet = 0; sheet < count; ++sheet) {
         std::vector<std::vector<SheetQuestion>> ofParts;
