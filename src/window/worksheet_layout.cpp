@@ -10,20 +10,32 @@
 namespace {
 
 constexpr double blockGap = 6 * mm;
-// Four columns of short sums is what a child's pencil needs room for; more
-// would crowd the writing.
-constexpr int mostColumns = 4;
 // A sheet with few questions spreads its rows, but not so far apart that
 // they stop reading as one sheet.
 constexpr double mostSpread = 1.6;
 
+// A row of text, tall enough to write in.
 constexpr double rowPitch = 10.5 * mm;
-constexpr double answerPitch = 7.5 * mm;
-constexpr double fractionPitch = 19 * mm;
-constexpr double fractionAnswerPitch = 15 * mm;
-constexpr double clockColumns = 4;
-constexpr double clockPitch = 2 * clockRadius + 15 * mm; // the face, its blank and a gap
-constexpr double leastBlank = 14 * mm;
+
+// How each shape of question stands on a sheet: the least room for a written
+// answer, how many columns at most (fewer when its questions are wide: four
+// columns of short sums is what a child's pencil has room for), and from one
+// row to the next on a question sheet and on an answer sheet. A row of
+// pictures is as tall as its pictures and the line under them.
+struct ShapeRule {
+    QuestionShape shape;
+    double leastBlank;
+    int columns;
+    double pitch;
+    double answerPitch;
+};
+const ShapeRule shapeRules[] = {
+    // shape                      blank      columns  pitch                         answers
+    {QuestionShape::Row,          14 * mm,   4,       rowPitch,                     7.5 * mm},
+    {QuestionShape::ClockFace,    22 * mm,   4,       2 * clockRadius + 15 * mm,    7.5 * mm},
+    {QuestionShape::Fractions,    12 * mm,   4,       19 * mm,                      15 * mm},
+    {QuestionShape::Pictures,     14 * mm,   2,       0,                            7.5 * mm},
+};
 
 double widestAnswer(const std::vector<const SheetQuestion*>& questions, const QFontMetricsF& metrics)
 {
@@ -41,90 +53,50 @@ double handwritten(const std::vector<const SheetQuestion*>& questions, const QFo
     return std::max(least, 1.3 * widestAnswer(questions, metrics) + 3 * mm);
 }
 
-int columnsFor(double questionWidth, int most)
+double rowWidth(const SheetQuestion& question, double blankWidth, const QFontMetricsF& metrics)
 {
-    return std::clamp(int((sheetWidth + columnGap) / (questionWidth + columnGap)), 1, most);
+    const std::vector<RowPiece> pieces = rowPieces(question, blankWidth, metrics);
+    return pieces.empty() ? 0 : pieces.back().left + pieces.back().width;
 }
 
-Block measureRows(Block block, const std::vector<const SheetQuestion*>& questions)
+// Two stacked fractions, the sign between them, "=" and the answer's bar.
+double fractionsWidth(const SheetQuestion& question, double blankWidth, const QFontMetricsF& metrics)
 {
-    const QFontMetricsF metrics(sheetFont(questionFontSize));
-    block.blankWidth = handwritten(questions, metrics, leastBlank);
-    for (const SheetQuestion* question : questions) {
-        const std::vector<RowPiece> pieces = rowPieces(*question, block.blankWidth, metrics);
-        if (!pieces.empty())
-            block.questionWidth = std::max(block.questionWidth, pieces.back().left + pieces.back().width);
-    }
-    block.columns = columnsFor(block.questionWidth, mostColumns);
-    block.pitch = rowPitch;
-    block.answerPitch = answerPitch;
-    return block;
-}
-
-Block measureFractions(Block block, const std::vector<const SheetQuestion*>& questions)
-{
-    const QFontMetricsF metrics(sheetFont(questionFontSize));
-    block.blankWidth = handwritten(questions, metrics, 12 * mm);
     auto stacked = [&](const SheetFraction& fraction) {
         return std::max(metrics.horizontalAdvance(fraction.numerator), metrics.horizontalAdvance(fraction.denominator))
             + 2 * fractionBarOverhang;
     };
-    for (const SheetQuestion* question : questions) {
-        const double width = stacked(question->left) + stacked(question->right)
-            + metrics.horizontalAdvance(question->sign + QStringLiteral("=")) + 4 * signSpace + block.blankWidth;
-        block.questionWidth = std::max(block.questionWidth, width);
-    }
-    block.columns = columnsFor(block.questionWidth, mostColumns);
-    block.pitch = fractionPitch;
-    block.answerPitch = fractionAnswerPitch;
-    return block;
+    return stacked(question.left) + stacked(question.right)
+        + metrics.horizontalAdvance(question.sign + QStringLiteral("=")) + 4 * signSpace + blankWidth;
 }
 
-Block measurePictures(Block block, const std::vector<const SheetQuestion*>& questions)
+// Each question's pictures across its column, one under the other.
+double picturesHeight(const SheetQuestion& question, double width)
 {
-    const QFontMetricsF metrics(sheetFont(questionFontSize));
-    block.blankWidth = leastBlank;
-    block.columns = 2;
-    const double pictureWidth = sheetWidth / block.columns - columnGap;
-    double picturesHeight = 0;
-    for (const SheetQuestion* question : questions) {
-        double height = 0;
-        for (const CountedPicture& picture : question->pictures)
-            height += pictureWidth * picture.box.rect.height / std::max(1, picture.box.rect.width) + 2 * mm;
-        picturesHeight = std::max(picturesHeight, height);
-    }
-    block.questionWidth = pictureWidth;
-    block.pitch = picturesHeight + rowPitch + 6 * mm;
-    block.answerPitch = answerPitch;
-    return block;
-}
-
-Block measureClocks(Block block)
-{
-    block.blankWidth = 22 * mm;
-    block.columns = clockColumns;
-    block.questionWidth = sheetWidth / clockColumns - columnGap;
-    block.pitch = clockPitch;
-    block.answerPitch = answerPitch;
-    return block;
+    double height = 0;
+    for (const CountedPicture& picture : question.pictures)
+        height += width * picture.box.rect.height / std::max(1, picture.box.rect.width) + 2 * mm;
+    return height;
 }
 
 Block measure(int page, QuestionShape shape, const std::vector<const SheetQuestion*>& questions)
 {
-    Block block;
-    block.page = page;
-    block.shape = shape;
-    switch (shape) {
-    case QuestionShape::ClockFace:
-        return measureClocks(block);
-    case QuestionShape::Fractions:
-        return measureFractions(block, questions);
-    case QuestionShape::Pictures:
-        return measurePictures(block, questions);
-    case QuestionShape::Row:
-        break;
+    const ShapeRule& rule = *std::find_if(std::begin(shapeRules), std::end(shapeRules),
+                                          [&](const ShapeRule& r) { return r.shape == shape; });
+    const QFontMetricsF metrics(sheetFont(questionFontSize));
+    Block block{page, shape, rule.columns, rule.pitch, rule.answerPitch, handwritten(questions, metrics, rule.leastBlank)};
+    for (const SheetQuestion* question : questions) {
+        if (shape == QuestionShape::Row)
+            block.questionWidth = std::max(block.questionWidth, rowWidth(*question, block.blankWidth, metrics));
+        else if (shape == QuestionShape::Fractions)
+            block.questionWidth = std::max(block.questionWidth, fractionsWidth(*question, block.blankWidth, metrics));
+        else if (shape == QuestionShape::Pictures)
+            block.pitch = std::max(block.pitch,
+                                   picturesHeight(*question, sheetWidth / rule.columns - columnGap) + rowPitch + 6 * mm);
     }
-    return measureRows(block, questions);
+    // As many columns as the widest question leaves room for.
+    block.columns = std::clamp(int((sheetWidth + columnGap) / (block.questionWidth + columnGap)), 1, rule.columns);
+    return block;
 }
 
 } // namespace
