@@ -14,10 +14,11 @@ PREFIX  ?= /usr/local
 # Debian 12 packages the program needs to build and run. The SQLite driver of
 # Qt is only recommended by Qt, so it is named, and the SQLite headers let the
 # content store limit its work; without a CJK font every Chinese character is
-# drawn as a box.
+# drawn as a box; Qt's own translations put its print, page setup, file and
+# message dialogs into Chinese.
 PACKAGES = cmake g++ make pkg-config \
            qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev qt6-webengine-dev qt6-charts-dev \
-           libfontconfig-dev fonts-wqy-microhei
+           libfontconfig-dev fonts-wqy-microhei qt6-translations-l10n
 # Only the tests need these: Node.js, npm and Chromium play the HTML5 games,
 # pdftotext reads printed worksheets, the install test validates the desktop
 # entry and the metainfo, and Xvfb runs the start-up test under X11.

@@ -11,7 +11,7 @@
 #include "practice_pages.h"
 #include "practice_record.h"
 #include "record_window_plugin.h"
-#include "worksheet.h"
+#include "worksheet_printing.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,8 +23,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPluginLoader>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -132,12 +130,7 @@ void MainWindow::printPage()
         QMessageBox::information(this, QStringLiteral("打印"), QStringLiteral("先点左边的一种题目出一页题，再打印这一页。"));
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowModel.form.state.exerciseType);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印练习纸"));
-    if (dialog.exec() == QDialog::Accepted)
-        printWorksheets(printer, {page}, drawings);
+    printPracticePage(this, *page, windowModel.appPath(), drawings);
 }
 
 void MainWindow::showRecord()
