@@ -54,6 +54,11 @@ bool anyPageSeen(MainWindow& window)
     return false;
 }
 
+QTabBar* tabsOf(MainWindow& window)
+{
+    return static_cast<QTabBar*>(window.widget(QStringLiteral("TabStrip1")));
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -65,7 +70,7 @@ private slots:
         MainWindow window(buildDir());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tallowby  5.20.40"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("快乐学数学"));
         QCOMPARE(static_cast<QTabBar*>(window.widget(QStringLiteral("TabStrip1")))->currentIndex(), 0);
         QTreeWidget* tree = treeOf(window);
         QCOMPARE(tree->topLevelItemCount(), 4);
@@ -327,6 +332,36 @@ private slots:
         QVERIFY(!window.widget(QStringLiteral("Picture14"))->isVisible());
         QCOMPARE(box(window, 3)->text(), QStringLiteral("15"));
         QCOMPARE(treeOf(window)->currentItem()->text(0), QStringLiteral("20以内加法"));
+    }
+
+    void theTitleSaysWhatIsInView_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "tab N", or the text of a tree node to click
+        QTest::addColumn<QString>("title");
+        QTest::newRow("at the start") << QStringList{} << "快乐学数学";
+        QTest::newRow("a page of sums") << QStringList{"20以内加法"} << "快乐学数学 - 20以内加法";
+        QTest::newRow("a page marked, then a group clicked") << QStringList{"20以内加法", "Command2", "乘法"} << "快乐学数学 - 20以内加法";
+        QTest::newRow("a page of another tab") << QStringList{"tab 2", "时转分（较难）"} << "快乐学数学 - 时转分（较难）";
+        QTest::newRow("a tab without a page yet") << QStringList{"20以内加法", "tab 2"} << "快乐学数学";
+        QTest::newRow("back on the tab of the page") << QStringList{"20以内加法", "tab 2", "tab 1"} << "快乐学数学 - 20以内加法";
+        QTest::newRow("the dictionary") << QStringList{"20以内加法", "tab 8"} << "快乐学数学 - 数学字典";
+    }
+    void theTitleSaysWhatIsInView()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, title);
+        MainWindow window(buildDir());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString& step : steps) {
+            if (step.startsWith(QStringLiteral("tab ")))
+                tabsOf(window)->setCurrentIndex(step.mid(4).toInt() - 1);
+            else if (auto* button = qobject_cast<QPushButton*>(window.widget(step)))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                clickNode(window, step);
+        }
+        QCOMPARE(window.windowTitle(), title);
     }
 
     // A group of the tree opens no page: the welcome picture stays and the line

@@ -432,6 +432,8 @@ void MainWindow::render()
     setShown(notice, problem.visible);
     setShown(hint, !problem.visible);
     renderTree();
+    if (const QString title = windowModel.windowTitle(); windowTitle() != title)
+        setWindowTitle(title);
     renderClock();
     renderClockLine();
     renderAnswerBoxNames();

@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "number_text.h"
 #include "page_geometry.h"
+#include "practice_pages.h"
 #include "procedures.h"
 
 #include <QFileInfo>
@@ -140,6 +141,17 @@ void WindowModel::TabStrip1_Click()
     rebuildTree(ExerciseCatalogue::tab(tab));
     if (const auto kept = pagesLeftOpen.find(tab); kept != pagesLeftOpen.end())
         kept->second.restore(form);
+}
+
+QString WindowModel::windowTitle() const
+{
+    const QString name = QStringLiteral("快乐学数学");
+    const int page = form.seenPage();
+    if (page >= 0 && form.hasQuestions(page))
+        return name + QStringLiteral(" - ") + form.state.exerciseType;
+    if (page >= practicePageCount && !form.Frame1[page].caption.isEmpty()) // the dictionary, a library page
+        return name + QStringLiteral(" - ") + form.Frame1[page].caption;
+    return name;
 }
 
 void WindowModel::setUpClockFaces()
