@@ -87,6 +87,7 @@ private:
     void connectAnswerBox(QLineEdit* box, TextBox& model);
     void hideCoveredPages();
     void renderTree();
+    void rebuildTree();
     void renderClock();
     void renderClockLine();
     void renderAnswerBoxNames();
@@ -104,6 +105,8 @@ private:
 
     // The steps of the tree's branches, in twips: narrow, so that long titles fit beside them.
     static constexpr int treeIndentation = 180;
+    // What a tree item holds beside its text: the node's index (Qt::UserRole) and key.
+    static constexpr int nodeKeyRole = Qt::UserRole + 1;
 
     // First: the leaf table and the welcome picture are read on worker threads
     // while the rest of the window is built.
@@ -117,6 +120,14 @@ private:
     QTimer clock;
     int clockStarts = -1;
     int treeRevision = -1;
+    // How the pupil left the tree of a tab: scrolled so far (in rows), these
+    // branches folded (by node key). The widget is rebuilt for every tab.
+    struct TreePlace {
+        int scroll = 0;
+        QStringList folded;
+    };
+    std::map<int, TreePlace> treePlaces; // by tab
+    int treeTab = 0;                     // the tab whose nodes the widget holds
     bool rendering = false; // widget signals caused by render() are not pupil events
 
     QString settingsPath;
