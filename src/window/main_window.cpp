@@ -185,8 +185,7 @@ QWidget* MainWindow::widgetOf(Form::ControlPointer control) const
 void MainWindow::buildWidgets()
 {
     MainForm& form = windowModel.form;
-    canvas = new QWidget(this);
-    canvas->setObjectName(QStringLiteral("form"));
+    canvas = createCanvas();
 
     auto* title = new QLabel(QStringLiteral("快乐学数学"), canvas);
     title->setObjectName(QStringLiteral("title"));
@@ -317,7 +316,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
         body->setObjectName(QStringLiteral("tabBody"));
         place(body, (*strip)->rect);
         tabBar = new QTabBar(container);
-        setFormFont(tabBar, fontOfSize(9));
+        setFormFont(tabBar, fontOfSize(tabCaptionPoints));
         // Thirteen captions only just fit in one row: no scroll arrows, no eliding;
         // the spare width is shared among the tabs.
         tabBar->setUsesScrollButtons(false);

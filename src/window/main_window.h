@@ -22,6 +22,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
 class QTreeWidget;
 
@@ -63,8 +64,12 @@ protected:
 
 private:
     void placeOnScreen();
-    // The largest zoom at which the form fits into room.
+    // The smallest zoom at which the tabs' captions can still be read.
+    Zoom smallestReadableZoom() const;
+    // The largest zoom at which the form fits into room, but no smaller than can be read.
     Zoom zoomFitting(QSize room) const;
+    // The widget that holds the form, in a view that scrolls when the window is smaller than the form.
+    QWidget* createCanvas();
     void applyZoom(Zoom zoom);
     void placeTabBar();
     // Places a widget of the window's own, one the form does not know, at this
@@ -105,6 +110,8 @@ private:
 
     // The steps of the tree's branches, in twips: narrow, so that long titles fit beside them.
     static constexpr int treeIndentation = 180;
+    // The tabs' captions, the smallest type of the form, in points at zoom 1.
+    static constexpr double tabCaptionPoints = 9;
     // What a tree item holds beside its text: the node's index (Qt::UserRole) and key.
     static constexpr int nodeKeyRole = Qt::UserRole + 1;
 
@@ -133,6 +140,8 @@ private:
     QString settingsPath;
     QString styleSheetAtOne; // the window's style sheet at zoom 1
     Zoom currentZoom;
+    Zoom readableZoom; // the smallest the form is drawn at
+    QScrollArea* scroller = nullptr;
     QWidget* canvas = nullptr; // holds the form, centred in the window
     std::vector<std::pair<QWidget*, Rect>> placedWidgets;
     std::map<QWidget*, QFont> formFonts; // each widget's font at zoom 1
