@@ -14,6 +14,7 @@
 #include "window_test_support.h"
 
 #include <QFontInfo>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +113,22 @@ void checkWindowFits(MainWindow& window)
         // A gap on either side of each caption.
         QVERIFY2(tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)) + 2 <= tabs->tabRect(tab).width(),
                  qPrintable(tabs->tabText(tab)));
+    }
+}
+
+// Each button of a dialog shows its words whole, the focus ring round them included.
+void checkButtonsOf(QWidget* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        button->setFocus();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        const QRect words = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= words.width()
+                     && button->fontMetrics().height() <= words.height(),
+                 qPrintable(describe(button)));
     }
 }
 
@@ -260,6 +279,31 @@ private slots:
             QVERIFY2(tree->sizeHintForIndex(index).width() <= tree->visualRect(index).width(), qPrintable(title));
             QVERIFY(tree->visualRect(index).right() < tree->viewport()->width());
         }
+    }
+
+    void helpAndAboutShowTheirButtonsWhole_data()
+    {
+        QTest::addColumn<bool>("maximised"); // the window's zoom, which the dialogs' style sheet follows
+        QTest::newRow("as the window opens") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void helpAndAboutShowTheirButtonsWhole()
+    {
+        QFETCH(bool, maximised);
+        MainWindow window(buildDir());
+        openWindow(window);
+        if (maximised) {
+            window.showMaximized();
+            QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+        }
+        window.showHelp();
+        auto* help = window.findChild<QDialog*>(QStringLiteral("helpWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        checkButtonsOf(help);
+        QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("aboutButton")), Qt::LeftButton);
+        auto* about = help->findChild<QWidget*>(QStringLiteral("aboutBox"));
+        QVERIFY(about && QTest::qWaitForWindowExposed(about));
+        checkButtonsOf(about);
     }
 
     // Made as small as it goes, the window still draws the form large enough to
