@@ -63,9 +63,10 @@ monkey: build
 	cd $(BUILD) && MONKEY_EVENTS=$(N) TALLOWBY_BUILD_DIR=$$PWD ./test_monkey
 
 # make install PREFIX=/opt/tallowby: bin/tallowby, its plugins and program
-# folder, a menu entry, an icon and AppStream metainfo.
+# folder, a menu entry, an icon and AppStream metainfo, the programs without
+# their debug information.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # Installs whichever of $(1) is missing: as root directly, otherwise through
 # sudo; a user who may do neither is told in one line what to install. A
