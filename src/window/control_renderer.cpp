@@ -79,11 +79,8 @@ struct Renderer {
     QWidget* widget;
     Zoom zoom;
 
-    void operator()(Window* window) const
-    {
-        if (widget->windowTitle() != window->caption)
-            widget->setWindowTitle(window->caption);
-    }
+    // The window's title says what is in view (WindowModel::windowTitle), not the form's caption.
+    void operator()(Window*) const {}
     void operator()(Frame* frame) const
     {
         auto* box = static_cast<QGroupBox*>(widget);

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -178,8 +179,7 @@ QWidget* MainWindow::widgetOf(Form::ControlPointer control) const
 void MainWindow::buildWidgets()
 {
     MainForm& form = windowModel.form;
-    canvas = new QWidget(this);
-    canvas->setObjectName(QStringLiteral("form"));
+    canvas = createCanvas();
 
     auto* title = new QLabel(QStringLiteral("快乐学数学"), canvas);
     title->setObjectName(QStringLiteral("title"));
@@ -310,7 +310,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
         body->setObjectName(QStringLiteral("tabBody"));
         place(body, (*strip)->rect);
         tabBar = new QTabBar(container);
-        setFormFont(tabBar, fontOfSize(9));
+        setFormFont(tabBar, fontOfSize(tabCaptionPoints));
         // Thirteen captions only just fit in one row: no scroll arrows, no eliding;
         // the spare width is shared among the tabs.
         tabBar->setUsesScrollButtons(false);
@@ -426,6 +426,8 @@ void MainWindow::render()
     setShown(notice, problem.visible);
     setShown(hint, !problem.visible);
     renderTree();
+    if (const QString title = windowModel.windowTitle(); windowTitle() != title)
+        setWindowTitle(title);
     renderClock();
     renderClockLine();
     renderAnswerBoxNames();
@@ -455,25 +457,51 @@ void MainWindow::hideCoveredPages()
 void MainWindow::renderTree()
 {
     const TreeView& model = windowModel.form.TreeView1;
-    if (model.revision() != treeRevision) {
-        // Rebuilt only when the nodes change, so that a branch the pupil folds stays folded.
-        treeRevision = model.revision();
-        tree->clear();
-        std::map<QString, QTreeWidgetItem*> itemsByKey;
-        for (const int index : model.treeOrder()) {
-            const TreeNode& node = model.nodes()[index];
-            auto* item = node.parentKey.isEmpty() ? new QTreeWidgetItem(tree)
-                                                  : new QTreeWidgetItem(itemsByKey.at(node.parentKey));
-            item->setText(0, node.text);
-            item->setData(0, Qt::UserRole, index);
-            itemsByKey[node.key] = item;
-        }
-        for (const int index : model.treeOrder())
-            itemsByKey.at(model.nodes()[index].key)->setExpanded(model.nodes()[index].expanded);
-    }
+    if (model.revision() != treeRevision)
+        rebuildTree();
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == model.selectedIndex() && tree->currentItem() != *it)
             tree->setCurrentItem(*it);
+}
+
+void MainWindow::rebuildTree()
+{
+    // The nodes change with the tab. The widget is rebuilt then, and only then,
+    // so that a branch the pupil folds stays folded; and each tab's tree comes
+    // back as the pupil left it, since a tree opened at another place puts
+    // another type under the pointer. (Its scroll would otherwise carry over
+    // from the tab before: clear() keeps it.)
+    if (treeTab > 0) {
+        TreePlace& left = treePlaces[treeTab];
+        left.scroll = tree->verticalScrollBar()->value();
+        left.folded.clear();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+                left.folded.append((*it)->data(0, nodeKeyRole).toString());
+    }
+    const TreeView& model = windowModel.form.TreeView1;
+    treeRevision = model.revision();
+    treeTab = windowModel.form.state.currentTab;
+    const TreePlace& place = treePlaces[treeTab];
+    tree->clear();
+    std::map<QString, QTreeWidgetItem*> itemsByKey;
+    for (const int index : model.treeOrder()) {
+        const TreeNode& node = model.nodes()[index];
+        auto* item = node.parentKey.isEmpty() ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(itemsByKey.at(node.parentKey));
+        item->setText(0, node.text);
+        item->setData(0, Qt::UserRole, index);
+        item->setData(0, nodeKeyRole, node.key);
+        itemsByKey[node.key] = item;
+    }
+    for (const int index : model.treeOrder()) {
+        const TreeNode& node = model.nodes()[index];
+        itemsByKey.at(node.key)->setExpanded(node.expanded && !place.folded.contains(node.key));
+    }
+    // The selection first, since choosing an item scrolls to it.
+    if (model.selectedIndex() >= 0)
+        tree->setCurrentItem(itemsByKey.at(model.nodes()[model.selectedIndex()].key));
+    tree->doItemsLayout(); // the scroll range of the new rows
+    tree->verticalScrollBar()->setValue(place.scroll);
 }
 
 void MainWindow::renderClock()
