@@ -30,6 +30,10 @@ public:
 
     Rect rect;
     bool visible = true;
+    // Where a label has less room than its caption may need (a mark under a
+    // clock face, between two columns): the most it may take; 0 for no limit.
+    // A view cuts a longer caption short and shows it whole on pointing.
+    int roomWidth = 0;
 
 private:
     const TextMetrics* metrics;

@@ -57,6 +57,7 @@ void Form::layOutPracticePages()
         Picture13[i].rect = {faceLefts[row][column], row == 0 ? 270 : 3195, 1905, 1860};
         Text2[i] = {QString(), {boxLefts[column], row == 0 ? 2160 : 5175, 915, 375}, true, true, Alignment::Centre};
         Label3[i].rect = {markLefts[row][column], row == 0 ? 2700 : 5670, 0, 375};
+        Label3[i].roomWidth = 2250; // the width of a face's column
     }
     Label4.rect = {4995, 6120, 0, 420};
     placeButtons(Command3, Command4, 720, 6075, 480);

@@ -1,5 +1,6 @@
 #include "question_layout.h"
 
+#include "page_geometry.h"
 #include "practice_pages.h"
 
 #include <algorithm>
@@ -46,6 +47,9 @@ void placeFractionBoxes(Form& form, int i)
         box->rect.width = boxWidth;
     }
     placeBehind(form.Label25[i].rect, form.Text9[i].rect, markGap);
+    // A mark of the left column ends before the right column starts.
+    const int columnEnd = i < 5 ? form.Label22[5].rect.left - markGap : pageRect.width - markGap;
+    form.Label25[i].roomWidth = columnEnd - form.Label25[i].rect.left;
 }
 
 int rightEdge(const Rect& rect)
