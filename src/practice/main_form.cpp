@@ -105,6 +105,20 @@ void MainForm::showQuestions(int page, std::span<const Question> questions, RowS
     line.visible = !line.caption().isEmpty();
 }
 
+void MainForm::askAgain(std::span<const Question> questions)
+{
+    const int page = seenPage();
+    if (!hasQuestions(page) || state.pageMarked)
+        return;
+    const PracticePage controls = practicePage(*this, page);
+    const std::size_t asked = std::min(questions.size(), controls.marks.size());
+    for (std::size_t i = 0; i < asked; ++i)
+        writeQuestion(*this, state, page, int(i), questions[i]);
+    alignAnswerColumn(*this, state, page);
+    if (auto asked = PageSnapshot::take(*this))
+        lastGenerated = std::make_shared<const PageSnapshot>(std::move(*asked));
+}
+
 Question MainForm::questionAt(int page, int slot)
 {
     const Question& written = state.questions[slot];

@@ -50,6 +50,11 @@ public:
     // labels, keys and boxes; the boxes of pages 2 to 4 in one column), and
     // the page's line about the form of its answers.
     void showQuestions(int page, std::span<const Question> questions, RowSpacing spacing = {});
+    // Asks questions again, as the mistake book's review does: they take the
+    // first slots of the page in view, which its generator has just filled,
+    // and stand exactly where new questions of the type would; the rest of the
+    // page stays fresh. No generator runs for these slots.
+    void askAgain(std::span<const Question> questions);
     // Question `slot` of the page as the marking sees it.
     Question questionAt(int page, int slot);
     // The last page generated, as it was before any answer: what a worksheet prints.
