@@ -78,6 +78,37 @@ private slots:
         }
     }
 
+    // A name that a type had before it took the textbook's wording still
+    // prints, under the type's name of today.
+    void anOldNamePrintsTheTypeOfToday_data()
+    {
+        QTest::addColumn<QString>("oldName");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("除 for 除以, on the tab asked") << "两位数除一位数" << 1 << "两位数除以一位数";
+        QTest::newRow("最大公约数, on its one tab") << "求最大公约数（中等）" << 0 << "求最大公因数（中等）";
+    }
+    void anOldNamePrintsTheTypeOfToday()
+    {
+        QFETCH(QString, oldName);
+        QFETCH(int, tab);
+        QFETCH(QString, newName);
+        Practice practice;
+        practice.model.selectTab(tab == 0 ? 7 : tab);
+        practice.form().setRandomSource(std::make_unique<SeededRandom>(7));
+        QVERIFY(practice.click(newName));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        QStringList arguments{QStringLiteral("--worksheet"), oldName, QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("-o"), pdf};
+        if (tab != 0)
+            arguments += {QStringLiteral("--tab"), QString::number(tab)};
+        const Finished run = runProgram(arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QString questions = pdfPageText(pdf, 1);
+        QVERIFY2(questions.contains(withoutBlanks(practice.form().Frame1[0].caption)), qPrintable(questions));
+        QVERIFY2(questions.contains(withoutBlanks(practice.form().Label33[0].caption())), qPrintable(questions));
+    }
+
     void severalDifferentWorksheets()
     {
         QTemporaryDir folder;

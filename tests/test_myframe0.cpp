@@ -75,7 +75,7 @@ struct Promise {
     QString op;          // the operator shown: the last of 减, 乘, 除 in the name
     int leftDigits = 0;  // X位数 before the operator word: the minuend, first factor or dividend (0: none)
     int rightDigits = 0; // Y位数 after it: the subtrahend, second factor or divisor
-    bool oneDigitFrom2 = false;        // X位数乘一位数, X位数除一位数: no × 1 or ÷ 1
+    bool oneDigitFrom2 = false;        // X位数乘一位数, X位数除以一位数: no × 1 or ÷ 1
     std::optional<long long> within;   // N以内: operands and result at most N
     std::optional<long long> atMost;   // N内: the product at most N
     std::optional<long long> atLeast;  // N以上: the product at least N
@@ -87,7 +87,7 @@ struct Promise {
 Promise promiseOf(const QString& name)
 {
     static const QString digitWords = QStringLiteral("一两三四五六");
-    static const QRegularExpression pair(QStringLiteral("([一两三四五六])位数([减乘除])([一两三四五六])位数"));
+    static const QRegularExpression pair(QStringLiteral("([一两三四五六])位数([减乘]|除以)([一两三四五六])位数"));
     static const QRegularExpression single(QStringLiteral("^([一两三四五六])位数乘法$"));
     static const QRegularExpression bound(QStringLiteral("^(\\d+)(以内|以上|内)"));
     Promise promise;
@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("addition") << "20以内加法" << "20以内加法   填空";
         QTest::newRow("hyphen form") << "两位数加两位数-简单" << "两位数加两位数-简单   填空";
         QTest::newRow("multiplication") << "一位数乘法" << "一位数乘法   填空";
-        QTest::newRow("division") << "五位数除两位数" << "五位数除两位数   填空";
+        QTest::newRow("division") << "五位数除以两位数" << "五位数除以两位数   填空";
     }
     void captions()
     {
@@ -264,11 +264,11 @@ private slots:
                                                               << QStringList{" 550  ×  55 = ("} << QStringList{"30250"};
         QTest::newRow("10000以上 accepts exactly 10000") << "10000以上三位数乘两位数" << Values{0.3334f, 0.1667f}
                                                          << QStringList{" 400  ×  25 = ("} << QStringList{"10000"};
-        QTest::newRow("division shows divisor × quotient ÷ divisor") << "三位数除一位数" << Values{0.5f, 0.1f}
+        QTest::newRow("division shows divisor × quotient ÷ divisor") << "三位数除以一位数" << Values{0.5f, 0.1f}
                                                                      << QStringList{" 360  ÷  6 = ("} << QStringList{"60"};
         QTest::newRow("a dividend of the wrong length is drawn again")
-            << "两位数除两位数" << Values{0.99f, 0.99f, 0.0f, 0.0f} << QStringList{" 20  ÷  10 = ("} << QStringList{"2"};
-        QTest::newRow("六位数除三位数 reaches 999999") << "六位数除三位数" << Values{0.9999f, 0.0910f}
+            << "两位数除以两位数" << Values{0.99f, 0.99f, 0.0f, 0.0f} << QStringList{" 20  ÷  10 = ("} << QStringList{"2"};
+        QTest::newRow("六位数除以三位数 reaches 999999") << "六位数除以三位数" << Values{0.9999f, 0.0910f}
                                                        << QStringList{" 999999  ÷  999 = ("} << QStringList{"1001"};
     }
     void scriptedQuestions()

@@ -174,8 +174,8 @@ private slots:
         QTest::newRow("a quotient of 10.0") << "直用乘法口诀除法" << Values{0.11111f, 0.99999f} << " 20÷ 2=（" << "10.0" << 2;
         QTest::newRow("the dividend without binary noise") << "直用乘法口诀除法" << Values{0.1444f, 0.38889f} << " 10.35÷ 2.3=（"
                                                            << "4.5" << 2;
-        QTest::newRow("两位数除两位数 divisor up to 11.0") << "两位数除两位数" << Values{0.99999f, 0.0f} << " 22÷ 11=（" << "2.0" << 2;
-        QTest::newRow("a divisor drawn as an exact half") << "两位数除两位数" << Values{0.25f, 0.0f} << " 20.6÷ 10.3=（" << "2.0" << 2;
+        QTest::newRow("两位数除以两位数 divisor up to 11.0") << "两位数除以两位数" << Values{0.99999f, 0.0f} << " 22÷ 11=（" << "2.0" << 2;
+        QTest::newRow("a divisor drawn as an exact half") << "两位数除以两位数" << Values{0.25f, 0.0f} << " 20.6÷ 10.3=（" << "2.0" << 2;
     }
     void firstQuestion()
     {

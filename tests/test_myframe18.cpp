@@ -173,9 +173,9 @@ struct PairPromise {
     bool shortDivision;      // the greatest common divisor is 6..50 without a prime factor above 7
 };
 const std::map<QString, PairPromise> pairPromises = {
-    {"求最大公约数（简单）", {2, 20, true, false, 0, false}},
-    {"求最大公约数（中等）", {20, 120, true, false, 0, false}},
-    {"求最大公约数（较难）", {100, 999, true, true, 0, true}},
+    {"求最大公因数（简单）", {2, 20, true, false, 0, false}},
+    {"求最大公因数（中等）", {20, 120, true, false, 0, false}},
+    {"求最大公因数（较难）", {100, 999, true, true, 0, true}},
     {"求最小公倍数（简单）", {2, 12, false, true, 0, false}},
     {"求最小公倍数（中等）", {10, 30, false, true, 150, false}},
     {"求最小公倍数（较难）", {20, 60, true, true, 360, false}},
@@ -184,7 +184,7 @@ const std::map<QString, PairPromise> pairPromises = {
 // Why a page-0 question is wrong for its type; empty when it is right.
 QString pairFault(const QString& type, const Row& row)
 {
-    static const QRegularExpression pattern(QStringLiteral("^ (\\d+) 和  (\\d+) (最大公约数|最小公倍数)是：\\($"));
+    static const QRegularExpression pattern(QStringLiteral("^ (\\d+) 和  (\\d+) 的(最大公因数|最小公倍数)是：\\($"));
     const auto match = pattern.match(row.before);
     if (!match.hasMatch())
         return QStringLiteral("not a question of two numbers");
@@ -192,8 +192,8 @@ QString pairFault(const QString& type, const Row& row)
     const long long b = match.captured(2).toLongLong();
     const long long g = std::gcd(a, b);
     const long long l = std::lcm(a, b);
-    const bool divisor = type.startsWith(QStringLiteral("求最大公约数"));
-    if ((match.captured(3) == u"最大公约数") != divisor)
+    const bool divisor = type.startsWith(QStringLiteral("求最大公因数"));
+    if ((match.captured(3) == u"最大公因数") != divisor)
         return QStringLiteral("asks the wrong thing");
     if (row.key != QString::number(divisor ? g : l))
         return QStringLiteral("key");
@@ -290,7 +290,7 @@ QString faultOf(const QString& type, const Row& row)
 {
     if (type.startsWith(u'求'))
         return pairFault(type, row);
-    if (type.startsWith(QStringLiteral("分解因数")))
+    if (type.startsWith(QStringLiteral("分解质因数")))
         return factorFault(type, row);
     if (deposits.count(type))
         return interestFault(type, row);
@@ -328,7 +328,7 @@ void checkPage8Row(Practice& practice, int i)
 // ask again: the number, or the sum and time of a deposit, whoever saves it.
 QString whatIsAsked(const QString& type, const Row& row)
 {
-    if (type.startsWith(QStringLiteral("分解因数")))
+    if (type.startsWith(QStringLiteral("分解质因数")))
         return row.before.section(u'：', 0, 0);
     if (deposits.count(type))
         return row.before.mid(2);
@@ -422,20 +422,20 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("key");
         QTest::newRow("coprime 7 和 9 is drawn again; 12 和 12 is asked")
-            << "求最大公约数（简单）" << Values{pick(7, 19, 2), pick(9, 19, 2), pick(12, 19, 2), pick(12, 19, 2)}
-            << " 12 和  12 最大公约数是：(" << "" << "12";
-        QTest::newRow("120 和 120") << "求最大公约数（中等）" << Values{pick(120, 101, 20), pick(120, 101, 20)}
-                                    << " 120 和  120 最大公约数是：(" << "" << "120";
-        QTest::newRow("20 和 30") << "求最大公约数（中等）" << Values{pick(20, 101, 20), pick(30, 101, 20)}
-                                  << " 20 和  30 最大公约数是：(" << "" << "10";
+            << "求最大公因数（简单）" << Values{pick(7, 19, 2), pick(9, 19, 2), pick(12, 19, 2), pick(12, 19, 2)}
+            << " 12 和  12 的最大公因数是：(" << "" << "12";
+        QTest::newRow("120 和 120") << "求最大公因数（中等）" << Values{pick(120, 101, 20), pick(120, 101, 20)}
+                                    << " 120 和  120 的最大公因数是：(" << "" << "120";
+        QTest::newRow("20 和 30") << "求最大公因数（中等）" << Values{pick(20, 101, 20), pick(30, 101, 20)}
+                                  << " 20 和  30 的最大公因数是：(" << "" << "10";
         // The common divisor 9 is the fourth of the list; 9 × 11 is below 100.
         QTest::newRow("a common divisor times coprime numbers, both of three digits")
-            << "求最大公约数（较难）"
+            << "求最大公因数（较难）"
             << Values{pick(3, 26, 0), pick(11, 19, 2), pick(13, 19, 2), pick(3, 26, 0), pick(13, 19, 2), pick(17, 19, 2)}
-            << " 117 和  153 最大公约数是：(" << "" << "9";
+            << " 117 和  153 的最大公因数是：(" << "" << "9";
         QTest::newRow("never a number with itself") << "求最小公倍数（简单）"
                                                     << Values{pick(5, 11, 2), pick(5, 11, 2), pick(4, 11, 2), pick(6, 11, 2)}
-                                                    << " 4 和  6 最小公倍数是：(" << "" << "12";
+                                                    << " 4 和  6 的最小公倍数是：(" << "" << "12";
         QTest::newRow("the worked reading") << "读数字（中等）"
                                             << Values{pick(5, 4, 5), pick(3, 9, 1), pick(0, 18, -8), pick(5, 18, -8),
                                                       pick(0, 18, -8), pick(6, 18, -8)}
@@ -507,9 +507,9 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("简单") << "求最大公约数（简单）" << "求最大公约数(简单)   在括号内填入适当的数";
-        QTest::newRow("中等") << "求最大公约数（中等）" << "求最大公约数(中等)   在括号内填入适当的数";
-        QTest::newRow("较难") << "求最大公约数（较难）" << "求最大公约数(较难)   在括号内填入适当的数";
+        QTest::newRow("简单") << "求最大公因数（简单）" << "求最大公因数(简单)   在括号内填入适当的数";
+        QTest::newRow("中等") << "求最大公因数（中等）" << "求最大公因数(中等)   在括号内填入适当的数";
+        QTest::newRow("较难") << "求最大公因数（较难）" << "求最大公因数(较难)   在括号内填入适当的数";
         QTest::newRow("multiples") << "求最小公倍数（中等）" << "求最小公倍数(中等)   在括号内填入适当的数";
     }
     void pageZeroCaptions()
@@ -530,7 +530,7 @@ private slots:
         practice.model.selectTab(7);
         practice.model.form.setRandomSource(std::make_unique<SeededRandom>(4));
         MainForm& form = practice.form();
-        QVERIFY(practice.click(QStringLiteral("求最大公约数（简单）")));
+        QVERIFY(practice.click(QStringLiteral("求最大公因数（简单）")));
         for (int tick = 0; tick < 25; ++tick)
             form.Timer1_Timer();
         form.Command1_Click();

@@ -1,4 +1,4 @@
-// 分解因数: a number written as the product of its prime factors, in
+// 分解质因数: a number written as the product of its prime factors, in
 // ascending order, one factor hidden behind the box.
 
 #include "divisors_tab.h"
@@ -24,9 +24,9 @@ struct FactorType {
 
 const FactorType types[] = {
     // name                n    m
-    {"分解因数（简单）", 43,  8},   // 8..50
-    {"分解因数（中等）", 150, 51},  // 51..200
-    {"分解因数（较难）", 800, 201}, // 201..1000
+    {"分解质因数（简单）", 43,  8},   // 8..50
+    {"分解质因数（中等）", 150, 51},  // 51..200
+    {"分解质因数（较难）", 800, 201}, // 201..1000
 };
 
 constexpr int fewestPrimeFactors = 3;

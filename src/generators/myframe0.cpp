@@ -113,19 +113,19 @@ const WholeNumberType types[] = {
     //                                                divisor       quotient      dividend
     // The times table backwards, 1 included.
     {"直用乘法口诀除法",         Divide,   Distinct,  {9, 1},       {9, 1}},
-    {"两位数除一位数",           Divide,   Distinct,  {8, 2},       {48, 2},      {10, 99}},
-    {"三位数除一位数",           Divide,   Distinct,  {8, 2},       {488, 12},    {100, 999}},
-    {"四位数除一位数",           Divide,   Distinct,  {8, 2},       {4888, 112},  {1000, 9999}},
-    // In 两位数除两位数 and 三位数除三位数 quotients start at 2: a number divided
+    {"两位数除以一位数",           Divide,   Distinct,  {8, 2},       {48, 2},      {10, 99}},
+    {"三位数除以一位数",           Divide,   Distinct,  {8, 2},       {488, 12},    {100, 999}},
+    {"四位数除以一位数",           Divide,   Distinct,  {8, 2},       {4888, 112},  {1000, 9999}},
+    // In 两位数除以两位数 and 三位数除以三位数 quotients start at 2: a number divided
     // by itself would be half of their questions.
-    {"两位数除两位数",           Divide,   Distinct,  {40, 10},     {8, 2},       {10, 99}},
-    {"三位数除两位数",           Divide,   Distinct,  {90, 10},     {98, 2},      {100, 999}},
-    {"四位数除两位数",           Divide,   Distinct,  {90, 10},     {989, 11},    {1000, 9999}},
-    {"五位数除两位数",           Divide,   Distinct,  {90, 10},     {9898, 102},  {10000, 99999}},
-    {"三位数除三位数",           Divide,   Distinct,  {400, 100},   {8, 2},       {100, 999}},
-    {"四位数除三位数",           Divide,   Distinct,  {900, 100},   {98, 2},      {1000, 9999}},
-    {"五位数除三位数",           Divide,   Distinct,  {900, 100},   {989, 11},    {10000, 99999}},
-    {"六位数除三位数",           Divide,   Distinct,  {900, 100},   {9899, 101},  {100000, 999999}},
+    {"两位数除以两位数",           Divide,   Distinct,  {40, 10},     {8, 2},       {10, 99}},
+    {"三位数除以两位数",           Divide,   Distinct,  {90, 10},     {98, 2},      {100, 999}},
+    {"四位数除以两位数",           Divide,   Distinct,  {90, 10},     {989, 11},    {1000, 9999}},
+    {"五位数除以两位数",           Divide,   Distinct,  {90, 10},     {9898, 102},  {10000, 99999}},
+    {"三位数除以三位数",           Divide,   Distinct,  {400, 100},   {8, 2},       {100, 999}},
+    {"四位数除以三位数",           Divide,   Distinct,  {900, 100},   {98, 2},      {1000, 9999}},
+    {"五位数除以三位数",           Divide,   Distinct,  {900, 100},   {989, 11},    {10000, 99999}},
+    {"六位数除以三位数",           Divide,   Distinct,  {900, 100},   {9899, 101},  {100000, 999999}},
 };
 
 // Enough tries for a type of a few dozen questions to fill its page without a

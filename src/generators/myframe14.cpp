@@ -115,18 +115,18 @@ const DecimalType types[] = {
 
     //                                                                                     divisor       quotient
     {"直用乘法口诀除法",         asName,                       Divide,   DrawnQuotient,    {9, 1},       {9, 1},       never},
-    {"两位数除一位数",           asName,                       Divide,   DrawnQuotient,    {6, 5},       {9, 1},       never},
-    {"三位数除一位数",           asName,                       Divide,   DrawnQuotient,    {8, 2},       {50, 50},     never},
-    {"四位数除一位数",           asName,                       Divide,   DrawnQuotient,    {8, 2},       {500, 500},   never},
+    {"两位数除以一位数",           asName,                       Divide,   DrawnQuotient,    {6, 5},       {9, 1},       never},
+    {"三位数除以一位数",           asName,                       Divide,   DrawnQuotient,    {8, 2},       {50, 50},     never},
+    {"四位数除以一位数",           asName,                       Divide,   DrawnQuotient,    {8, 2},       {500, 500},   never},
     // A divisor from 10.0 to 11.0.
-    {"两位数除两位数",           asName,                       Divide,   DrawnQuotient,    {1, 10},      {7, 2},       never},
-    {"三位数除两位数",           asName,                       Divide,   DrawnQuotient,    {50, 50},     {8, 2},       never},
-    {"四位数除两位数",           asName,                       Divide,   DrawnQuotient,    {65, 35},     {65, 35},     never},
-    {"五位数除两位数",           asName,                       Divide,   DrawnQuotient,    {80, 20},     {500, 500},   never},
-    {"三位数除三位数",           asName,                       Divide,   DrawnQuotient,    {201, 100},   {3, 1},       never},
-    {"四位数除三位数",           asName,                       Divide,   DrawnQuotient,    {101, 100},   {40, 10},     never},
-    {"五位数除三位数",           asName,                       Divide,   DrawnQuotient,    {600, 400},   {75, 25},     never},
-    {"六位数除三位数",           asName,                       Divide,   DrawnQuotient,    {500, 500},   {800, 200},   never},
+    {"两位数除以两位数",           asName,                       Divide,   DrawnQuotient,    {1, 10},      {7, 2},       never},
+    {"三位数除以两位数",           asName,                       Divide,   DrawnQuotient,    {50, 50},     {8, 2},       never},
+    {"四位数除以两位数",           asName,                       Divide,   DrawnQuotient,    {65, 35},     {65, 35},     never},
+    {"五位数除以两位数",           asName,                       Divide,   DrawnQuotient,    {80, 20},     {500, 500},   never},
+    {"三位数除以三位数",           asName,                       Divide,   DrawnQuotient,    {201, 100},   {3, 1},       never},
+    {"四位数除以三位数",           asName,                       Divide,   DrawnQuotient,    {101, 100},   {40, 10},     never},
+    {"五位数除以三位数",           asName,                       Divide,   DrawnQuotient,    {600, 400},   {75, 25},     never},
+    {"六位数除以三位数",           asName,                       Divide,   DrawnQuotient,    {500, 500},   {800, 200},   never},
 };
 
 // A drawn operand. Its text, as drawn, is what the key of a quotient shows;

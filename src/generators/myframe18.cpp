@@ -58,9 +58,9 @@ using enum Pairs;
 
 const PairType types[] = {
     // name                  caption                                          asked                  a          b          pairs                    lcm ≤  common divisors        shown
-    {"求最大公约数（简单）", "求最大公约数(简单)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   SharingAFactor},
-    {"求最大公约数（中等）", "求最大公约数(中等)   在括号内填入适当的数", GreatestCommonDivisor, {101, 20}, {101, 20}, SharingAFactor},
-    {"求最大公约数（较难）", "求最大公约数(较难)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   DifferentCoprime,        0,     shortDivisionDivisors, 100, 999},
+    {"求最大公因数（简单）", "求最大公因数(简单)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   SharingAFactor},
+    {"求最大公因数（中等）", "求最大公因数(中等)   在括号内填入适当的数", GreatestCommonDivisor, {101, 20}, {101, 20}, SharingAFactor},
+    {"求最大公因数（较难）", "求最大公因数(较难)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   DifferentCoprime,        0,     shortDivisionDivisors, 100, 999},
     {"求最小公倍数（简单）", "求最小公倍数(简单)   在括号内填入适当的数", LeastCommonMultiple,   {11, 2},   {11, 2},   Different},
     {"求最小公倍数（中等）", "求最小公倍数(中等)   在括号内填入适当的数", LeastCommonMultiple,   {21, 10},  {21, 10},  Different,               150},
     {"求最小公倍数（较难）", "求最小公倍数(较难)   在括号内填入适当的数", LeastCommonMultiple,   {41, 20},  {41, 20},  DifferentSharingAFactor, 360},
@@ -130,8 +130,8 @@ Question drawQuestion(const PairType& type, RandomSource& random)
 void writePairPage(MainForm& form, const PairType& type)
 {
     openDivisorsTabPage(form, 0, QString::fromUtf8(type.caption));
-    const QString askedWords = type.asked == GreatestCommonDivisor ? QStringLiteral(" 最大公约数是：(")
-                                                                   : QStringLiteral(" 最小公倍数是：(");
+    const QString askedWords = type.asked == GreatestCommonDivisor ? QStringLiteral(" 的最大公因数是：(")
+                                                                   : QStringLiteral(" 的最小公倍数是：(");
     for (int i = 0; i < 10; ++i) {
         const auto [a, b] = drawQuestion(type, form.random());
         const int answer = type.asked == GreatestCommonDivisor ? greatestCommonDivisor(a, b) : leastCommonMultiple(a, b);

@@ -32,8 +32,11 @@ QString tabList(const std::vector<int>& tabs)
 
 } // namespace
 
-int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& errors)
+int writeWorksheets(const WorksheetRequest& given, const QString& programFolder, QTextStream& errors)
 {
+    // A type renamed since is printed under its name of today.
+    WorksheetRequest request = given;
+    request.exerciseType = ExerciseCatalogue::currentName(given.exerciseType, given.tab);
     const std::vector<int> tabs = tabsWith(request.exerciseType);
     int tab = request.tab;
     if (tabs.empty()) {
