@@ -34,12 +34,6 @@ int decimalsOf(long long value) // of a value in hundredths
     return value % 100 == 0 ? 0 : value % 10 == 0 ? 1 : 2;
 }
 
-// A value in hundredths written with exactly one decimal ("3.0", "10.0").
-QString withOneDecimal(long long value)
-{
-    return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100 / 10);
-}
-
 struct Parsed {
     long long left; // hundredths
     QChar op;
@@ -82,8 +76,8 @@ QString fault(const QString& type, const Parsed& q, const QString& key)
         const long long difference = q.left - q.right;
         if (difference < 0)
             return QStringLiteral("negative difference");
-        if (key != (difference == 0 ? QStringLiteral("0") : withOneDecimal(difference)))
-            return QStringLiteral("key is not the difference with one decimal");
+        if (hundredths(key) != difference)
+            return QStringLiteral("key is not the shortest text of the difference");
         return q.left > limit ? QStringLiteral("minuend above the bound") : QString();
     }
     if (q.op == u'×') {
@@ -92,10 +86,10 @@ QString fault(const QString& type, const Parsed& q, const QString& key)
             return QStringLiteral("key is not the shortest text of the product");
         return product / 100 > limit ? QStringLiteral("product above the bound") : QString();
     }
-    // The dividend in hundredths over the divisor in hundredths: the quotient, exactly, with one decimal.
+    // The dividend in hundredths over the divisor in hundredths: the quotient, exactly, in its shortest text.
     if ((q.left * 10) % q.right != 0)
         return QStringLiteral("the division does not come out in tenths");
-    return key == withOneDecimal((q.left * 10) / q.right * 10) ? QString() : QStringLiteral("key is not the quotient with one decimal");
+    return hundredths(key) == (q.left * 10) / q.right * 10 ? QString() : QStringLiteral("key is not the shortest text of the quotient");
 }
 
 } // namespace
@@ -155,13 +149,13 @@ private slots:
         QTest::newRow("1000以内加法 first b up to 1001.0, redrawn b up to 101.0")
             << "1000以内加法" << Values{0.0f, 0.99999f, 0.5f, 0.99999f} << " 750.5+ 101=（" << "851.5" << 4;
         QTest::newRow("equal operands make 0") << "10以内减法" << Values{0.7f, 0.7f} << " 7.3- 7.3=（" << "0" << 2;
-        QTest::newRow("a whole difference keeps .0") << "10以内减法" << Values{0.72f, 0.166667f} << " 7.5- 2.5=（" << "5.0" << 2;
+        QTest::newRow("a whole difference in its shortest form") << "10以内减法" << Values{0.72f, 0.166667f} << " 7.5- 2.5=（" << "5" << 2;
         QTest::newRow("a difference below 1") << "10以内减法" << Values{0.3f, 0.24444f} << " 3.7- 3.2=（" << "0.5" << 2;
         QTest::newRow("subtraction redraws b above a") << "10以内减法" << Values{0.11111f, 0.44444f, 0.7f, 0.222f} << " 7.3- 3=（"
                                                        << "4.3" << 4;
         QTest::newRow("两位数减一位数（容易） never redraws") << "两位数减一位数（容易）" << Values{0.0f, 0.99999f} << " 10- 10=（"
                                                               << "0" << 2;
-        QTest::newRow("四位数减四位数") << "四位数减四位数" << Values{0.999999f, 0.0f} << " 10000- 1000=（" << "9000.0" << 2;
+        QTest::newRow("四位数减四位数") << "四位数减四位数" << Values{0.999999f, 0.0f} << " 10000- 1000=（" << "9000" << 2;
         QTest::newRow("a whole product has no decimals") << "一位数乘法" << Values{0.166667f, 0.33333f} << " 2.5× 4=（" << "10" << 2;
         QTest::newRow("two decimals") << "一位数乘法" << Values{0.3f, 0.46667f} << " 3.7× 5.2=（" << "19.24" << 2;
         QTest::newRow("250内两位数乘一位数 redraws a from 10.0") << "250内两位数乘一位数" << Values{0.99f, 0.99f, 0.5f, 0.3f}
@@ -170,12 +164,12 @@ private slots:
                                                                  << " 100× 50=（" << "5000" << 2;
         QTest::newRow("10000以上 has no lower bound") << "10000以上三位数乘两位数" << Values{0.0f, 0.0f} << " 100× 50=（" << "5000"
                                                       << 2;
-        QTest::newRow("a whole quotient keeps .0") << "直用乘法口诀除法" << Values{0.11111f, 0.222f} << " 6÷ 2=（" << "3.0" << 2;
-        QTest::newRow("a quotient of 10.0") << "直用乘法口诀除法" << Values{0.11111f, 0.99999f} << " 20÷ 2=（" << "10.0" << 2;
+        QTest::newRow("a whole quotient in its shortest form") << "直用乘法口诀除法" << Values{0.11111f, 0.222f} << " 6÷ 2=（" << "3" << 2;
+        QTest::newRow("a quotient of 10") << "直用乘法口诀除法" << Values{0.11111f, 0.99999f} << " 20÷ 2=（" << "10" << 2;
         QTest::newRow("the dividend without binary noise") << "直用乘法口诀除法" << Values{0.1444f, 0.38889f} << " 10.35÷ 2.3=（"
                                                            << "4.5" << 2;
-        QTest::newRow("两位数除以两位数 divisor up to 11.0") << "两位数除以两位数" << Values{0.99999f, 0.0f} << " 22÷ 11=（" << "2.0" << 2;
-        QTest::newRow("a divisor drawn as an exact half") << "两位数除以两位数" << Values{0.25f, 0.0f} << " 20.6÷ 10.3=（" << "2.0" << 2;
+        QTest::newRow("两位数除以两位数 divisor up to 11.0") << "两位数除以两位数" << Values{0.99999f, 0.0f} << " 22÷ 11=（" << "2" << 2;
+        QTest::newRow("a divisor drawn as an exact half") << "两位数除以两位数" << Values{0.25f, 0.0f} << " 20.6÷ 10.3=（" << "2" << 2;
     }
     void firstQuestion()
     {

@@ -31,8 +31,8 @@ constexpr RedrawWhile bAboveA{RedrawWhile::BAboveA};
 constexpr RedrawWhile sumAbove(double bound) { return {RedrawWhile::SumAbove, bound}; }
 constexpr RedrawWhile productAbove(double bound) { return {RedrawWhile::ProductAbove, bound}; }
 
-// How the key is written (decimal_keys.h): the shortest text of the sum or
-// product, "0" or one decimal for a difference, the quotient as drawn.
+// Which number the key writes, in its shortest form (decimal_keys.h): the
+// number the operands make (sum, difference, product) or the drawn quotient.
 enum class KeyForm { Shortest, ZeroOrOneDecimal, DrawnQuotient };
 
 // One exercise type: a is drawn first, then b, and both again, with the
@@ -198,15 +198,7 @@ QString questionText(Operation operation, const Operand& a, const Operand& b)
 
 QString keyText(const DecimalType& type, const Operand& a, const Operand& b)
 {
-    switch (type.key) {
-    case Shortest:
-        return sumOrProductKey(numberMade(type.operation, a.value, b.value));
-    case ZeroOrOneDecimal:
-        return differenceKey(numberMade(type.operation, a.value, b.value));
-    case DrawnQuotient:
-        return quotientKey(b.text);
-    }
-    return {};
+    return decimalKey(type.key == DrawnQuotient ? b.value : numberMade(type.operation, a.value, b.value));
 }
 
 Question drawQuestion(const DecimalType& type, RandomSource& random)
