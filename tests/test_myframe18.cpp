@@ -268,13 +268,23 @@ QString interestFault(const QString& type, const Row& row)
 
 QString readingFault(const QString& type, const Row& row)
 {
-    static const QRegularExpression read(QStringLiteral("^(\\d+) 读作：（$"));
+    static const QRegularExpression read(QStringLiteral("^([\\d\\x{2009}]+) 读作：（$"));
     static const QRegularExpression write(QStringLiteral("^(\\S+) 写作：（$"));
     const bool reading = type.startsWith(QStringLiteral("读数字"));
     const auto match = (reading ? read : write).match(row.before);
     if (!match.hasMatch() || row.after != u"）")
         return QStringLiteral("not a reading question");
-    const QString digits = reading ? match.captured(1) : row.key;
+    QString digits = reading ? match.captured(1) : row.key;
+    if (reading) {
+        // The question groups the digits in fours from the right, by level.
+        QString grouped = digits;
+        grouped.remove(QChar(0x2009));
+        for (qsizetype at = grouped.size() - 4; at > 0; at -= 4)
+            grouped.insert(at, QChar(0x2009));
+        if (grouped != digits)
+            return QStringLiteral("digits not grouped by level");
+        digits.remove(QChar(0x2009));
+    }
     const QString words = reading ? row.key : match.captured(1);
     if (const QString fault = misreading(words); !fault.isEmpty())
         return fault;
@@ -439,7 +449,7 @@ private slots:
         QTest::newRow("the worked reading") << "读数字（中等）"
                                             << Values{pick(5, 4, 5), pick(3, 9, 1), pick(0, 18, -8), pick(5, 18, -8),
                                                       pick(0, 18, -8), pick(6, 18, -8)}
-                                            << "30506 读作：（" << "）" << "三万零五百零六";
+                                            << "3\u20090506 读作：（" << "）" << "三万零五百零六";
         QTest::newRow("the worked writing") << "写数字（中等）"
                                             << Values{pick(5, 4, 5), pick(3, 9, 1), pick(0, 18, -8), pick(5, 18, -8),
                                                       pick(0, 18, -8), pick(6, 18, -8)}

@@ -83,8 +83,10 @@ TopicQuestion question(Direction direction, long long number)
 {
     const QString digits = decimalText(double(number));
     const QString reading = chineseReading(number);
+    // The question groups a long number's digits by level, which is how it is
+    // read; the pupil writes a number as plain digits.
     if (direction == Read)
-        return {digits + QStringLiteral(" 读作：（"), QStringLiteral("）"), reading};
+        return {digitsByLevel(number) + QStringLiteral(" 读作：（"), QStringLiteral("）"), reading};
     return {reading + QStringLiteral(" 写作：（"), QStringLiteral("）"), digits};
 }
 
