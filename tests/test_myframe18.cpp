@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "driver_support.h"
+#include "page_checks.h"
 #include "page_commands.h"
 #include "test_support.h"
 
@@ -168,13 +169,13 @@ struct PairPromise {
     long long least; // a and b lie in least..most
     long long most;
     bool shareAFactor;       // never two coprime numbers
-    bool different;          // never a number with itself
+    bool different;          // never a number with itself (its answer is the number)
     long long multipleAtMost; // 0: no bound on the least common multiple
     bool shortDivision;      // the greatest common divisor is 6..50 without a prime factor above 7
 };
 const std::map<QString, PairPromise> pairPromises = {
-    {"求最大公因数（简单）", {2, 20, true, false, 0, false}},
-    {"求最大公因数（中等）", {20, 120, true, false, 0, false}},
+    {"求最大公因数（简单）", {2, 20, true, true, 0, false}},
+    {"求最大公因数（中等）", {20, 120, true, true, 0, false}},
     {"求最大公因数（较难）", {100, 999, true, true, 0, true}},
     {"求最小公倍数（简单）", {2, 12, false, true, 0, false}},
     {"求最小公倍数（中等）", {10, 30, false, true, 150, false}},
@@ -234,8 +235,8 @@ QString factorFault(const QString& type, const Row& row)
         return QStringLiteral("not primes in ascending order");
     if (factors.size() < 3 || factors.last() > 19)
         return QStringLiteral("fewer than three factors or one above 19");
-    const long long above[] = {0, 50, 200};
-    const long long most[] = {50, 200, 1000};
+    const long long above[] = {0, 60, 200};
+    const long long most[] = {60, 200, 1000};
     const int level = levelOf(type);
     return number > above[level] && number <= most[level] ? QString() : QStringLiteral("range");
 }
@@ -334,12 +335,18 @@ void checkPage8Row(Practice& practice, int i)
     QVERIFY2(markEnd <= pageWidth, qPrintable(form.Label27[i].caption() + QStringLiteral(": the mark ends at ") + QString::number(markEnd)));
 }
 
-// What a page-8 question asks about, which no other question of its page may
-// ask again: the number, or the sum and time of a deposit, whoever saves it.
+// What a question asks about, which no other question of its page may ask
+// again: the two numbers, the number, or the sum and time of a deposit,
+// whoever saves it.
 QString whatIsAsked(const QString& type, const Row& row)
 {
     if (type.startsWith(QStringLiteral("分解质因数")))
         return row.before.section(u'：', 0, 0);
+    if (type.startsWith(u'求')) { // the two numbers, whichever comes first
+        const int a = row.before.section(u' ', 1, 1).toInt();
+        const int b = row.before.section(u' ', 4, 4).toInt();
+        return QStringLiteral("%1 %2").arg(std::min(a, b)).arg(std::max(a, b));
+    }
     if (deposits.count(type))
         return row.before.mid(2);
     return row.before.section(u' ', 0, 0);
@@ -353,7 +360,8 @@ class Myframe18Test : public QObject {
 private slots:
     // Every type of the tab, 30 pages each: the page and its title, every key
     // recomputed from its question, every row inside the page even when marked
-    // wrong, and the keys typed in are all marked right.
+    // wrong, and the keys typed in are all marked right; no page asks the same
+    // twice or shows one answer more than three times.
     void everyTypeKeysItsQuestions_data()
     {
         QTest::addColumn<QString>("type");
@@ -381,6 +389,8 @@ private slots:
             QVERIFY2(form.Frame1[page].caption.startsWith(title + QStringLiteral("   ")), qPrintable(form.Frame1[page].caption));
             QCOMPARE(form.Label32.caption(), QStringLiteral("1"));
             QSet<QString> asked;
+            QStringList keys;
+            int oneDividesTheOther = 0;
             bool readsALing = false;
             bool endsInZero = false;
             for (int i = 0; i < 10; ++i) {
@@ -400,15 +410,21 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
                 asked.insert(whatIsAsked(type, row));
+                keys.append(key);
+                if (page0) {
+                    const QStringList pair = whatIsAsked(type, row).split(u' ');
+                    oneDividesTheOther += pair[0].toInt() % pair[1].toInt() == 0 || pair[1].toInt() % pair[0].toInt() == 0;
+                }
                 if (readingType) {
                     const QString digits = type.startsWith(u'读') ? row.before.section(u' ', 0, 0) : key;
                     readsALing = readsALing || row.before.contains(u'零') || key.contains(u'零');
                     endsInZero = endsInZero || digits.endsWith(u'0');
                 }
             }
-            // Page 0 keeps the draws of its fixed rules, which may repeat a question.
-            if (!page0)
-                QCOMPARE(asked.size(), 10);
+            QCOMPARE(asked.size(), 10);
+            QVERIFY2(mostOfOneAnswer(keys) <= sameAnswerAtMost, qPrintable(keys.join(u' ')));
+            // A pair whose answer is one of its numbers is worth asking, but once a page.
+            QVERIFY2(oneDividesTheOther <= fillersAtMost, qPrintable(QString::number(oneDividesTheOther)));
             if (readingType)
                 QVERIFY2(readsALing && endsInZero, "a reading page without an inner zero or without zeros at the end");
             if (page0) {
@@ -423,6 +439,47 @@ private slots:
         }
     }
 
+    // The levels of a family rise with the size of their numbers: the larger
+    // of the two numbers, the number to factorise, the digits of the number
+    // read or written; on average over many pages.
+    void levelsRiseWithTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* family : {"求最大公因数", "求最小公倍数", "分解质因数", "读数字", "写数字"})
+            QTest::newRow(family) << QString::fromUtf8(family);
+    }
+    void levelsRiseWithTheirNumbers()
+    {
+        QFETCH(QString, family);
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        static const QRegularExpression digit(QStringLiteral("\\d"));
+        auto measure = [&](MainForm& form, int i) -> double {
+            if (family.endsWith(QStringLiteral("数字"))) // the digits of the number, in the question or the key
+                return double(QString(form.state.mainKey[i] + form.Label27[i].caption()).count(digit));
+            const QString question = family.startsWith(u'求') ? form.Label33[i].caption() : form.Label27[i].caption();
+            long long largest = 0;
+            for (auto it = number.globalMatch(question); it.hasNext();)
+                largest = std::max(largest, it.next().captured().toLongLong());
+            return double(largest);
+        };
+        Practice practice;
+        practice.model.selectTab(7);
+        practice.model.form.setRandomSource(std::make_unique<SeededRandom>(qHash(family)));
+        double previous = -1;
+        for (const char* level : {"（简单）", "（中等）", "（较难）"}) {
+            const QString type = family + QString::fromUtf8(level);
+            double sum = 0;
+            for (int page = 0; page < 30; ++page) {
+                QVERIFY(practice.click(type));
+                for (int i = 0; i < 10; ++i)
+                    sum += measure(practice.form(), i);
+            }
+            const double mean = sum / 300;
+            QVERIFY2(mean > previous, qPrintable(QStringLiteral("%1: %2 after %3").arg(type).arg(mean).arg(previous)));
+            previous = mean;
+        }
+    }
+
     // The first question from scripted values; a seeded tail finishes the page.
     void scriptedQuestions_data()
     {
@@ -431,13 +488,14 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("key");
-        QTest::newRow("coprime 7 和 9 is drawn again; 12 和 12 is asked")
-            << "求最大公因数（简单）" << Values{pick(7, 19, 2), pick(9, 19, 2), pick(12, 19, 2), pick(12, 19, 2)}
-            << " 12 和  12 的最大公因数是：(" << "" << "12";
-        QTest::newRow("120 和 120") << "求最大公因数（中等）" << Values{pick(120, 101, 20), pick(120, 101, 20)}
-                                    << " 120 和  120 的最大公因数是：(" << "" << "120";
-        QTest::newRow("20 和 30") << "求最大公因数（中等）" << Values{pick(20, 101, 20), pick(30, 101, 20)}
-                                  << " 20 和  30 的最大公因数是：(" << "" << "10";
+        QTest::newRow("coprime 7 和 9 and 12 和 12 are drawn again")
+            << "求最大公因数（简单）"
+            << Values{pick(7, 19, 2), pick(9, 19, 2), pick(12, 19, 2), pick(12, 19, 2), pick(12, 19, 2), pick(18, 19, 2)}
+            << " 12 和  18 的最大公因数是：(" << "" << "6";
+        QTest::newRow("120 和 120 is drawn again") << "求最大公因数（中等）"
+                                                   << Values{pick(120, 101, 20), pick(120, 101, 20), pick(20, 101, 20),
+                                                             pick(30, 101, 20)}
+                                                   << " 20 和  30 的最大公因数是：(" << "" << "10";
         // The common divisor 9 is the fourth of the list; 9 × 11 is below 100.
         QTest::newRow("a common divisor times coprime numbers, both of three digits")
             << "求最大公因数（较难）"

@@ -6,6 +6,7 @@
 #include "chinese_numerals.h"
 #include "main_form.h"
 #include "number_text.h"
+#include "question_page.h"
 
 #include <algorithm>
 #include <iterator>
@@ -99,8 +100,9 @@ bool numberReadingPage(MainForm& form, const QString& name)
     if (type == std::end(types))
         return false;
     openDivisorsTabPage(form, 8, topicCaption(name, type->direction == Read ? "在括号内用汉字写出读法" : "在括号内用数字写出这个数"));
-    const auto numbers = differentItems<long long>(
-        [&](int i) { return drawAskedNumber(*type, form.random(), zerosOfItem[i % std::size(zerosOfItem)]); });
+    const auto numbers = drawQuestions<long long>(
+        [&](int i) { return drawAskedNumber(*type, form.random(), zerosOfItem[i % std::size(zerosOfItem)]); },
+        [](long long number) { return number; });
     TopicQuestions questions;
     std::transform(numbers.begin(), numbers.end(), questions.begin(),
                    [&](long long number) { return question(type->direction, number); });
