@@ -29,6 +29,19 @@ inline int mostOfOneAnswer(const QStringList& answers)
     return most;
 }
 
+// Columns that carry when b is added to a, or borrow when b is taken from a
+// (op '-'), done in writing; whole numbers, a decimal counted in its last place.
+inline int columnsCarried(long long a, long long b, QChar op)
+{
+    int count = 0;
+    int carry = 0;
+    for (; a > 0 || b > 0; a /= 10, b /= 10) {
+        carry = op == u'-' ? (a % 10 - carry < b % 10) : (a % 10 + b % 10 + carry >= 10);
+        count += carry;
+    }
+    return count;
+}
+
 // The most a page may show of one answer, and of filler questions.
 inline constexpr int sameAnswerAtMost = 3;
 inline constexpr int fillersAtMost = 1;

@@ -43,16 +43,6 @@ std::optional<long long> answer(const Parsed& q)
     return q.left / q.right;
 }
 
-// Random values from a fixed seed, to finish a page after its scripted questions.
-Values seededValues(int count)
-{
-    SeededRandom random(7);
-    Values values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(random.next());
-    return values;
-}
-
 // What the words of a type's name promise of each question, read from the name alone.
 struct Promise {
     QString op;          // the operator shown: the last of 加, 减, 乘, 除 in the name
@@ -136,18 +126,6 @@ bool isFiller(const Parsed& q, long long result)
     if (q.op == u"×")
         return isPowerOfTen(q.left) || isPowerOfTen(q.right);
     return isPowerOfTen(q.right) || isPowerOfTen(result);
-}
-
-// Columns that carry in an addition, or borrow in a subtraction, done in writing.
-int columnsCarried(const Parsed& q)
-{
-    int count = 0;
-    int carry = 0;
-    for (long long a = q.left, b = q.right; a > 0 || b > 0; a /= 10, b /= 10) {
-        carry = q.op == u"+" ? (a % 10 + b % 10 + carry >= 10) : (a % 10 - carry < b % 10);
-        count += carry;
-    }
-    return count;
 }
 
 } // namespace
@@ -252,7 +230,7 @@ private slots:
         QFETCH(QStringList, keys);
         Practice practice;
         practice.script->append(values);
-        practice.script->append(seededValues(4000));
+        practice.script->append(seededValues(7, 4000));
         QVERIFY(practice.click(type));
         for (int i = 0; i < questions.size(); ++i) {
             QCOMPARE(practice.form().Label33[i].caption(), questions[i]);
@@ -342,7 +320,8 @@ private slots:
             for (int i = 0; i < 10; ++i) {
                 const auto parsed = parse(practice.form().Label33[i].caption());
                 QVERIFY(parsed);
-                QVERIFY2((columnsCarried(*parsed) > 0) == carries, qPrintable(practice.form().Label33[i].caption()));
+                const int carried = columnsCarried(parsed->left, parsed->right, parsed->op.at(0));
+                QVERIFY2((carried > 0) == carries, qPrintable(practice.form().Label33[i].caption()));
             }
         }
     }

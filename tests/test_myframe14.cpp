@@ -146,18 +146,6 @@ QString fault(const QString& type, const Parsed& q, const QString& key)
     return {};
 }
 
-// Columns that carry in an addition, or borrow in a subtraction, in tenths.
-int columnsCarried(const Parsed& q)
-{
-    int count = 0;
-    int carry = 0;
-    for (long long a = q.left / 10, b = q.right / 10; a > 0 || b > 0; a /= 10, b /= 10) {
-        carry = q.op == u'+' ? (a % 10 + b % 10 + carry >= 10) : (a % 10 - carry < b % 10);
-        count += carry;
-    }
-    return count;
-}
-
 } // namespace
 
 class Myframe14Test : public QObject {
@@ -258,9 +246,7 @@ private slots:
         QFETCH(QString, key);
         DecimalPractice practice;
         practice.script->append(values);
-        SeededRandom tail(14);
-        for (int i = 0; i < 5000; ++i)
-            practice.script->append({tail.next()});
+        practice.script->append(seededValues(14, 5000));
         QVERIFY(practice.click(type));
         QCOMPARE(practice.form().Label12[0].caption(), question);
         QCOMPARE(practice.form().state.mainKey[0], key);
@@ -347,7 +333,8 @@ private slots:
             for (int i = 0; i < 10; ++i) {
                 const auto parsed = parse(practice.form().Label12[i].caption());
                 QVERIFY(parsed);
-                QVERIFY2((columnsCarried(*parsed) > 0) == carries, qPrintable(practice.form().Label12[i].caption()));
+                const int carried = columnsCarried(parsed->left / 10, parsed->right / 10, parsed->op); // in tenths
+                QVERIFY2((carried > 0) == carries, qPrintable(practice.form().Label12[i].caption()));
             }
         }
     }

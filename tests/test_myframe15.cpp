@@ -296,16 +296,6 @@ Practice& onPatternTab(Practice& practice)
     return practice;
 }
 
-// Random values from a fixed seed, to finish a page after its scripted rows.
-Values seededValues(int count)
-{
-    SeededRandom random(15);
-    Values values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(random.next());
-    return values;
-}
-
 // Ticks the practice clock as the window does: only while it runs.
 void tick(MainForm& form, int seconds)
 {
@@ -356,7 +346,7 @@ private slots:
         Practice practice;
         onPatternTab(practice);
         practice.script->append(values);
-        practice.script->append(seededValues(3000));
+        practice.script->append(seededValues(15, 3000));
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
         QCOMPARE(form.seenPage(), 5);
@@ -401,7 +391,7 @@ private slots:
         QVERIFY(!form.Picture8.visible);
         QCOMPARE(form.Timer1.interval(), 0);
 
-        practice.script->append(seededValues(3000));
+        practice.script->append(seededValues(15, 3000));
         QVERIFY(practice.model.click(QStringLiteral("Command11")));
         QVERIFY(form.Command12.enabled);
         QVERIFY(form.Picture8.visible);

@@ -280,9 +280,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(Values, values);
         auto script = std::make_unique<ScriptedRandom>(values);
-        SeededRandom rest(17);
-        for (int i = 0; i < 5000; ++i)
-            script->append({rest.next()});
+        script->append(seededValues(17, 5000));
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
@@ -299,9 +297,7 @@ private slots:
     {
         // 1/6 + 1/6 = 1/3, 1/2 + 1/6 = 2/3, 1/3 + 1/6 = 1/2, 1/2 + 1/3 = 5/6.
         auto script = std::make_unique<ScriptedRandom>(Values{0.6f, 0.6f, 0.0f, 0.5f, 0.125f, 0.5f, 0.0f, 0.125f});
-        SeededRandom rest(3);
-        for (int i = 0; i < 5000; ++i)
-            script->append({rest.next()});
+        script->append(seededValues(3, 5000));
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(QStringLiteral("分子为1加法（简单）")));
         MainForm& form = practice.form();
@@ -400,9 +396,7 @@ private slots:
         QFETCH(Values, values);
         QFETCH(QString, typed);
         auto script = std::make_unique<ScriptedRandom>(values);
-        SeededRandom rest(3); // for the nine other questions
-        for (int i = 0; i < 5000; ++i)
-            script->append({rest.next()});
+        script->append(seededValues(3, 5000)); // for the nine other questions
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
@@ -530,9 +524,7 @@ private slots:
     {
         // p ∶ q = 2 ∶ 3, m = 1, n = 2: 2 ∶ 3 = 4 ∶ x.
         auto script = std::make_unique<ScriptedRandom>(Values{0.0f, 0.125f, 0.1f, 0.3f});
-        SeededRandom rest(11);
-        for (int i = 0; i < 5000; ++i)
-            script->append({rest.next()});
+        script->append(seededValues(11, 5000));
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(QStringLiteral("解比例（简单）")));
         MainForm& form = practice.form();

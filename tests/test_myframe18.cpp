@@ -34,16 +34,6 @@ float pick(int result, int n, int m)
     return (float(result - m) + 0.5f) / float(n);
 }
 
-// Random values from a fixed seed, to finish a page after its scripted questions.
-Values seededValues(int count)
-{
-    SeededRandom random(11);
-    Values values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(random.next());
-    return values;
-}
-
 // 0, 1 or 2 for a name ending in （简单）, （中等） or （较难）.
 int levelOf(const QString& type)
 {
@@ -523,7 +513,7 @@ private slots:
         Practice practice;
         practice.model.selectTab(7);
         practice.script->append(values);
-        practice.script->append(seededValues(5000));
+        practice.script->append(seededValues(11, 5000));
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
         QCOMPARE(after.isEmpty() ? form.Label33[0].caption() : form.Label27[0].caption(), before);

@@ -92,9 +92,7 @@ private slots:
         practice.model.selectTab(3);
         const KeyedPage& page = pageKeyed.at(key);
         practice.script->append(page.firstQuestion);
-        SeededRandom rest(4);
-        for (int i = 0; i < 2000; ++i)
-            practice.script->append({rest.next()});
+        practice.script->append(seededValues(4, 2000));
         QVERIFY(practice.click(QString::fromUtf8(page.type)));
         MainForm& form = practice.form();
         QCOMPARE(form.state.mainKey[0], key);
