@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("比例与分数") << 5 << 25 << "a1:分数:25 b1:比和比例:3 c1:分数转小数:3";
         QTest::newRow("四则运算") << 6 << 16 << "a1:四则运算:15 b1:一元一次方程:8";
         QTest::newRow("倍数与约数") << 7 << 8
-                                 << "a1:最大公约数:3 b1:最小公倍数:3 c1:分解质因素:3 d1:利息计算:7 e1:读数字:3 f1:写数字:3";
+                                 << "a1:最大公因数:3 b1:最小公倍数:3 c1:分解质因数:3 d1:利息计算:7 e1:读数字:3 f1:写数字:3";
         QTest::newRow("数学字典") << 8 << 51 << "a1:显示全部内容:1 b1:数学概念:51 c1:关系表达:17 d1:公式大全:3";
         QTest::newRow("数学游戏") << 9 << 4
                                << "a1:适合一年级的游戏:4 b1:适合二年级的游戏:4 c1:适合三年级的游戏:4 d1:适合四年级的游戏:4 "
@@ -170,6 +170,42 @@ private slots:
                     QVERIFY2(tabNames.contains(name), qPrintable(name));
                 }
             }
+        }
+    }
+
+    // A name as a user may still type it, or an old record holds it, finds the
+    // exercise type of today.
+    void currentName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("除 read the wrong way round") << "两位数除一位数" << 1 << "两位数除以一位数";
+        QTest::newRow("the decimal tab's division too") << "六位数除三位数" << 3 << "六位数除以三位数";
+        QTest::newRow("on any tab") << "四位数除两位数" << 0 << "四位数除以两位数";
+        QTest::newRow("最大公约数") << "求最大公约数（中等）" << 7 << "求最大公因数（中等）";
+        QTest::newRow("分解因数") << "分解因数（较难）" << 7 << "分解质因数（较难）";
+        QTest::newRow("a new name stays") << "两位数除以一位数" << 1 << "两位数除以一位数";
+        QTest::newRow("a name never renamed stays") << "10以内加法" << 1 << "10以内加法";
+        QTest::newRow("not renamed on another tab") << "分解因数（简单）" << 1 << "分解因数（简单）";
+        QTest::newRow("an empty name stays empty") << "" << 0 << "";
+    }
+    void currentName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, tab);
+        QFETCH(QString, current);
+        QCOMPARE(ExerciseCatalogue::currentName(name, tab), current);
+    }
+
+    // Every rename leads from a name that no tab offers any more to one its tab offers.
+    void renamesLeadToTheTypesOfTheirTab()
+    {
+        QCOMPARE(int(ExerciseCatalogue::renames().size()), 28); // 11 divisions on tabs 1 and 3, 6 names on tab 7
+        for (const ExerciseRename& rename : ExerciseCatalogue::renames()) {
+            QVERIFY2(ExerciseCatalogue::tab(rename.tab).exerciseTypes().contains(rename.newName), qPrintable(rename.newName));
+            for (int tab = 1; tab <= practiceTabCount; ++tab)
+                QVERIFY2(!ExerciseCatalogue::tab(tab).exerciseTypes().contains(rename.oldName), qPrintable(rename.oldName));
         }
     }
 };

@@ -46,6 +46,26 @@ private slots:
         QFETCH(QString, reading);
         QCOMPARE(chineseReading(number), reading);
     }
+
+    // The digits grouped as the levels are read, a thin space between groups.
+    void digitsByLevel_data()
+    {
+        QTest::addColumn<qlonglong>("number");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("four digits are one level") << 9999LL << "9999";
+        QTest::newRow("a 万 level of one digit") << 30506LL << "3\u20090506";
+        QTest::newRow("a full 万 level") << 12345678LL << "1234\u20095678";
+        QTest::newRow("zeros keep their places") << 100005000LL << "1\u20090000\u20095000";
+        QTest::newRow("the largest read") << 999999999999LL << "9999\u20099999\u20099999";
+        QTest::newRow("0") << 0LL << "0";
+        QTest::newRow("below zero, the sign in front") << -12345LL << "-1\u20092345";
+    }
+    void digitsByLevel()
+    {
+        QFETCH(qlonglong, number);
+        QFETCH(QString, digits);
+        QCOMPARE(::digitsByLevel(number), digits);
+    }
 };
 
 QTEST_APPLESS_MAIN(ChineseNumeralsTest)

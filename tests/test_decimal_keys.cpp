@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-// The keys of the decimal page from the operands as drawn, through the double
-// arithmetic the page does, binary error and all.
+// The keys of the decimal page from the operands, through double arithmetic,
+// binary error and all: every key is the shortest text of the exact answer.
 class DecimalKeysTest : public QObject {
     Q_OBJECT
 
@@ -24,15 +24,17 @@ private slots:
         QTest::newRow("a whole product has no point") << "2.5" << "×" << "4.0" << "10";
         QTest::newRow("a product of a hundred thousands") << "999.9" << "×" << "999.9" << "999800.01";
         QTest::newRow("an exact zero difference") << "7.3" << "-" << "7.3" << "0";
-        QTest::newRow("a whole difference keeps .0") << "7.5" << "-" << "2.5" << "5.0";
+        QTest::newRow("a whole difference in its shortest form") << "7.5" << "-" << "2.5" << "5";
         QTest::newRow("a difference below 1 has its 0") << "3.7" << "-" << "3.2" << "0.5";
         QTest::newRow("a difference with binary noise") << "9.4" << "-" << "4.2" << "5.2";
-        QTest::newRow("a difference of thousands") << "10000.0" << "-" << "1000.0" << "9000.0";
-        QTest::newRow("the quotient as drawn") << "2.0" << "÷" << "3.0" << "3.0";
-        QTest::newRow("a quotient of 10.0") << "2.0" << "÷" << "10.0" << "10.0";
-        QTest::newRow("a quotient with decimals") << "2.3" << "÷" << "4.5" << "4.5";
+        QTest::newRow("a cancelling difference beyond fifteen digits") << "6.4" << "-" << "6.3" << "0.1";
+        QTest::newRow("a difference just below a tenth") << "8.2" << "-" << "8.1" << "0.1";
+        QTest::newRow("a difference of thousands") << "10000.0" << "-" << "1000.0" << "9000";
+        QTest::newRow("a whole quotient in its shortest form") << "6.0" << "÷" << "2.0" << "3";
+        QTest::newRow("a quotient of 10") << "20.0" << "÷" << "2.0" << "10";
+        QTest::newRow("a quotient with decimals") << "10.35" << "÷" << "2.3" << "4.5";
+        QTest::newRow("a quotient in tenths") << "5.6" << "÷" << "8" << "0.7";
     }
-    // For ÷, a is the divisor and b the quotient drawn.
     void keys()
     {
         QFETCH(QString, a);
@@ -41,14 +43,8 @@ private slots:
         QFETCH(QString, key);
         const double x = a.toDouble();
         const double y = b.toDouble();
-        if (op == u"+")
-            QCOMPARE(sumOrProductKey(x + y), key);
-        else if (op == u"×")
-            QCOMPARE(sumOrProductKey(x * y), key);
-        else if (op == u"-")
-            QCOMPARE(differenceKey(x - y), key);
-        else
-            QCOMPARE(quotientKey(b), key);
+        const double value = op == u"+" ? x + y : op == u"×" ? x * y : op == u"-" ? x - y : x / y;
+        QCOMPARE(decimalKey(value), key);
     }
 };
 

@@ -54,8 +54,9 @@ private slots:
         QTest::newRow("category 时间计算") << 2 << "时间计算" << std::vector{P::myframe1} << false;
         QTest::newRow("category 求余数") << 4 << "求余数" << std::vector{P::myframe15} << false;
         QTest::newRow("category 分数 is in list 15") << 5 << "分数" << std::vector{P::myframe17} << false;
-        QTest::newRow("category 最大公约数, lists 18 and 19") << 7 << "最大公约数" << std::vector{P::myframe18, P::myframe18}
+        QTest::newRow("category 最大公因数, lists 18 and 19") << 7 << "最大公因数" << std::vector{P::myframe18, P::myframe18}
                                                        << true;
+        QTest::newRow("category 分解质因数 is in list 19") << 7 << "分解质因数" << std::vector{P::myframe18} << true;
         QTest::newRow("name in lists 14 and 15") << 5 << "分子为任意加法（简单）"
                                                  << std::vector{P::myframe17, P::myframe17} << false;
         QTest::newRow("显示全部内容 on tab 8") << 8 << "显示全部内容" << std::vector{P::myframe19} << true;

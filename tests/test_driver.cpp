@@ -8,11 +8,12 @@
 
 namespace {
 
-QString zeros(int count)
+// Question k of a 10以内加法 page, after the first, is k + 1.
+QString kPlusOne()
 {
     QStringList values;
-    for (int i = 0; i < count; ++i)
-        values.append(QStringLiteral("0"));
+    for (int k = 1; k <= 9; ++k)
+        values << QString::number((k + 0.5) / 10) << QStringLiteral("0.15");
     return values.join(u',');
 }
 
@@ -43,11 +44,11 @@ private slots:
     void workedExample()
     {
         QStringList script = {QStringLiteral("[\"tab\", 1]"),
-                              QStringLiteral("[\"rnd\", [0.3, 0.5, %1]]").arg(zeros(18)),
+                              QStringLiteral("[\"rnd\", [0.3, 0.5, %1]]").arg(kPlusOne()),
                               QStringLiteral("[\"click\", \"10以内加法\"]"),
                               QStringLiteral("[\"type\", \"Text1(0)\", \"8\"]")};
         for (int i = 1; i < 7; ++i)
-            script.append(QStringLiteral("[\"type\", \"Text1(%1)\", \"0\"]").arg(i));
+            script.append(QStringLiteral("[\"type\", \"Text1(%1)\", \"%2\"]").arg(i).arg(i + 1));
         // Three boxes are left empty: the second press hands the page in.
         script += {QStringLiteral("[\"tick\", 35]"), QStringLiteral("[\"press\", \"Command2\"]"),
                    QStringLiteral("[\"press\", \"Command2\"]"), QStringLiteral("[\"type\", \"Text1(9)\", \"0\"]"),

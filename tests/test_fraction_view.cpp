@@ -69,8 +69,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         static_cast<QTabBar*>(window.widget(QStringLiteral("TabStrip1")))->setCurrentIndex(4);
         auto script = std::make_unique<ScriptedRandom>(values);
-        for (int i = 2; i < 10; ++i)
-            script->append({0.5f, 0.5f});
+        script->append(seededValues(3, 5000)); // the other questions, all different
         window.model().form.setRandomSource(std::move(script));
         clickNode(window, type);
         QWidget* page = window.widget(QStringLiteral("Frame1(7)"));

@@ -237,7 +237,7 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
-        QTest::newRow("page 0") << 1 << "10以内加法" << "Text1(2)" << "第3题：5 + 3 =";
+        QTest::newRow("page 0") << 1 << "10以内加法" << "Text1(2)" << "第3题：7 + 1 =";
         QTest::newRow("page 1, a clock face") << 2 << "看表读时间（上午）" << "Text2(2)" << "第3题：钟面上是几时几分";
         QTest::newRow("page 2, the unit behind the box") << 2 << "时转分（较难）" << "Text3(2)" << "第3题：61小时22分=（ ）分";
         QTest::newRow("page 3, the first of two boxes") << 2 << "人民币（减法）" << "Text4(2)" << "第3题：5元 - 3元4角 =（ ）元（ ）角，填元";

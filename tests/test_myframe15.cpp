@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "driver_support.h"
+#include "page_checks.h"
 #include "page_geometry.h"
 
 #include <QRegularExpression>
@@ -289,11 +290,6 @@ QString widestMark(const QString& key)
     return QStringLiteral("× 正确答案是：") + key;
 }
 
-bool isPattern(const QString& type)
-{
-    return type.startsWith(QStringLiteral("规律运算"));
-}
-
 Practice& onPatternTab(Practice& practice)
 {
     practice.model.selectTab(patternTab);
@@ -314,7 +310,8 @@ class Myframe15Test : public QObject {
     Q_OBJECT
 
 private slots:
-    // The first row of a pattern page from scripted draws; the other nine rows take zeros.
+    // The first row of a pattern page from scripted draws, one value a draw;
+    // a seeded tail finishes the page.
     void patternRows_data()
     {
         QTest::addColumn<QString>("type");
@@ -322,24 +319,22 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("markGap");
-        QTest::addColumn<int>("drawsPerRow");
         QTest::newRow("最简单, s 3, n 1") << "规律运算（最简单）" << Values{0.17f, 0.0f} << " 3  ,   4  ,   5 , （"
-                                          << "）  ,   7  ,   8  ,   9  ,   10" << "6" << 0 << 2;
+                                          << "）  ,   7  ,   8  ,   9  ,   10" << "6";
         QTest::newRow("最简单, the longest row before the box: s 12, n 4")
             << "规律运算（最简单）" << Values{0.99f, 0.99f} << " 12  ,   13  ,   14  ,   15  ,   16  ,   17 , （"
-            << "）  ,   19" << "18" << 0 << 2;
+            << "）  ,   19" << "18";
         QTest::newRow("简单, d 2, s 3, n 1") << "规律运算（简单）" << Values{0.0f, 0.17f, 0.0f} << " 3  ,   5 , （"
-                                             << "）  ,   9  ,   11" << "7" << 300 << 3;
+                                             << "）  ,   9  ,   11" << "7";
         QTest::newRow("简单, d 3, s 12, n 2: four terms in all")
-            << "规律运算（简单）" << Values{0.5f, 0.99f, 0.3f} << " 12  ,   15 , （" << "）  ,   21" << "18" << 300 << 3;
+            << "规律运算（简单）" << Values{0.5f, 0.99f, 0.3f} << " 12  ,   15 , （" << "）  ,   21" << "18";
         QTest::newRow("简单, d 3, s 1, n 4") << "规律运算（简单）" << Values{0.5f, 0.0f, 0.99f} << " 1  ,   4  ,   7 , （"
-                                             << "）  ,   13" << "10" << 300 << 3;
+                                             << "）  ,   13" << "10";
         QTest::newRow("中等, s 10, n 2") << "规律运算（中等）" << Values{0.06f, 0.3f} << " 10  ,   20  ,   30 , （"
-                                         << "）  ,   50  ,   60" << "40" << 300 << 2;
+                                         << "）  ,   50  ,   60" << "40";
         QTest::newRow("中等, the largest term: s 47, n 4")
             << "规律运算（中等）" << Values{0.99f, 0.99f} << " 47  ,   94  ,   141  ,   188  ,   235 , （" << "）"
-            << "282" << 300 << 2;
+            << "282";
     }
     void patternRows()
     {
@@ -348,12 +343,10 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(QString, key);
-        QFETCH(int, markGap);
-        QFETCH(int, drawsPerRow);
         Practice practice;
         onPatternTab(practice);
         practice.script->append(values);
-        practice.script->append(Values(9 * drawsPerRow + 5, 0.0f));
+        practice.script->append(seededValues(15, 3000));
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
         QCOMPARE(form.seenPage(), 5);
@@ -362,12 +355,11 @@ private slots:
         QCOMPARE(form.Label16[0].caption(), after);
         QCOMPARE(form.state.mainKey[0], key);
         QCOMPARE(form.state.thirdKey[0], key);
-        QCOMPARE(int(practice.script->remaining()), 5); // one value per draw, no redraw
         // The box 100 twips behind the terms before it, the closing terms right
-        // behind the box, the mark touching them or 300 twips further right.
+        // behind the box, and the mark 300 twips apart from the last term.
         QCOMPARE(form.Text7[0].rect.left, form.Label15[0].rect.left + form.Label15[0].rect.width + 100);
         QCOMPARE(form.Label16[0].rect.left, form.Text7[0].rect.left + form.Text7[0].rect.width);
-        QCOMPARE(form.Label17[0].rect.left, form.Label16[0].rect.left + form.Label16[0].rect.width + markGap);
+        QCOMPARE(form.Label17[0].rect.left, form.Label16[0].rect.left + form.Label16[0].rect.width + 300);
         QCOMPARE(form.Label16[0].rect.width, practice.metrics.widthTwips(after));
     }
 
@@ -375,22 +367,25 @@ private slots:
     {
         Practice practice;
         onPatternTab(practice);
-        // Row 0 is 12 … 17, (18), 19; rows 1 to 9 are 1, 2, 3, (4), 5 … 7.
+        // Row 0 is 12 … 17, (18), 19; row k of 1 to 9 is k … k + 7 with k + 3 missing.
         practice.script->append({0.99f, 0.99f});
-        practice.script->append(Values(18, 0.0f));
+        for (int k = 1; k <= 9; ++k)
+            practice.script->append({(float(k) - 0.5f) / 12, 0.0f});
         QVERIFY(practice.click(QStringLiteral("规律运算（最简单）")));
         MainForm& form = practice.form();
-        const QStringList typed{"18", "5", "", "４", "4", "4", "4", "4", "4", "4"};
+        // Right, one too many, empty, in full-width digits, then right.
+        const AnswerKey& keys = form.state.mainKey;
         for (int i = 0; i < 10; ++i)
-            form.Text7[i].text = typed[i];
-        // The third key holds a second accepted answer.
-        form.state.thirdKey[4] = QStringLiteral("six");
-        form.Text7[4].text = QStringLiteral("six");
+            form.Text7[i].text = keys[i];
+        form.Text7[1].text = QString::number(keys[1].toInt() + 1);
+        form.Text7[2].text.clear();
+        form.Text7[3].text.clear();
+        for (const QChar digit : keys[3])
+            form.Text7[3].text += QChar(digit.unicode() - u'0' + 0xFF10);
         tick(form, 42);
-        QVERIFY(practice.model.click(QStringLiteral("Command12")));
-        const QStringList marks{"√", "× 正确答案是：4", "× 正确答案是：4", "√", "√", "√", "√", "√", "√", "√"};
+        QVERIFY(practice.handIn(QStringLiteral("Command12")));
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(form.Label17[i].caption(), marks[i]);
+            QCOMPARE(form.Label17[i].caption(), i == 1 || i == 2 ? QStringLiteral("× 正确答案是：") + keys[i] : QStringLiteral("√"));
             QVERIFY(!form.Text7[i].enabled);
         }
         QCOMPARE(form.Label18.caption(), QStringLiteral("用时 42秒答对了 8道题"));
@@ -398,7 +393,7 @@ private slots:
         QVERIFY(!form.Picture8.visible);
         QCOMPARE(form.Timer1.interval(), 0);
 
-        practice.script->append(Values(20, 0.0f));
+        practice.script->append(seededValues(15, 3000));
         QVERIFY(practice.model.click(QStringLiteral("Command11")));
         QVERIFY(form.Command12.enabled);
         QVERIFY(form.Picture8.visible);
@@ -452,15 +447,15 @@ private slots:
         QCOMPARE(form.Label20.rect.left, form.Text8.rect.left + form.Text8.rect.width);
     }
 
-    // The one line of page 6: the verdict and the seconds, never the answer.
+    // The one line of page 6: the verdict, the right answer after a wrong one, and the seconds.
     void pageSixLine_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
-        QTest::newRow("empty") << "" << "× 答错了，真可惜。用时 12秒";
+        QTest::newRow("empty") << "" << "× 答错了，正确答案是 8。用时 12秒";
         QTest::newRow("right") << "8" << "√ 您真棒，答对了。用时 12秒";
-        QTest::newRow("wrong") << "9" << "× 答错了，真可惜。用时 12秒";
-        QTest::newRow("a word") << "8只" << "× 答错了，真可惜。用时 12秒";
+        QTest::newRow("wrong") << "9" << "× 答错了，正确答案是 8。用时 12秒";
+        QTest::newRow("a word") << "8只" << "× 答错了，正确答案是 8。用时 12秒";
     }
     void pageSixLine()
     {
@@ -473,14 +468,11 @@ private slots:
         MainForm& form = practice.form();
         form.Text8.text = typed;
         tick(form, 12);
-        QVERIFY(practice.model.click(QStringLiteral("Command14")));
+        QVERIFY(practice.handIn(QStringLiteral("Command14")));
         QCOMPARE(form.Label21.caption(), line);
         QVERIFY(!form.Text8.enabled);
-        QVERIFY(form.Command14.enabled);
-        // The clock has stopped: a second press writes the same line.
-        tick(form, 5);
-        QVERIFY(practice.model.click(QStringLiteral("Command14")));
-        QCOMPARE(form.Label21.caption(), line);
+        QVERIFY(!form.Command14.enabled); // marked once, and the clock stopped
+        QCOMPARE(form.Timer1.interval(), 0);
 
         practice.script->append({0.0f, 0.0f}); // 10 puppies, 1 bird
         QVERIFY(practice.model.click(QStringLiteral("Command13")));
@@ -495,8 +487,8 @@ private slots:
     // Every type of the tab over 30 pages: each question, read back, asks what
     // its type promises within its ranges and has the right key in both keys;
     // each row fits the page with its widest mark, and leaves the picture its
-    // corner while it is shown; a number-sense page asks ten different questions
-    // where the type has as many.
+    // corner while it is shown; a page asks ten different questions where the
+    // type has as many, and shows no answer more than three times.
     void everyTypeOverManyPages_data()
     {
         QTest::addColumn<QString>("type");
@@ -527,6 +519,7 @@ private slots:
             QCOMPARE(form.Frame1[5].caption, type);
             const Check& check = pageFiveChecks().at(type);
             QSet<QString> asked;
+            QStringList keys;
             for (int i = 0; i < 10; ++i) {
                 const Row row{form.Label15[i].caption(), form.Label16[i].caption(), form.state.mainKey[i]};
                 const QString fault = check(row);
@@ -545,10 +538,59 @@ private slots:
                 if (form.Picture8.visible && before.top + before.height > picture.top)
                     QVERIFY2(after.left + after.width <= picture.left, qPrintable(row.before + row.after));
                 asked.insert(row.before + row.after);
+                keys.append(row.key);
             }
             // 求补数（简单） has only nine questions (1 to 9 and what makes 10).
-            const int different = isPattern(type) ? 1 : type == u"求补数（简单）" ? 9 : 10;
+            const int different = type == u"求补数（简单）" ? 9 : 10;
             QVERIFY2(asked.size() >= different, qPrintable(QStringLiteral("%1 different rows").arg(asked.size())));
+            QVERIFY2(mostOfOneAnswer(keys) <= sameAnswerAtMost, qPrintable(keys.join(u' ')));
+        }
+    }
+
+    // Within a family the levels rise by a measure a teacher knows, on average
+    // over many pages: the step of a pattern, the numbers added for a mean,
+    // and elsewhere the largest number of the question (a dividend, an amount,
+    // a number to order, the whole to complete; page 6's puppies).
+    void levelsRiseByTheirMeasure_data()
+    {
+        QTest::addColumn<QStringList>("levels");
+        QTest::newRow("规律运算") << QStringList{"规律运算（最简单）", "规律运算（简单）", "规律运算（中等）"};
+        for (const char* family : {"求余数", "数字排序", "求补数", "求平均数"}) {
+            QStringList levels;
+            for (const char* level : {"（简单）", "（中等）", family == QByteArray("数字排序") ? "（困难）" : "（较难）"})
+                levels.append(QString::fromUtf8(family) + QString::fromUtf8(level));
+            QTest::newRow(family) << levels;
+        }
+        QTest::newRow("多多少") << QStringList{"多多少（简单）", "多多少（较难）"};
+        QTest::newRow("少多少") << QStringList{"少多少（简单）", "少多少（较难）"};
+    }
+    void levelsRiseByTheirMeasure()
+    {
+        QFETCH(QStringList, levels);
+        auto measure = [](MainForm& form, int i) -> double {
+            if (form.seenPage() == 6)
+                return form.Picture9.items.shown;
+            const std::vector<long long> numbers = numbersIn(form.Label15[i].caption() + u' ' + form.Label16[i].caption());
+            if (form.Frame1[5].caption.startsWith(QStringLiteral("规律运算")))
+                return double(numbers[1] - numbers[0]);
+            if (form.Frame1[5].caption.startsWith(QStringLiteral("求平均数")))
+                return double(std::accumulate(numbers.begin(), numbers.end(), 0LL));
+            return double(*std::max_element(numbers.begin(), numbers.end()));
+        };
+        Practice practice;
+        onPatternTab(practice);
+        practice.model.form.setRandomSource(std::make_unique<SeededRandom>(qHash(levels.first())));
+        double previous = -1;
+        for (const QString& type : levels) {
+            double sum = 0;
+            for (int page = 0; page < 30; ++page) {
+                QVERIFY(practice.click(type));
+                const int rows = practice.form().seenPage() == 6 ? 1 : 10;
+                for (int i = 0; i < rows; ++i)
+                    sum += measure(practice.form(), i) / rows;
+            }
+            QVERIFY2(sum / 30 > previous, qPrintable(QStringLiteral("%1: %2 after %3").arg(type).arg(sum / 30).arg(previous)));
+            previous = sum / 30;
         }
     }
 
@@ -602,7 +644,7 @@ private slots:
                 continue;
             }
             QCOMPARE(control(dump, QStringLiteral("Label18"))[QStringLiteral("caption")].toString(),
-                     QStringLiteral("用时 0秒答对了 10道题"));
+                     QStringLiteral("用时 0秒答对了 10道题，全部做对了，真棒！"));
             for (int i = 0; i < 10; ++i) {
                 const QJsonObject mark = control(dump, QStringLiteral("Label17(%1)").arg(i));
                 QCOMPARE(mark[QStringLiteral("caption")].toString(), QStringLiteral("√"));

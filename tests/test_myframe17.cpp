@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "driver_support.h"
 #include "generators.h"
+#include "page_checks.h"
 #include "practice_pages.h"
 
 #include <QRegularExpression>
@@ -133,9 +134,12 @@ void generateSeeded(Practice& practice, const QString& type, unsigned long long 
     QCOMPARE(practice.form().Frame1[practice.form().seenPage()].caption, type);
 }
 
-void checkFractionPage(MainForm& form, const FractionPromise& promise, bool distinct)
+// Every question keeps its type's promise; the page shows ten different
+// questions and no answer more than three times.
+void checkFractionPage(MainForm& form, const FractionPromise& promise)
 {
-    QSet<QString> shown;
+    QStringList questions;
+    QStringList answers;
     for (int i = 0; i < 10; ++i) {
         const auto q = readFractions(form.Label22[i].caption(), form.Label24[i].caption(), form.Label23[i].caption());
         QVERIFY2(q, qPrintable(form.Label22[i].caption() + u'|' + form.Label24[i].caption() + u'|' + form.Label23[i].caption()));
@@ -144,38 +148,60 @@ void checkFractionPage(MainForm& form, const FractionPromise& promise, bool dist
         QCOMPARE(form.state.secondKey[i], QString::number(result.denominator));
         const QString why = breach(promise, *q, result);
         QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(": ") + form.Label22[i].caption() + QStringLiteral(" / ") + form.Label23[i].caption()));
-        shown.insert(form.Label22[i].caption() + form.Label24[i].caption() + form.Label23[i].caption());
+        questions.append(form.Label22[i].caption() + form.Label24[i].caption() + form.Label23[i].caption());
+        answers.append(form.state.mainKey[i] + u'/' + form.state.secondKey[i]);
     }
-    if (distinct)
-        QCOMPARE(shown.size(), 10);
+    QVERIFY2(repeatedQuestion(questions).isEmpty(), qPrintable(repeatedQuestion(questions)));
+    QVERIFY2(mostOfOneAnswer(answers) <= sameAnswerAtMost, qPrintable(answers.join(u' ')));
+}
+
+int digitsOf(long long term)
+{
+    return int(QString::number(term).size());
 }
 
 // The proportion is true with the key in place of x, made from a ratio p ∶ q
-// in lowest terms (2..9) times two different multipliers (2..12).
+// in lowest terms (2..9) times two different multipliers (1..12). The level
+// decides the digits of the terms: 简单 asks the last term from three
+// one-digit ones, 中等 mixes one-digit and two-digit terms (a given one among
+// the two-digit ones), 较难 has two-digit terms only.
 void checkProportionPage(MainForm& form, const QString& type)
 {
-    QSet<QString> shown;
+    QStringList questions;
+    QStringList answers;
     for (int i = 0; i < 10; ++i) {
         auto terms = readProportion(form.Label27[i].caption());
         QVERIFY2(terms, qPrintable(form.Label27[i].caption()));
         QCOMPARE(form.Label28[i].caption(), QStringLiteral("）"));
         const auto unknown = std::find(terms->begin(), terms->end(), 0) - terms->begin();
+        int givenTwoDigit = 0;
+        int oneDigit = 0;
+        for (int k = 0; k < 4; ++k) {
+            givenTwoDigit += k != unknown && digitsOf((*terms)[k]) == 2;
+            oneDigit += k != unknown && digitsOf((*terms)[k]) == 1;
+        }
         bool whole = false;
         (*terms)[unknown] = form.state.mainKey[i].toLongLong(&whole);
-        QVERIFY(whole && (*terms)[unknown] > 0);
+        QVERIFY(whole && (*terms)[unknown] > 0 && (*terms)[unknown] <= 99);
+        oneDigit += digitsOf((*terms)[unknown]) == 1;
         const auto [a, b, c, d] = *terms;
         QCOMPARE(a * d, b * c);
         const long long m = std::gcd(a, b);
         const long long n = std::gcd(c, d);
-        QVERIFY(m != n && m >= 2 && m <= 12 && n >= 2 && n <= 12);
+        QVERIFY(m != n && m >= 1 && m <= 12 && n >= 1 && n <= 12);
         QVERIFY(a / m >= 2 && a / m <= 9 && b / m >= 2 && b / m <= 9);
+        const QString question = form.Label27[i].caption();
         if (type == QStringLiteral("解比例（简单）"))
-            QCOMPARE(unknown, 3);
-        if (type == QStringLiteral("解比例（较难）"))
-            QVERIFY(std::all_of(terms->begin(), terms->end(), [](long long t) { return t >= 10 && t <= 99; }));
-        shown.insert(form.Label27[i].caption());
+            QVERIFY2(unknown == 3 && givenTwoDigit == 0, qPrintable(question));
+        else if (type == QStringLiteral("解比例（中等）"))
+            QVERIFY2(givenTwoDigit > 0 && oneDigit > 0, qPrintable(question));
+        else
+            QVERIFY2(std::all_of(terms->begin(), terms->end(), [](long long t) { return digitsOf(t) == 2; }), qPrintable(question));
+        questions.append(question);
+        answers.append(form.state.mainKey[i]);
     }
-    QCOMPARE(shown.size(), 10);
+    QVERIFY2(repeatedQuestion(questions).isEmpty(), qPrintable(repeatedQuestion(questions)));
+    QVERIFY2(mostOfOneAnswer(answers) <= sameAnswerAtMost, qPrintable(answers.join(u' ')));
 }
 
 // The key is the value rounded half up to exactly two decimals, "=" stands for
@@ -186,6 +212,7 @@ void checkFractionToDecimalPage(MainForm& form, const QString& type)
     static const QRegularExpression questionPattern(QStringLiteral("^(\\d+)/(\\d+) ([=≈]) \\($"));
     static const QRegularExpression keyPattern(QStringLiteral("^(\\d+)\\.(\\d\\d)$"));
     QSet<QString> shown;
+    QStringList answers;
     for (int i = 0; i < 10; ++i) {
         const auto question = questionPattern.match(form.Label5[i].caption());
         const auto key = keyPattern.match(form.state.mainKey[i]);
@@ -206,8 +233,10 @@ void checkFractionToDecimalPage(MainForm& form, const QString& type)
         else
             QVERIFY(d >= 2 && d <= 12 && n > d && n <= 4 * d);
         shown.insert(form.Label5[i].caption());
+        answers.append(form.state.mainKey[i]);
     }
     QCOMPARE(shown.size(), 10);
+    QVERIFY2(mostOfOneAnswer(answers) <= sameAnswerAtMost, qPrintable(answers.join(u' ')));
 }
 
 } // namespace
@@ -223,7 +252,7 @@ private slots:
     void initTestCase() { practice.model.selectTab(fractionTab); }
 
     // The six unit-fraction types, value by value: the first question from the
-    // given values, the nine others from {0, 0.5}, which every type accepts.
+    // given values, the rest of the page from a seeded source.
     void unitFractions_data()
     {
         QTest::addColumn<QString>("type");
@@ -235,27 +264,25 @@ private slots:
         const QString plus = QStringLiteral("—— + —— = ———");
         const QString minus = QStringLiteral("—— - —— = ———");
         QTest::newRow("1/4 + 1/4, equal denominators") << "分子为1加法（简单）" << Values{0.35f, 0.35f} << " 4          4" << plus << "1/2";
-        QTest::newRow("1/2 + 1/2 is 1/1") << "分子为1加法（简单）" << Values{0.15f, 0.15f} << " 2          2" << plus << "1/1";
-        QTest::newRow("1/1 + 1/1 is 2/1") << "分子为1加法（简单）" << Values{0.0f, 0.0f} << " 1          1" << plus << "2/1";
-        QTest::newRow("1/1 + 1/3 stays improper") << "分子为1加法（简单）" << Values{0.0f, 0.25f} << " 1          3" << plus << "4/3";
+        QTest::newRow("1/2 + 1/2 is 1/1") << "分子为1加法（简单）" << Values{0.0f, 0.0f} << " 2          2" << plus << "1/1";
+        QTest::newRow("the least denominator is 2") << "分子为1加法（简单）" << Values{0.0f, 0.25f} << " 2          4" << plus << "3/4";
         QTest::newRow("中等: a two-digit a, no blank before it") << "分子为1加法（中等）" << Values{0.125f, 0.7f} << "12         7" << plus << "19/84";
+        QTest::newRow("中等: b from 2") << "分子为1加法（中等）" << Values{0.0f, 0.0f} << "10         2" << plus << "3/5";
         QTest::newRow("较难: 1/100 + 1/99") << "分子为1加法（较难）" << Values{0.999f, 0.98f} << "100        99" << plus << "199/9900";
-        QTest::newRow("1/2 - 1/4") << "分子为1减法（简单）" << Values{0.15f, 0.35f} << " 2          4" << minus << "1/4";
-        QTest::newRow("1/3 - 1/6") << "分子为1减法（简单）" << Values{0.25f, 0.6f} << " 3          6" << minus << "1/6";
-        QTest::newRow("a ≥ b draws both again") << "分子为1减法（简单）" << Values{0.5f, 0.1f, 0.4f, 0.4f, 0.15f, 0.25f} << " 2          3" << minus << "1/6";
+        QTest::newRow("1/2 - 1/4") << "分子为1减法（简单）" << Values{0.0f, 0.3f} << " 2          4" << minus << "1/4";
+        QTest::newRow("1/3 - 1/6") << "分子为1减法（简单）" << Values{0.125f, 0.5f} << " 3          6" << minus << "1/6";
+        QTest::newRow("a ≥ b draws both again") << "分子为1减法（简单）" << Values{0.5f, 0.1f, 0.4f, 0.4f, 0.0f, 0.15f} << " 2          3" << minus << "1/6";
         QTest::newRow("中等: six blanks") << "分子为1减法（中等）" << Values{0.0f, 0.5f} << "10       18" << minus << "2/45";
-        QTest::newRow("较难: a ≥ b redrawn from 10..25") << "分子为1减法（较难）" << Values{0.5f, 0.0f, 0.125f, 0.5f} << "12        18" << minus << "1/36";
+        QTest::newRow("较难: a ≥ b is drawn again from 50..100") << "分子为1减法（较难）" << Values{0.5f, 0.0f, 0.0f, 0.5f} << "50        75" << minus << "1/150";
     }
     void unitFractions()
     {
         QFETCH(QString, type);
         QFETCH(Values, values);
-        practice.form().setRandomSource(std::make_unique<ScriptedRandom>(values));
-        auto* script = static_cast<ScriptedRandom*>(&practice.form().random());
-        for (int i = 1; i < 10; ++i)
-            script->append({0.0f, 0.5f});
+        auto script = std::make_unique<ScriptedRandom>(values);
+        script->append(seededValues(17, 5000));
+        practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(type));
-        QCOMPARE(script->remaining(), std::size_t(0));
         MainForm& form = practice.form();
         QCOMPARE(form.seenPage(), 7);
         QCOMPARE(form.Frame1[7].caption, type);
@@ -265,53 +292,51 @@ private slots:
         QTEST(form.state.mainKey[0] + u'/' + form.state.secondKey[0], "keys");
     }
 
-    // Only the reduced fraction in both boxes is right; the boxes stay open.
+    // Only the reduced fraction in both boxes is right, and an unreduced one is
+    // told to reduce; the page closes once marked.
     void markingPage7()
     {
-        practice.form().setRandomSource(std::make_unique<ScriptedRandom>(Values{0.6f, 0.6f}));
-        auto* script = static_cast<ScriptedRandom*>(&practice.form().random());
-        for (int i = 1; i < 10; ++i)
-            script->append({0.0f, 0.5f}); // 1/1 + 1/5 = 6/5
+        // 1/6 + 1/6 = 1/3, 1/2 + 1/6 = 2/3, 1/3 + 1/6 = 1/2, 1/2 + 1/3 = 5/6.
+        auto script = std::make_unique<ScriptedRandom>(Values{0.6f, 0.6f, 0.0f, 0.5f, 0.125f, 0.5f, 0.0f, 0.125f});
+        script->append(seededValues(3, 5000));
+        practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(QStringLiteral("分子为1加法（简单）")));
         MainForm& form = practice.form();
-        const QString typed[4][2] = {{"2", "6"}, {"6", "5"}, {"6", "4"}, {"", "5"}};
+        const QString typed[4][2] = {{"2", "6"}, {"2", "3"}, {"2", "4"}, {"", "6"}};
         for (int i = 0; i < 4; ++i) {
             form.Text9[i].text = typed[i][0];
             form.Text10[i].text = typed[i][1];
         }
         for (int second = 0; second < 35; ++second)
             form.Timer1_Timer();
-        QVERIFY(practice.model.click(QStringLiteral("Command16")));
-        QCOMPARE(form.Label25[0].caption(), QStringLiteral("×,正确答案是： 1/ 3"));
+        QVERIFY(practice.handIn(QStringLiteral("Command16")));
+        QCOMPARE(form.Label25[0].caption(), QStringLiteral("× 还要约分，正确答案是 1/3"));
         QCOMPARE(form.Label25[1].caption(), QStringLiteral("√"));
-        QCOMPARE(form.Label25[2].caption(), QStringLiteral("×,正确答案是： 6/ 5"));
-        QCOMPARE(form.Label25[3].caption(), QStringLiteral("×,正确答案是： 6/ 5"));
+        QCOMPARE(form.Label25[2].caption(), QStringLiteral("× 还要约分，正确答案是 1/2"));
+        QCOMPARE(form.Label25[3].caption(), QStringLiteral("×,正确答案是： 5/6"));
         QCOMPARE(form.Label26.caption(), QStringLiteral("答对了 1道题,用时 35秒。"));
         QCOMPARE(form.Timer1.interval(), 0);
-        QVERIFY(form.Text9[0].enabled && form.Text10[0].enabled);
-        // A corrected answer marks right on the next press.
-        form.Text9[0].text = QStringLiteral("1");
-        form.Text10[0].text = QStringLiteral("3");
-        QVERIFY(practice.model.click(QStringLiteral("Command16")));
-        QCOMPARE(form.Label25[0].caption(), QStringLiteral("√"));
-        QCOMPARE(form.Label26.caption(), QStringLiteral("答对了 2道题,用时 35秒。"));
+        QVERIFY(!form.Text9[0].enabled && !form.Text10[0].enabled);
+        QVERIFY(!form.Command16.enabled);
     }
 
-    // The widest page 7 has (1/99 + 1/100 = 199/9900 in every question, all
-    // marked wrong) stays inside the page, each column clear of the other, the
-    // boxes over and under the result bar that ends the bar row.
+    // The widest page 7 has (1/99 + 1/100 = 199/9900 and nine more of the
+    // largest denominators, all marked wrong) stays inside the page, each
+    // column clear of the other, the boxes over and under the result bar that
+    // ends the bar row.
     void page7FitsThePage()
     {
         auto script = std::make_unique<ScriptedRandom>();
-        for (int i = 0; i < 10; ++i)
-            script->append({0.98f, 0.999f});
+        for (int i = 0; i < 10; ++i) // a = 99 - i, b = 100
+            script->append({(49.5f - float(i)) / 51, 0.999f});
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(QStringLiteral("分子为1加法（较难）")));
         MainForm& form = practice.form();
-        QVERIFY(practice.model.click(QStringLiteral("Command16")));
+        QVERIFY(practice.handIn(QStringLiteral("Command16")));
+        QCOMPARE(form.Label25[0].caption(), QStringLiteral("×,正确答案是： 199/9900"));
         const int resultBarWidth = practice.metrics.widthTwips(QStringLiteral("———"));
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(form.Label25[i].caption(), QStringLiteral("×,正确答案是： 199/ 9900"));
+            QVERIFY(form.Label25[i].caption().startsWith(QStringLiteral("×,正确答案是：")));
             const Rect& bars = form.Label24[i].rect;
             const Rect& upper = form.Text9[i].rect;
             const Rect& lower = form.Text10[i].rect;
@@ -367,9 +392,7 @@ private slots:
         QFETCH(Values, values);
         QFETCH(QString, typed);
         auto script = std::make_unique<ScriptedRandom>(values);
-        SeededRandom rest(3); // for the nine other questions
-        for (int i = 0; i < 5000; ++i)
-            script->append({rest.next()});
+        script->append(seededValues(3, 5000)); // for the nine other questions
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
@@ -378,7 +401,7 @@ private slots:
         QTEST(form.Label5[0].caption(), "question");
         QCOMPARE(form.Label6[0].caption(), QStringLiteral(")"));
         form.Text3[0].text = typed;
-        QVERIFY(practice.model.click(QStringLiteral("Command6")));
+        QVERIFY(practice.handIn(QStringLiteral("Command6")));
         QTEST(form.Label6[0].caption(), "mark");
     }
 
@@ -394,12 +417,12 @@ private slots:
         const auto unit = [](int lowest, int highest) {
             return FractionPromise{.lowest = lowest, .highest = highest, .unitFractions = true, .mayBeWhole = true};
         };
-        fractions("分子为1加法（简单）", unit(1, 9));
-        fractions("分子为1加法（中等）", unit(1, 25));
+        fractions("分子为1加法（简单）", unit(2, 9));
+        fractions("分子为1加法（中等）", unit(2, 25));
         fractions("分子为1加法（较难）", unit(50, 100));
-        fractions("分子为1减法（简单）", unit(1, 9));
+        fractions("分子为1减法（简单）", unit(2, 9));
         fractions("分子为1减法（中等）", unit(10, 25));
-        fractions("分子为1减法（较难）", unit(10, 100));
+        fractions("分子为1减法（较难）", unit(50, 100));
         for (const char* op : {"加法", "减法"}) {
             const QByteArray name = QByteArray("分子为任意") + op;
             fractions(name + "（简单）", {.lowest = 2, .highest = 9});
@@ -428,7 +451,6 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(FractionPromise, promise);
-        const bool distinct = !type.startsWith(QStringLiteral("分子为1加法")) && !type.startsWith(QStringLiteral("分子为1减法"));
         for (unsigned long long seed = 1; seed <= 30; ++seed) {
             generateSeeded(practice, type, seed);
             MainForm& form = practice.form();
@@ -437,7 +459,7 @@ private slots:
             else if (type.startsWith(QStringLiteral("分数转小数")))
                 checkFractionToDecimalPage(form, type);
             else
-                checkFractionPage(form, promise, distinct);
+                checkFractionPage(form, promise);
             if (QTest::currentTestFailed()) {
                 qWarning("seed %llu", seed);
                 return;
@@ -445,29 +467,75 @@ private slots:
         }
     }
 
+    // Within a family the levels rise by a measure a teacher knows, on
+    // average over many pages: the denominators for the fractions, the
+    // two-digit terms of a proportion, and for a fraction written as a decimal
+    // whether it must be rounded and whether it is improper.
+    void levelsRiseByTheirMeasure_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* family : {"分子为1加法", "分子为1减法", "分子为任意加法", "分子为任意减法", "分子为1乘法", "分子为1除法",
+                                   "分子为任意乘法", "分子为任意除法", "解比例", "分数转小数"})
+            QTest::newRow(family) << QString::fromUtf8(family);
+    }
+    void levelsRiseByTheirMeasure()
+    {
+        QFETCH(QString, family);
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        auto numbersIn = [](const QString& text) {
+            QList<long long> numbers;
+            for (auto it = number.globalMatch(text); it.hasNext();)
+                numbers.append(it.next().captured().toLongLong());
+            return numbers;
+        };
+        auto measure = [&](MainForm& form, int i) -> double {
+            if (family == u"解比例") {
+                const auto terms = numbersIn(form.Label27[i].caption() + form.state.mainKey[i]);
+                return double(std::count_if(terms.begin(), terms.end(), [](long long t) { return t >= 10; }));
+            }
+            if (family == u"分数转小数") {
+                const auto terms = numbersIn(form.Label5[i].caption());
+                return double(form.Label5[i].caption().contains(u'≈')) + double(terms[0] > terms[1]);
+            }
+            const auto denominators = numbersIn(form.Label23[i].caption());
+            return double(std::max(denominators[0], denominators[1]));
+        };
+        double previous = -1;
+        for (const char* level : {"（简单）", "（中等）", "（较难）"}) {
+            const QString type = family + QString::fromUtf8(level);
+            double sum = 0;
+            for (unsigned long long seed = 1; seed <= 30; ++seed) {
+                generateSeeded(practice, type, seed);
+                for (int i = 0; i < 10; ++i)
+                    sum += measure(practice.form(), i);
+            }
+            const double mean = sum / 300;
+            QVERIFY2(mean > previous, qPrintable(QStringLiteral("%1: %2 after %3").arg(type).arg(mean).arg(previous)));
+            previous = mean;
+        }
+    }
+
     // Page 8: the pupil's answers are marked by Command18.
     void markingPage8()
     {
-        // p ∶ q = 2 ∶ 3, m = 3, n = 5: 6 ∶ 9 = 10 ∶ x.
+        // p ∶ q = 2 ∶ 3, m = 1, n = 2: 2 ∶ 3 = 4 ∶ x.
         auto script = std::make_unique<ScriptedRandom>(Values{0.0f, 0.125f, 0.1f, 0.3f});
-        SeededRandom rest(11);
-        for (int i = 0; i < 2000; ++i)
-            script->append({rest.next()});
+        script->append(seededValues(11, 5000));
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(QStringLiteral("解比例（简单）")));
         MainForm& form = practice.form();
         QCOMPARE(form.seenPage(), 8);
-        QCOMPARE(form.Label27[0].caption(), QStringLiteral("解比例：6 ∶ 9 = 10 ∶ x    x = （"));
+        QCOMPARE(form.Label27[0].caption(), QStringLiteral("解比例：2 ∶ 3 = 4 ∶ x    x = （"));
         QCOMPARE(form.Label28[0].caption(), QStringLiteral("）"));
-        QCOMPARE(form.state.mainKey[0], QStringLiteral("15"));
+        QCOMPARE(form.state.mainKey[0], QStringLiteral("6"));
         QCOMPARE(form.Text11[0].rect.left, form.Label27[0].rect.left + form.Label27[0].rect.width);
         QCOMPARE(form.Label28[0].rect.left, form.Text11[0].rect.left + form.Text11[0].rect.width);
         QVERIFY(form.Label29[0].rect.left > form.Label28[0].rect.left + form.Label28[0].rect.width - 1);
-        form.Text11[0].text = QStringLiteral("15");
-        form.Text11[1].text = QStringLiteral("15.0");
+        form.Text11[0].text = QStringLiteral("6");
+        form.Text11[1].text = form.state.mainKey[1] + QStringLiteral(".0");
         for (int second = 0; second < 40; ++second)
             form.Timer1_Timer();
-        QVERIFY(practice.model.click(QStringLiteral("Command18")));
+        QVERIFY(practice.handIn(QStringLiteral("Command18")));
         QCOMPARE(form.Label29[0].caption(), QStringLiteral("√"));
         QCOMPARE(form.Label29[1].caption(), QStringLiteral("× 正确答案是：") + form.state.mainKey[1]);
         QCOMPARE(form.Label30.caption(), QStringLiteral("用时 40秒，答对 1道题。"));

@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "driver_support.h"
+#include "page_checks.h"
 #include "page_commands.h"
 #include "test_support.h"
 
@@ -31,16 +32,6 @@ QStringList tab7Types()
 float pick(int result, int n, int m)
 {
     return (float(result - m) + 0.5f) / float(n);
-}
-
-// Random values from a fixed seed, to finish a page after its scripted questions.
-Values seededValues(int count)
-{
-    SeededRandom random(11);
-    Values values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(random.next());
-    return values;
 }
 
 // 0, 1 or 2 for a name ending in （简单）, （中等） or （较难）.
@@ -168,14 +159,14 @@ struct PairPromise {
     long long least; // a and b lie in least..most
     long long most;
     bool shareAFactor;       // never two coprime numbers
-    bool different;          // never a number with itself
+    bool different;          // never a number with itself (its answer is the number)
     long long multipleAtMost; // 0: no bound on the least common multiple
     bool shortDivision;      // the greatest common divisor is 6..50 without a prime factor above 7
 };
 const std::map<QString, PairPromise> pairPromises = {
-    {"求最大公约数（简单）", {2, 20, true, false, 0, false}},
-    {"求最大公约数（中等）", {20, 120, true, false, 0, false}},
-    {"求最大公约数（较难）", {100, 999, true, true, 0, true}},
+    {"求最大公因数（简单）", {2, 20, true, true, 0, false}},
+    {"求最大公因数（中等）", {20, 120, true, true, 0, false}},
+    {"求最大公因数（较难）", {100, 999, true, true, 0, true}},
     {"求最小公倍数（简单）", {2, 12, false, true, 0, false}},
     {"求最小公倍数（中等）", {10, 30, false, true, 150, false}},
     {"求最小公倍数（较难）", {20, 60, true, true, 360, false}},
@@ -184,7 +175,7 @@ const std::map<QString, PairPromise> pairPromises = {
 // Why a page-0 question is wrong for its type; empty when it is right.
 QString pairFault(const QString& type, const Row& row)
 {
-    static const QRegularExpression pattern(QStringLiteral("^ (\\d+) 和  (\\d+) (最大公约数|最小公倍数)是：\\($"));
+    static const QRegularExpression pattern(QStringLiteral("^ (\\d+) 和  (\\d+) 的(最大公因数|最小公倍数)是：\\($"));
     const auto match = pattern.match(row.before);
     if (!match.hasMatch())
         return QStringLiteral("not a question of two numbers");
@@ -192,8 +183,8 @@ QString pairFault(const QString& type, const Row& row)
     const long long b = match.captured(2).toLongLong();
     const long long g = std::gcd(a, b);
     const long long l = std::lcm(a, b);
-    const bool divisor = type.startsWith(QStringLiteral("求最大公约数"));
-    if ((match.captured(3) == u"最大公约数") != divisor)
+    const bool divisor = type.startsWith(QStringLiteral("求最大公因数"));
+    if ((match.captured(3) == u"最大公因数") != divisor)
         return QStringLiteral("asks the wrong thing");
     if (row.key != QString::number(divisor ? g : l))
         return QStringLiteral("key");
@@ -234,8 +225,8 @@ QString factorFault(const QString& type, const Row& row)
         return QStringLiteral("not primes in ascending order");
     if (factors.size() < 3 || factors.last() > 19)
         return QStringLiteral("fewer than three factors or one above 19");
-    const long long above[] = {0, 50, 200};
-    const long long most[] = {50, 200, 1000};
+    const long long above[] = {0, 60, 200};
+    const long long most[] = {60, 200, 1000};
     const int level = levelOf(type);
     return number > above[level] && number <= most[level] ? QString() : QStringLiteral("range");
 }
@@ -268,13 +259,23 @@ QString interestFault(const QString& type, const Row& row)
 
 QString readingFault(const QString& type, const Row& row)
 {
-    static const QRegularExpression read(QStringLiteral("^(\\d+) 读作：（$"));
+    static const QRegularExpression read(QStringLiteral("^([\\d\\x{2009}]+) 读作：（$"));
     static const QRegularExpression write(QStringLiteral("^(\\S+) 写作：（$"));
     const bool reading = type.startsWith(QStringLiteral("读数字"));
     const auto match = (reading ? read : write).match(row.before);
     if (!match.hasMatch() || row.after != u"）")
         return QStringLiteral("not a reading question");
-    const QString digits = reading ? match.captured(1) : row.key;
+    QString digits = reading ? match.captured(1) : row.key;
+    if (reading) {
+        // The question groups the digits in fours from the right, by level.
+        QString grouped = digits;
+        grouped.remove(QChar(0x2009));
+        for (qsizetype at = grouped.size() - 4; at > 0; at -= 4)
+            grouped.insert(at, QChar(0x2009));
+        if (grouped != digits)
+            return QStringLiteral("digits not grouped by level");
+        digits.remove(QChar(0x2009));
+    }
     const QString words = reading ? row.key : match.captured(1);
     if (const QString fault = misreading(words); !fault.isEmpty())
         return fault;
@@ -290,7 +291,7 @@ QString faultOf(const QString& type, const Row& row)
 {
     if (type.startsWith(u'求'))
         return pairFault(type, row);
-    if (type.startsWith(QStringLiteral("分解因数")))
+    if (type.startsWith(QStringLiteral("分解质因数")))
         return factorFault(type, row);
     if (deposits.count(type))
         return interestFault(type, row);
@@ -324,12 +325,18 @@ void checkPage8Row(Practice& practice, int i)
     QVERIFY2(markEnd <= pageWidth, qPrintable(form.Label27[i].caption() + QStringLiteral(": the mark ends at ") + QString::number(markEnd)));
 }
 
-// What a page-8 question asks about, which no other question of its page may
-// ask again: the number, or the sum and time of a deposit, whoever saves it.
+// What a question asks about, which no other question of its page may ask
+// again: the two numbers, the number, or the sum and time of a deposit,
+// whoever saves it.
 QString whatIsAsked(const QString& type, const Row& row)
 {
-    if (type.startsWith(QStringLiteral("分解因数")))
+    if (type.startsWith(QStringLiteral("分解质因数")))
         return row.before.section(u'：', 0, 0);
+    if (type.startsWith(u'求')) { // the two numbers, whichever comes first
+        const int a = row.before.section(u' ', 1, 1).toInt();
+        const int b = row.before.section(u' ', 4, 4).toInt();
+        return QStringLiteral("%1 %2").arg(std::min(a, b)).arg(std::max(a, b));
+    }
     if (deposits.count(type))
         return row.before.mid(2);
     return row.before.section(u' ', 0, 0);
@@ -343,7 +350,8 @@ class Myframe18Test : public QObject {
 private slots:
     // Every type of the tab, 30 pages each: the page and its title, every key
     // recomputed from its question, every row inside the page even when marked
-    // wrong, and the keys typed in are all marked right.
+    // wrong, and the keys typed in are all marked right; no page asks the same
+    // twice or shows one answer more than three times.
     void everyTypeKeysItsQuestions_data()
     {
         QTest::addColumn<QString>("type");
@@ -371,6 +379,8 @@ private slots:
             QVERIFY2(form.Frame1[page].caption.startsWith(title + QStringLiteral("   ")), qPrintable(form.Frame1[page].caption));
             QCOMPARE(form.Label32.caption(), QStringLiteral("1"));
             QSet<QString> asked;
+            QStringList keys;
+            int oneDividesTheOther = 0;
             bool readsALing = false;
             bool endsInZero = false;
             for (int i = 0; i < 10; ++i) {
@@ -390,15 +400,21 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
                 asked.insert(whatIsAsked(type, row));
+                keys.append(key);
+                if (page0) {
+                    const QStringList pair = whatIsAsked(type, row).split(u' ');
+                    oneDividesTheOther += pair[0].toInt() % pair[1].toInt() == 0 || pair[1].toInt() % pair[0].toInt() == 0;
+                }
                 if (readingType) {
                     const QString digits = type.startsWith(u'读') ? row.before.section(u' ', 0, 0) : key;
                     readsALing = readsALing || row.before.contains(u'零') || key.contains(u'零');
                     endsInZero = endsInZero || digits.endsWith(u'0');
                 }
             }
-            // Page 0 keeps the draws of its fixed rules, which may repeat a question.
-            if (!page0)
-                QCOMPARE(asked.size(), 10);
+            QCOMPARE(asked.size(), 10);
+            QVERIFY2(mostOfOneAnswer(keys) <= sameAnswerAtMost, qPrintable(keys.join(u' ')));
+            // A pair whose answer is one of its numbers is worth asking, but once a page.
+            QVERIFY2(oneDividesTheOther <= fillersAtMost, qPrintable(QString::number(oneDividesTheOther)));
             if (readingType)
                 QVERIFY2(readsALing && endsInZero, "a reading page without an inner zero or without zeros at the end");
             if (page0) {
@@ -413,6 +429,47 @@ private slots:
         }
     }
 
+    // The levels of a family rise with the size of their numbers: the larger
+    // of the two numbers, the number to factorise, the digits of the number
+    // read or written; on average over many pages.
+    void levelsRiseWithTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* family : {"求最大公因数", "求最小公倍数", "分解质因数", "读数字", "写数字"})
+            QTest::newRow(family) << QString::fromUtf8(family);
+    }
+    void levelsRiseWithTheirNumbers()
+    {
+        QFETCH(QString, family);
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        static const QRegularExpression digit(QStringLiteral("\\d"));
+        auto measure = [&](MainForm& form, int i) -> double {
+            if (family.endsWith(QStringLiteral("数字"))) // the digits of the number, in the question or the key
+                return double(QString(form.state.mainKey[i] + form.Label27[i].caption()).count(digit));
+            const QString question = family.startsWith(u'求') ? form.Label33[i].caption() : form.Label27[i].caption();
+            long long largest = 0;
+            for (auto it = number.globalMatch(question); it.hasNext();)
+                largest = std::max(largest, it.next().captured().toLongLong());
+            return double(largest);
+        };
+        Practice practice;
+        practice.model.selectTab(7);
+        practice.model.form.setRandomSource(std::make_unique<SeededRandom>(qHash(family)));
+        double previous = -1;
+        for (const char* level : {"（简单）", "（中等）", "（较难）"}) {
+            const QString type = family + QString::fromUtf8(level);
+            double sum = 0;
+            for (int page = 0; page < 30; ++page) {
+                QVERIFY(practice.click(type));
+                for (int i = 0; i < 10; ++i)
+                    sum += measure(practice.form(), i);
+            }
+            const double mean = sum / 300;
+            QVERIFY2(mean > previous, qPrintable(QStringLiteral("%1: %2 after %3").arg(type).arg(mean).arg(previous)));
+            previous = mean;
+        }
+    }
+
     // The first question from scripted values; a seeded tail finishes the page.
     void scriptedQuestions_data()
     {
@@ -421,25 +478,26 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("key");
-        QTest::newRow("coprime 7 和 9 is drawn again; 12 和 12 is asked")
-            << "求最大公约数（简单）" << Values{pick(7, 19, 2), pick(9, 19, 2), pick(12, 19, 2), pick(12, 19, 2)}
-            << " 12 和  12 最大公约数是：(" << "" << "12";
-        QTest::newRow("120 和 120") << "求最大公约数（中等）" << Values{pick(120, 101, 20), pick(120, 101, 20)}
-                                    << " 120 和  120 最大公约数是：(" << "" << "120";
-        QTest::newRow("20 和 30") << "求最大公约数（中等）" << Values{pick(20, 101, 20), pick(30, 101, 20)}
-                                  << " 20 和  30 最大公约数是：(" << "" << "10";
+        QTest::newRow("coprime 7 和 9 and 12 和 12 are drawn again")
+            << "求最大公因数（简单）"
+            << Values{pick(7, 19, 2), pick(9, 19, 2), pick(12, 19, 2), pick(12, 19, 2), pick(12, 19, 2), pick(18, 19, 2)}
+            << " 12 和  18 的最大公因数是：(" << "" << "6";
+        QTest::newRow("120 和 120 is drawn again") << "求最大公因数（中等）"
+                                                   << Values{pick(120, 101, 20), pick(120, 101, 20), pick(20, 101, 20),
+                                                             pick(30, 101, 20)}
+                                                   << " 20 和  30 的最大公因数是：(" << "" << "10";
         // The common divisor 9 is the fourth of the list; 9 × 11 is below 100.
         QTest::newRow("a common divisor times coprime numbers, both of three digits")
-            << "求最大公约数（较难）"
+            << "求最大公因数（较难）"
             << Values{pick(3, 26, 0), pick(11, 19, 2), pick(13, 19, 2), pick(3, 26, 0), pick(13, 19, 2), pick(17, 19, 2)}
-            << " 117 和  153 最大公约数是：(" << "" << "9";
+            << " 117 和  153 的最大公因数是：(" << "" << "9";
         QTest::newRow("never a number with itself") << "求最小公倍数（简单）"
                                                     << Values{pick(5, 11, 2), pick(5, 11, 2), pick(4, 11, 2), pick(6, 11, 2)}
-                                                    << " 4 和  6 最小公倍数是：(" << "" << "12";
+                                                    << " 4 和  6 的最小公倍数是：(" << "" << "12";
         QTest::newRow("the worked reading") << "读数字（中等）"
                                             << Values{pick(5, 4, 5), pick(3, 9, 1), pick(0, 18, -8), pick(5, 18, -8),
                                                       pick(0, 18, -8), pick(6, 18, -8)}
-                                            << "30506 读作：（" << "）" << "三万零五百零六";
+                                            << "3\u20090506 读作：（" << "）" << "三万零五百零六";
         QTest::newRow("the worked writing") << "写数字（中等）"
                                             << Values{pick(5, 4, 5), pick(3, 9, 1), pick(0, 18, -8), pick(5, 18, -8),
                                                       pick(0, 18, -8), pick(6, 18, -8)}
@@ -455,7 +513,7 @@ private slots:
         Practice practice;
         practice.model.selectTab(7);
         practice.script->append(values);
-        practice.script->append(seededValues(5000));
+        practice.script->append(seededValues(11, 5000));
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
         QCOMPARE(after.isEmpty() ? form.Label33[0].caption() : form.Label27[0].caption(), before);
@@ -507,9 +565,9 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("简单") << "求最大公约数（简单）" << "求最大公约数(简单)   在括号内填入适当的数";
-        QTest::newRow("中等") << "求最大公约数（中等）" << "求最大公约数(中等)   在括号内填入适当的数";
-        QTest::newRow("较难") << "求最大公约数（较难）" << "求最大公约数(较难)   在括号内填入适当的数";
+        QTest::newRow("简单") << "求最大公因数（简单）" << "求最大公因数(简单)   在括号内填入适当的数";
+        QTest::newRow("中等") << "求最大公因数（中等）" << "求最大公因数(中等)   在括号内填入适当的数";
+        QTest::newRow("较难") << "求最大公因数（较难）" << "求最大公因数(较难)   在括号内填入适当的数";
         QTest::newRow("multiples") << "求最小公倍数（中等）" << "求最小公倍数(中等)   在括号内填入适当的数";
     }
     void pageZeroCaptions()
@@ -530,11 +588,11 @@ private slots:
         practice.model.selectTab(7);
         practice.model.form.setRandomSource(std::make_unique<SeededRandom>(4));
         MainForm& form = practice.form();
-        QVERIFY(practice.click(QStringLiteral("求最大公约数（简单）")));
+        QVERIFY(practice.click(QStringLiteral("求最大公因数（简单）")));
         for (int tick = 0; tick < 25; ++tick)
             form.Timer1_Timer();
         form.Command1_Click();
-        form.Command2_Click();
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 0道题，用时 0秒。"));
 
         QVERIFY(practice.click(QStringLiteral("读数字（简单）")));
@@ -542,12 +600,12 @@ private slots:
             form.Timer1_Timer();
         Command17_Click(form);
         QCOMPARE(form.seenPage(), 8);
-        Command18_Click(form);
+        QVERIFY(practice.handIn(QStringLiteral("Command18")));
         QCOMPARE(form.Label30.caption(), QStringLiteral("用时 0秒，答对 0道题。"));
     }
 
     // Page 8's submit: marks, summary, the clock stopped, the boxes closed and
-    // the button still there for a second look; interest by value to the fen.
+    // the button closed; interest by value to the fen.
     void pageEightMarks()
     {
         Practice practice;
@@ -564,16 +622,14 @@ private slots:
         form.Text11[3].text = yuanText(*hundredths(keys[3]) + 1); // one fen more
         for (int tick = 0; tick < 40; ++tick)
             form.Timer1_Timer();
-        for (int press = 0; press < 2; ++press) {
-            Command18_Click(form);
-            QCOMPARE(form.Label29[0].caption(), QStringLiteral("√"));
-            for (int i = 1; i <= 3; ++i)
-                QCOMPARE(form.Label29[i].caption(), QStringLiteral("× 正确答案是：") + keys[i]);
-            QCOMPARE(form.Label30.caption(), QStringLiteral("用时 40秒，答对 7道题。"));
-            QCOMPARE(form.Timer1.interval(), 0);
-            QVERIFY(!form.Text11[5].enabled);
-            QVERIFY(form.Command18.enabled);
-        }
+        QVERIFY(practice.handIn(QStringLiteral("Command18")));
+        QCOMPARE(form.Label29[0].caption(), QStringLiteral("√"));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(form.Label29[i].caption(), QStringLiteral("× 正确答案是：") + keys[i]);
+        QCOMPARE(form.Label30.caption(), QStringLiteral("用时 40秒，答对 7道题。"));
+        QCOMPARE(form.Timer1.interval(), 0);
+        QVERIFY(!form.Text11[5].enabled);
+        QVERIFY(!form.Command18.enabled); // a marked page is not handed in twice
     }
 
     // Through the driver, as a program outside would: every leaf shows its page

@@ -4,11 +4,12 @@
 
 namespace {
 
-// A page of 10以内加法 whose first question is 3 + 5 and the rest 0 + 0.
+// A page of 10以内加法 whose first question is 3 + 5 and question k of the rest k + 1.
 void workedExamplePage(Practice& practice)
 {
     practice.script->append({0.3f, 0.5f});
-    practice.script->append(std::vector<float>(18, 0.0f));
+    for (int k = 1; k <= 9; ++k)
+        practice.script->append({(float(k) + 0.5f) / 10, 0.15f});
     QVERIFY(practice.click(QStringLiteral("10以内加法")));
 }
 
@@ -42,7 +43,7 @@ private slots:
         QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 7道题，用时 35秒。"));
         QCOMPARE(form.Label34[0].caption(), QStringLiteral(") √"));
-        QCOMPARE(form.Label34[7].caption(), QStringLiteral(") × 正确答案是0"));
+        QCOMPARE(form.Label34[7].caption(), QStringLiteral(") × 正确答案是8"));
         QVERIFY(!form.Command2.enabled);
         for (const TextBox& box : form.Text1)
             QVERIFY(!box.enabled);
@@ -126,14 +127,14 @@ private slots:
         QVERIFY(form.Command2.enabled && form.Text1[7].enabled);
         QCOMPARE(form.Label34[0].caption(), QStringLiteral(")"));
         // Another answer typed: the next press counts again.
-        form.Text1[7].text = QStringLiteral("0");
+        form.Text1[7].text = form.state.mainKey[7];
         form.Command2_Click();
         QCOMPARE(form.Label2.caption(), QStringLiteral("还有 2 题没做，再按一次“提交答案”就交卷。"));
         QCOMPARE(form.focusRequest, &form.Text1[8]);
         QVERIFY(recorded.empty());
         form.Command2_Click();
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 8道题，用时 0秒。"));
-        QCOMPARE(form.Label34[9].caption(), QStringLiteral(") × 正确答案是0"));
+        QCOMPARE(form.Label34[9].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey[9]);
         QCOMPARE(recorded.size(), std::size_t(1));
         QCOMPARE(recorded[0].right, 8);
     }

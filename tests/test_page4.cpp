@@ -15,19 +15,19 @@ namespace {
 const QString right = QStringLiteral("） √");
 const QString wrongPrefix = QStringLiteral("） × 正确答案是");
 
-// Pages whose first question has the given key, from scripted draws; the
-// other nine questions take zeros.
+// Pages whose first question has the given key, from scripted draws; a
+// seeded source draws the other nine questions.
 struct KeyedPage {
     const char* type;
     Values firstQuestion;
 };
 const std::map<QString, KeyedPage> pageKeyed = {
-    {QStringLiteral("3.0"), {"直用乘法口诀除法", {0.11111f, 0.222f}}}, // 6 ÷ 2
-    {QStringLiteral("10.0"), {"直用乘法口诀除法", {0.11111f, 0.99999f}}}, // 20 ÷ 2
-    {QStringLiteral("9"), {"一位数加一位数", {0.38889f, 0.38889f}}},      // 4.5 + 4.5
-    {QStringLiteral("0"), {"10以内减法", {0.7f, 0.7f}}},                  // 7.3 - 7.3
-    {QStringLiteral("0.5"), {"10以内减法", {0.3f, 0.24444f}}},            // 3.7 - 3.2
-    {QStringLiteral("19.24"), {"一位数乘法", {0.3f, 0.46667f}}},          // 3.7 × 5.2
+    {QStringLiteral("3"), {"一位数加一位数", {0.05556f, 0.05556f}}},    // 1.5 + 1.5
+    {QStringLiteral("10"), {"一位数乘法", {0.166667f, 0.33333f}}},       // 2.5 × 4
+    {QStringLiteral("9"), {"一位数加一位数", {0.38889f, 0.38889f}}},     // 4.5 + 4.5
+    {QStringLiteral("0"), {"一位数减一位数", {0.7f, 0.7f}}},             // 7.3 - 7.3
+    {QStringLiteral("0.5"), {"一位数减一位数", {0.3f, 0.24444f}}},       // 3.7 - 3.2
+    {QStringLiteral("19.24"), {"一位数乘法", {0.3f, 0.46667f}}},         // 3.7 × 5.2
 };
 
 // The 小数运算 tab's exercise types, in tree order.
@@ -54,20 +54,20 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("isRight");
-        QTest::newRow("3.0: the key") << "3.0" << "3.0" << true;
-        QTest::newRow("3.0: a whole 3") << "3.0" << "3" << true;
-        QTest::newRow("3.0: more zeros") << "3.0" << "3.00" << true;
-        QTest::newRow("3.0: blanks and full-width forms") << "3.0" << " ３．０ " << true;
-        QTest::newRow("3.0: a leading zero") << "3.0" << "03" << false;
-        QTest::newRow("3.0: a point without decimals") << "3.0" << "3." << false;
-        QTest::newRow("3.0: another value") << "3.0" << "3.1" << false;
-        QTest::newRow("3.0: a sign") << "3.0" << "+3" << false;
-        QTest::newRow("3.0: a comma as the point") << "3.0" << "3,0" << false;
-        QTest::newRow("3.0: a Chinese numeral") << "3.0" << "三" << false;
-        QTest::newRow("3.0: ten thousand characters of its value") << "3.0" << QStringLiteral("3.") + QString(9998, u'0') << true;
-        QTest::newRow("3.0: empty") << "3.0" << "" << false;
-        QTest::newRow("10.0: a whole 10") << "10.0" << "10" << true;
-        QTest::newRow("10.0: the digit 1") << "10.0" << "1" << false;
+        QTest::newRow("3: with .0") << "3" << "3.0" << true;
+        QTest::newRow("3: the key") << "3" << "3" << true;
+        QTest::newRow("3: more zeros") << "3" << "3.00" << true;
+        QTest::newRow("3: blanks and full-width forms") << "3" << " ３．０ " << true;
+        QTest::newRow("3: a leading zero") << "3" << "03" << false;
+        QTest::newRow("3: a point without decimals") << "3" << "3." << false;
+        QTest::newRow("3: another value") << "3" << "3.1" << false;
+        QTest::newRow("3: a sign") << "3" << "+3" << false;
+        QTest::newRow("3: a comma as the point") << "3" << "3,0" << false;
+        QTest::newRow("3: a Chinese numeral") << "3" << "三" << false;
+        QTest::newRow("3: ten thousand characters of its value") << "3" << QStringLiteral("3.") + QString(9998, u'0') << true;
+        QTest::newRow("3: empty") << "3" << "" << false;
+        QTest::newRow("10: the key") << "10" << "10" << true;
+        QTest::newRow("10: the digit 1") << "10" << "1" << false;
         QTest::newRow("9: with .0") << "9" << "9.0" << true;
         QTest::newRow("9: the key") << "9" << "9" << true;
         QTest::newRow("9: a leading zero") << "9" << "09" << false;
@@ -92,7 +92,7 @@ private slots:
         practice.model.selectTab(3);
         const KeyedPage& page = pageKeyed.at(key);
         practice.script->append(page.firstQuestion);
-        practice.script->append(Values(18, 0.0f));
+        practice.script->append(seededValues(4, 2000));
         QVERIFY(practice.click(QString::fromUtf8(page.type)));
         MainForm& form = practice.form();
         QCOMPARE(form.state.mainKey[0], key);

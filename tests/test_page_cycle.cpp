@@ -9,10 +9,12 @@
 
 namespace {
 
-// The first question of a 10以内加法 page is 3 + 5, the other nine 0 + 0.
+// The first question of a 10以内加法 page is 3 + 5, question k of the other nine k + 1.
 QStringList pageOf3Plus5()
 {
-    QStringList values(18, QStringLiteral("0"));
+    QStringList values;
+    for (int k = 1; k <= 9; ++k)
+        values << QString::number((k + 0.5) / 10) << QStringLiteral("0.15");
     return {command("tab", 1), QStringLiteral("[\"rnd\", [0.3, 0.5, %1]]").arg(values.join(u',')),
             command("click", "10以内加法")};
 }
@@ -108,7 +110,7 @@ private slots:
         QCOMPARE(back[QStringLiteral("elapsedSeconds")].toInt(), 10);
         const QJsonObject marked = run.dumps[1];
         QCOMPARE(text(marked, QStringLiteral("Label34(0)"), "caption"), QStringLiteral(") √"));
-        QCOMPARE(text(marked, QStringLiteral("Label34(1)"), "caption"), QStringLiteral(") × 正确答案是0"));
+        QCOMPARE(text(marked, QStringLiteral("Label34(1)"), "caption"), QStringLiteral(") × 正确答案是2"));
         QCOMPARE(text(marked, QStringLiteral("Label2"), "caption"), QStringLiteral("您答对了 1道题，用时 12秒。"));
     }
 

@@ -23,6 +23,16 @@ inline QString sourceDir()
     return qEnvironmentVariable("TALLOWBY_SOURCE_DIR");
 }
 
+// Values from a seeded source: the rest of a page after its scripted questions.
+inline std::vector<float> seededValues(unsigned long long seed, int count)
+{
+    SeededRandom random(seed);
+    std::vector<float> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(random.next());
+    return values;
+}
+
 // Writes a content database from leaf-table text with the build's own tool.
 inline bool makeContentDatabase(const QString& leafText, const QString& folder)
 {

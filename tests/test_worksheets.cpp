@@ -260,7 +260,7 @@ private slots:
         QTest::addColumn<QString>("exerciseType");
         QTest::addColumn<bool>("typeHasEnough");
         QTest::newRow("a type with more questions than a sheet holds") << "20以内减法" << true;
-        QTest::newRow("a type with fewer questions than a sheet holds") << "20以内加法" << false;
+        QTest::newRow("a type with fewer questions than a sheet holds") << "10以内加法" << false;
     }
     void sheetQuestionsDiffer()
     {
@@ -376,7 +376,7 @@ private slots:
         QVERIFY2(run.out.contains(QStringLiteral("写好了 3 张练习纸和答案")) && run.out.contains(QStringLiteral("共 6 页")),
                  qPrintable(run.out));
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("6"));
-        const QRegularExpression sum(QStringLiteral("(\\d+) \\+ (\\d+) ="));
+        const QRegularExpression sum(QStringLiteral("(\\d+) ?\\+ ?(\\d+) ?="));
         for (int sheet = 1; sheet <= 3; ++sheet) {
             const QString questions = pageText(pdf, sheet);
             const QString answers = pageText(pdf, 3 + sheet);
@@ -440,6 +440,26 @@ private slots:
         const QString answers = pageText(pdf, 2, true);
         const QString body = answers.section(u'\n', 3); // below the heading
         QVERIFY2(count(body, QRegularExpression(answerPattern)) >= questions, qPrintable(answers));
+    }
+
+    // A name a type had before it took the textbook's wording still prints,
+    // under the type's name of today.
+    void anOldNamePrintsTheTypeOfToday_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("除 for 除以, on the tab asked") << QStringList{"两位数除一位数", "--tab", "1"} << "两位数除以一位数";
+        QTest::newRow("最大公约数, on its one tab") << QStringList{"求最大公约数（中等）"} << "求最大公因数";
+    }
+    void anOldNamePrintsTheTypeOfToday()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, newName);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        const Finished run = writeSheets(pdf, arguments);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(pageText(pdf, 1).contains(newName), qPrintable(pageText(pdf, 1)));
     }
 
     void requestsThatCannotBeMet_data()

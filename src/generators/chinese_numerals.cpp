@@ -63,3 +63,12 @@ QString chineseReading(long long number)
     }
     return reading;
 }
+
+QString digitsByLevel(long long number)
+{
+    QString digits = QString::number(number);
+    const qsizetype firstDigit = number < 0 ? 1 : 0;
+    for (qsizetype at = digits.size() - 4; at > firstDigit; at -= 4)
+        digits.insert(at, QChar(0x2009));
+    return digits;
+}

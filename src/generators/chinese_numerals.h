@@ -15,3 +15,9 @@ inline constexpr long long largestReadNumber = 999'999'999'999;
 // every unit, as current textbooks write (二千, not 两千). 0 is 零; a number
 // below 0 or above largestReadNumber has no reading here and gives an empty text.
 QString chineseReading(long long number);
+
+// The digits of a whole number in groups of four from the right, a thin space
+// (U+2009) between them, as the levels are read: 1234567890 is
+// "12 3456 7890". A number of four digits or fewer is one group; a minus sign
+// stays in front.
+QString digitsByLevel(long long number);

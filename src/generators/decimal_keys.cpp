@@ -2,17 +2,9 @@
 
 #include "number_text.h"
 
-QString sumOrProductKey(double value)
-{
-    return decimalText(value);
-}
+#include <cmath>
 
-QString differenceKey(double value)
+QString decimalKey(double value)
 {
-    return value == 0.0 ? QStringLiteral("0") : formatZeroPointZero(value);
-}
-
-QString quotientKey(const QString& drawnQuotient)
-{
-    return drawnQuotient;
+    return decimalText(std::round(value * 100) / 100);
 }

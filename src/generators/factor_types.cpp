@@ -1,10 +1,11 @@
-// 分解因数: a number written as the product of its prime factors, in
+// 分解质因数: a number written as the product of its prime factors, in
 // ascending order, one factor hidden behind the box.
 
 #include "divisors_tab.h"
 
 #include "main_form.h"
 #include "number_text.h"
+#include "question_page.h"
 
 #include <QStringList>
 
@@ -22,11 +23,12 @@ struct FactorType {
     int m;
 };
 
+// 简单 < 中等 < 较难 by the size of the number.
 const FactorType types[] = {
-    // name                n    m
-    {"分解因数（简单）", 43,  8},   // 8..50
-    {"分解因数（中等）", 150, 51},  // 51..200
-    {"分解因数（较难）", 800, 201}, // 201..1000
+    // name                  n    m
+    {"分解质因数（简单）", 53,  8},   // 8..60
+    {"分解质因数（中等）", 140, 61},  // 61..200
+    {"分解质因数（较难）", 800, 201}, // 201..1000
 };
 
 constexpr int fewestPrimeFactors = 3;
@@ -59,18 +61,43 @@ int drawNumber(const FactorType& type, RandomSource& random)
     }
 }
 
-// "把 60 分解质因数：60 = 2 × 2 ×（" … "）× 5" with the factor at `hidden` behind the box.
-TopicQuestion question(int number, std::size_t hidden)
+// A number and which of its prime factors (counted from 0, smallest first)
+// the box hides. A page asks about ten different numbers.
+struct FactorQuestion {
+    int number;
+    std::size_t hidden;
+
+    bool operator==(const FactorQuestion& other) const { return number == other.number; }
+    int answer() const { return primeFactors(number)[hidden]; }
+};
+
+// The hidden factor is one of the different primes, each as likely, at one
+// of its places: most numbers have several 2s, and hiding any place alike
+// would make 2 most answers.
+FactorQuestion drawQuestion(const FactorType& type, RandomSource& random)
 {
+    const int number = drawNumber(type, random);
     const std::vector<int> factors = primeFactors(number);
-    QString before = QStringLiteral("把") + Str(number) + QStringLiteral(" 分解质因数：") + decimalText(number)
+    std::vector<int> primes = factors;
+    primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
+    const int prime = primes[std::size_t(draw(random, int(primes.size())))];
+    const auto first = std::find(factors.begin(), factors.end(), prime);
+    const auto places = std::count(first, factors.end(), prime);
+    return {number, std::size_t(first - factors.begin() + draw(random, int(places)))};
+}
+
+// "把 60 分解质因数：60 = 2 × 2 ×（" … "）× 5" with the factor at `hidden` behind the box.
+TopicQuestion question(const FactorQuestion& asked)
+{
+    const std::vector<int> factors = primeFactors(asked.number);
+    QString before = QStringLiteral("把") + Str(asked.number) + QStringLiteral(" 分解质因数：") + decimalText(asked.number)
         + QStringLiteral(" =");
-    for (std::size_t j = 0; j < hidden; ++j)
+    for (std::size_t j = 0; j < asked.hidden; ++j)
         before += Str(factors[j]) + QStringLiteral(" ×");
     QStringList after;
-    for (std::size_t j = hidden + 1; j < factors.size(); ++j)
+    for (std::size_t j = asked.hidden + 1; j < factors.size(); ++j)
         after.append(QStringLiteral("× ") + decimalText(factors[j]));
-    return {before + QStringLiteral("（"), QStringLiteral("）") + after.join(u' '), decimalText(factors[hidden])};
+    return {before + QStringLiteral("（"), QStringLiteral("）") + after.join(u' '), decimalText(asked.answer())};
 }
 
 } // namespace
@@ -82,14 +109,10 @@ bool factorPage(MainForm& form, const QString& name)
     if (type == std::end(types))
         return false;
     openDivisorsTabPage(form, 8, topicCaption(name, "在括号内填入适当的质数"));
-    RandomSource& random = form.random();
-    // A page asks about ten different numbers; which factor hides is drawn after.
-    const auto numbers = differentItems<int>([&](int) { return drawNumber(*type, random); });
+    const auto asked = drawQuestions<FactorQuestion>([&](int) { return drawQuestion(*type, form.random()); },
+                                                     [](const FactorQuestion& q) { return q.answer(); });
     TopicQuestions questions;
-    for (int i = 0; i < 10; ++i) {
-        const auto factorCount = int(primeFactors(numbers[i]).size());
-        questions[i] = question(numbers[i], std::size_t(draw(random, factorCount)));
-    }
+    std::transform(asked.begin(), asked.end(), questions.begin(), question);
     writeTopicRows(form, questions, boxWidth);
     return true;
 }

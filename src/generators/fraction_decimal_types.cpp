@@ -77,7 +77,7 @@ bool buildFractionToDecimalPage(MainForm& form, const QString& name)
         return false;
     form.openPage(2, name);
     form.Label31.visible = true; // the rounding hint
-    const auto fractions = drawQuestions<Fraction>([&] { return drawFraction(*type, form.random()); }, OnAPage::Distinct);
+    const auto fractions = drawQuestions<Fraction>([&](int) { return drawFraction(*type, form.random()); }, twoDecimals);
     for (int i = 0; i < 10; ++i) {
         form.Label5[i].setCaption(question(fractions[i]));
         PlaceAnswerBox(form, i, boxGap);

@@ -34,7 +34,6 @@ struct Rules {
     // A whole result is drawn again unless kept: a pupil would type 1 and leave
     // the lower box empty. An improper result always stays an improper fraction.
     bool keepsWholeResults = false;
-    OnAPage page = OnAPage::Distinct;
     int commonDenominatorAtMost = 0;
     bool denominatorsDifferButShareAFactor = false;
     int denominatorProductAtMost = 0;
@@ -46,8 +45,8 @@ struct Rules {
 };
 
 // The six unit-fraction sums and differences the page was first made for keep
-// every pair they draw, whole results and repeats included.
-constexpr Rules firstScheme{.keepsWholeResults = true, .page = OnAPage::MayRepeat};
+// every pair they draw, whole results included.
+constexpr Rules firstScheme{.keepsWholeResults = true};
 
 // How the first six types space their denominator row: the first denominator
 // with or without its leading blank, then the blanks, then Str(b).
@@ -57,7 +56,7 @@ struct Spacing {
 };
 
 // Draws are made for the first fraction, then the second, and both again while
-// the question breaks a rule: with the redraw rules where a row gives them.
+// the question breaks a rule.
 struct FractionType {
     const char* name;
     FractionOperation operation;
@@ -65,27 +64,27 @@ struct FractionType {
     Draw first; // the first fraction's denominator
     Draw second;
     Rules rules{};
-    Draw redrawFirst{}; // {0, 0}: as the first draw
-    Draw redrawSecond{};
     std::optional<Spacing> denominatorRow{}; // none: in the columns of the numerator row
 };
 
 using enum Numerators;
 
-// 任意 types draw proper fractions in lowest terms. 加减: denominators 2..9;
-// 2..24 over a common denominator of at most 60; 10..60, different but with a
-// common factor, over a common denominator of at most 120. 乘除 with numerator
-// 1: denominators never 1. 乘除 with any numerator train cancelling first
-// (先约分): one cross pair cancels at 中等, both at 较难.
+// The levels grow with the denominators, and so with the common denominator
+// the pupil finds: with numerator 1, 简单 one-digit denominators, 中等 one of
+// 10..25 at least, 较难 denominators of 50..100; 任意加减 2..9, then 2..24
+// over a common denominator of at most 60, then 10..60, different but with a
+// common factor, over one of at most 120. 乘除 with numerator 1: 2..9, 2..12,
+// 10..25. 乘除 with any numerator train cancelling first (先约分): one cross
+// pair cancels at 中等, both at 较难. No denominator is ever 1: 1/1 is a whole
+// number, not a fraction to practise on.
 const FractionType types[] = {
-    // name                    operation numerators first     second    rules        redrawn from         denominator row
-    {"分子为1加法（简单）",     Add,      One,       {9, 1},   {9, 1},   firstScheme, {},       {},        Spacing{true, 9}},
-    {"分子为1加法（中等）",     Add,      One,       {16, 10}, {9, 1},   firstScheme, {},       {},        Spacing{false, 8}},
-    {"分子为1加法（较难）",     Add,      One,       {51, 50}, {51, 50}, firstScheme, {},       {},        Spacing{false, 7}},
-    {"分子为1减法（简单）",     Subtract, One,       {9, 1},   {9, 1},   firstScheme, {9, 1},   {9, 1},    Spacing{true, 9}},
-    {"分子为1减法（中等）",     Subtract, One,       {16, 10}, {16, 10}, firstScheme, {16, 10}, {16, 10},  Spacing{false, 6}},
-    // A pair from 50..100 with a ≥ b is replaced by a pair from 10..25.
-    {"分子为1减法（较难）",     Subtract, One,       {51, 50}, {51, 50}, firstScheme, {16, 10}, {16, 10},  Spacing{false, 7}},
+    // name                    operation numerators first     second    rules        denominator row
+    {"分子为1加法（简单）",     Add,      One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
+    {"分子为1加法（中等）",     Add,      One,       {16, 10}, {8, 2},   firstScheme, Spacing{false, 8}},
+    {"分子为1加法（较难）",     Add,      One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
+    {"分子为1减法（简单）",     Subtract, One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
+    {"分子为1减法（中等）",     Subtract, One,       {16, 10}, {16, 10}, firstScheme, Spacing{false, 6}},
+    {"分子为1减法（较难）",     Subtract, One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
 
     {"分子为任意加法（简单）",  Add,      Proper,    {8, 2},   {8, 2}},
     {"分子为任意加法（中等）",  Add,      Proper,    {23, 2},  {23, 2},  {.commonDenominatorAtMost = 60}},
@@ -158,14 +157,12 @@ bool fits(const FractionType& type, const FractionQuestion& question)
 
 FractionQuestion drawQuestion(const FractionType& type, RandomSource& random)
 {
-    const Draw redrawFirst = type.redrawFirst.n > 0 ? type.redrawFirst : type.first;
-    const Draw redrawSecond = type.redrawSecond.n > 0 ? type.redrawSecond : type.second;
     FractionQuestion question;
     question.first = drawFraction(random, type.first, type.numerators);
     question.second = drawFraction(random, type.second, type.numerators);
     while (!fits(type, question)) {
-        question.first = drawFraction(random, redrawFirst, type.numerators);
-        question.second = drawFraction(random, redrawSecond, type.numerators);
+        question.first = drawFraction(random, type.first, type.numerators);
+        question.second = drawFraction(random, type.second, type.numerators);
     }
     return question;
 }
@@ -247,8 +244,9 @@ bool buildFractionPage(MainForm& form, const QString& name)
     if (type == std::end(types))
         return false;
     form.openPage(7, name);
-    const auto questions = drawQuestions<FractionQuestion>([&] { return drawQuestion(*type, form.random()); },
-                                                           type->rules.page);
+    const auto questions = drawQuestions<FractionQuestion>(
+        [&](int) { return drawQuestion(*type, form.random()); },
+        [&](const FractionQuestion& q) { return calculate(type->operation, q.first, q.second); });
     for (int i = 0; i < 10; ++i) {
         const FractionQuestion& question = questions[i];
         form.Label24[i].setCaption(barRow(type->operation));

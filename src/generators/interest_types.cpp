@@ -5,6 +5,7 @@
 
 #include "main_form.h"
 #include "number_text.h"
+#include "question_page.h"
 
 #include <algorithm>
 #include <iterator>
@@ -85,6 +86,11 @@ Deposit drawDeposit(const InterestType& type, RandomSource& random)
     return {principal, type.term ? type.months : draw(random, demandMonthsAtMost, 1)};
 }
 
+long long interestInFen(const InterestType& type, const Deposit& deposit)
+{
+    return interestNumerator(deposit.principal, type.rate, deposit.months) / 1200;
+}
+
 TopicQuestion question(const InterestType& type, const Deposit& deposit, const char* saver)
 {
     const QString opening = QString::fromUtf8(saver) + QStringLiteral("把") + Str(deposit.principal) + QStringLiteral(" 元");
@@ -93,7 +99,7 @@ TopicQuestion question(const InterestType& type, const Deposit& deposit, const c
                                            + QStringLiteral("，") + rate + QStringLiteral("，到期利息（")
                                      : opening + QStringLiteral("存成活期，") + rate + QStringLiteral("，存")
                                            + Str(deposit.months) + QStringLiteral(" 个月，利息（");
-    const long long fen = interestNumerator(deposit.principal, type.rate, deposit.months) / 1200;
+    const long long fen = interestInFen(type, deposit);
     // A whole number of fen has at most two decimals in yuan, which the
     // shortest decimal text writes back exactly.
     return {before, QStringLiteral("）元"), decimalText(double(fen) / 100)};
@@ -109,7 +115,8 @@ bool interestPage(MainForm& form, const QString& name)
         return false;
     openDivisorsTabPage(form, 8, topicCaption(name, "在括号内填入适当的数"));
     RandomSource& random = form.random();
-    const auto deposits = differentItems<Deposit>([&](int) { return drawDeposit(*type, random); });
+    const auto deposits = drawQuestions<Deposit>([&](int) { return drawDeposit(*type, random); },
+                                                 [&](const Deposit& deposit) { return interestInFen(*type, deposit); });
     TopicQuestions questions;
     for (int i = 0; i < 10; ++i)
         questions[i] = question(*type, deposits[i], savers[draw(random, int(std::size(savers)))]);

@@ -4,12 +4,12 @@
 
 #include "main_form.h"
 #include "number_text.h"
+#include "question_page.h"
+#include "written_arithmetic.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <limits>
-#include <span>
 
 namespace {
 
@@ -27,118 +27,127 @@ struct Made {
     long long most = std::numeric_limits<long long>::max();
 };
 
-// MayRepeat: every question is drawn on its own, as the addition types always
-// have been, so a page may show one twice (also the choice for a type with too
-// few questions to fill a page). Distinct: a question the page already shows is
-// drawn again, and so is a second one whose answer is 0, which keeps
-// differences of 0 rare.
-enum class OnAPage { MayRepeat, Distinct };
+// Carrying in an addition, borrowing in a subtraction, counted in columns.
+enum class Carrying { Any, None, AtLeastOnce };
 
-// One exercise type. Draws are made a first, then b, and both again while the
-// number they make (the sum, the difference, the product; for division the
-// dividend) lies outside `made`: by default a difference never goes below 0.
-// Division draws the divisor a and the quotient b and shows a × b ÷ a, so it
-// always comes out exactly. A redraw uses the redraw rules where a row gives
-// them, the first rules otherwise.
-struct WholeNumberType {
-    const char* name;
-    Operation operation;
-    OnAPage page;
+// How a and b are drawn: a first, then b, and both again while the number
+// they make (the sum, the difference, the product; for division the dividend)
+// lies outside `made` (by default a difference never goes below 0) or their
+// carrying is not the rule's, with the redraw rules where a row gives them.
+struct Rule {
     Draw a;
     Draw b;
     Made made{};
+    Carrying carrying = Carrying::Any;
     Draw redrawA{}; // {0, 0}: as the first draw
     Draw redrawB{};
+};
+
+// One exercise type. Division draws the divisor a and the quotient b and shows
+// a × b ÷ a, so it always comes out exactly.
+struct WholeNumberType {
+    const char* name;
+    Operation operation;
+    Rule rule;
     const char* caption = nullptr; // when not the name followed by "   填空"
+    const Rule* oddItems = nullptr; // items 1, 3, 5, 7 and 9 follow this rule instead
 };
 
 using enum Operation;
-using enum OnAPage;
+using enum Carrying;
 
+// 进位加法, the grade-1 core of 20以内加法: two one-digit numbers with a sum
+// above 10. Half of its page asks them; the other half adds to a number in the
+// teens, as the first draws of its row do.
+constexpr Rule oneDigitSumsAbove10{{8, 2}, {8, 2}, {11, 18}};
+
+// The levels -简单 and -较难 differ as the textbook's 不进位 and 进位 (退位)
+// questions do: -简单 never carries (in a subtraction, borrows), -较难 always
+// does, in one column at least.
+//
 // The subtraction, multiplication and division types keep the words of their
 // names: "X位数" is an operand of exactly X digits (a one-digit factor or
 // divisor is 2..9: × 1 and ÷ 1 belong to the times table only); "N以内" bounds
 // the operands and the result, "N内" the product, "N以上" is a product of at
 // least N. Their draw ranges are the narrowest that still reach every such
-// question, so that few draws are wasted; their pages show distinct questions.
+// question, so that few draws are wasted.
+//
+// Every page shows ten different questions, at most one of them filler (see
+// isFiller) and no answer more than three times (question_page.h).
 const WholeNumberType types[] = {
-    // name                      operation page       a             b             made               redraw a, b where they differ from a, b
-    {"10以内加法",               Add,      MayRepeat, {10, 0},      {10, 0},      {0, 10},           {},           {},      "10以内加法    填空"},
+    // name                      operation  a             b             made               carrying     redraw a, b where they differ from a, b
+    {"10以内加法",               Add,      {{10, 0},      {10, 0},      {0, 10}},                                                     "10以内加法    填空"},
     // A drawn 20 never survives the redraw, since b ≥ 1; a redrawn b has one value fewer.
-    {"20以内加法",               Add,      MayRepeat, {11, 10},     {21, 1},      {0, 20},           {11, 10},     {20, 1}},
-    {"50以内加法",               Add,      MayRepeat, {31, 20},     {31, 0},      {0, 50}},
-    {"100以内加法",              Add,      MayRepeat, {51, 50},     {51, 0},      {0, 100}},
-    {"1000以内加法",             Add,      MayRepeat, {501, 500},   {501, 0},     {0, 1000}},
-    {"5000以内加法",             Add,      MayRepeat, {4001, 1000}, {4001, 0},    {0, 5000}},
-    {"一位数加一位数",           Add,      MayRepeat, {10, 0},      {10, 0}},
-    {"两位数加一位数-简单",      Add,      MayRepeat, {41, 10},     {10, 0}},
-    {"两位数加一位数-较难",      Add,      MayRepeat, {50, 50},     {10, 0}},
-    {"两位数加两位数-简单",      Add,      MayRepeat, {21, 10},     {21, 10}},
-    {"两位数加两位数-较难",      Add,      MayRepeat, {50, 50},     {90, 10}},
-    {"三位数加两位数",           Add,      MayRepeat, {900, 100},   {90, 10}},
-    {"三位数加三位数",           Add,      MayRepeat, {900, 100},   {900, 100}},
-    {"四位数加四位数",           Add,      MayRepeat, {9000, 1000}, {9000, 1000}},
+    {"20以内加法",               Add,      {{11, 10},     {21, 1},      {0, 20},           Any,         {11, 10},     {20, 1}},     nullptr, &oneDigitSumsAbove10},
+    {"50以内加法",               Add,      {{31, 20},     {31, 0},      {0, 50}}},
+    {"100以内加法",              Add,      {{51, 50},     {51, 0},      {0, 100}}},
+    {"1000以内加法",             Add,      {{501, 500},   {501, 0},     {0, 1000}}},
+    {"5000以内加法",             Add,      {{4001, 1000}, {4001, 0},    {0, 5000}}},
+    {"一位数加一位数",           Add,      {{10, 0},      {10, 0}}},
+    {"两位数加一位数-简单",      Add,      {{41, 10},     {10, 0},      {},                None}},
+    {"两位数加一位数-较难",      Add,      {{50, 50},     {10, 0},      {},                AtLeastOnce}},
+    {"两位数加两位数-简单",      Add,      {{21, 10},     {21, 10},     {},                None}},
+    {"两位数加两位数-较难",      Add,      {{50, 50},     {90, 10},     {},                AtLeastOnce}},
+    {"三位数加两位数",           Add,      {{900, 100},   {90, 10}}},
+    {"三位数加三位数",           Add,      {{900, 100},   {900, 100}}},
+    {"四位数加四位数",           Add,      {{9000, 1000}, {9000, 1000}}},
 
     // Minuends are drawn like the first operand of the like-named addition, but
     // never 0: a subtrahend is at least 1, since taking nothing away teaches nothing.
-    {"10以内减法",               Subtract, Distinct,  {10, 1},      {10, 1},      {},                {},           {},      "10以内减法    填空"},
-    {"20以内减法",               Subtract, Distinct,  {11, 10},     {20, 1}},
-    {"50以内减法",               Subtract, Distinct,  {31, 20},     {50, 1}},
-    {"100以内减法",              Subtract, Distinct,  {51, 50},     {100, 1}},
-    {"1000以内减法",             Subtract, Distinct,  {501, 500},   {1000, 1}},
-    {"5000以内减法",             Subtract, Distinct,  {4001, 1000}, {5000, 1}},
-    {"一位数减一位数",           Subtract, Distinct,  {9, 1},       {9, 1}},
-    {"两位数减一位数-简单",      Subtract, Distinct,  {41, 10},     {9, 1}},
-    {"两位数减一位数-较难",      Subtract, Distinct,  {50, 50},     {9, 1}},
-    {"两位数减两位数-简单",      Subtract, Distinct,  {21, 10},     {21, 10}},
-    {"两位数减两位数-较难",      Subtract, Distinct,  {50, 50},     {90, 10}},
-    {"三位数减两位数",           Subtract, Distinct,  {900, 100},   {90, 10}},
-    {"三位数减三位数",           Subtract, Distinct,  {900, 100},   {900, 100}},
-    {"四位数减四位数",           Subtract, Distinct,  {9000, 1000}, {9000, 1000}},
+    {"10以内减法",               Subtract, {{10, 1},      {10, 1}},                                                                 "10以内减法    填空"},
+    {"20以内减法",               Subtract, {{11, 10},     {20, 1}}},
+    {"50以内减法",               Subtract, {{31, 20},     {50, 1}}},
+    {"100以内减法",              Subtract, {{51, 50},     {100, 1}}},
+    {"1000以内减法",             Subtract, {{501, 500},   {1000, 1}}},
+    {"5000以内减法",             Subtract, {{4001, 1000}, {5000, 1}}},
+    {"一位数减一位数",           Subtract, {{9, 1},       {9, 1}}},
+    {"两位数减一位数-简单",      Subtract, {{41, 10},     {9, 1},       {},                None}},
+    {"两位数减一位数-较难",      Subtract, {{50, 50},     {9, 1},       {},                AtLeastOnce}},
+    {"两位数减两位数-简单",      Subtract, {{21, 10},     {21, 10},     {},                None}},
+    {"两位数减两位数-较难",      Subtract, {{50, 50},     {90, 10},     {},                AtLeastOnce}},
+    {"三位数减两位数",           Subtract, {{900, 100},   {90, 10}}},
+    {"三位数减三位数",           Subtract, {{900, 100},   {900, 100}}},
+    {"四位数减四位数",           Subtract, {{9000, 1000}, {9000, 1000}}},
 
-    // The times table, 1 included.
-    {"一位数乘法",               Multiply, Distinct,  {9, 1},       {9, 1}},
-    {"100内两位数乘一位数",      Multiply, Distinct,  {41, 10},     {8, 2},       {0, 100}},
-    {"250内两位数乘一位数",      Multiply, Distinct,  {90, 10},     {8, 2},       {0, 250}},
-    {"250内两位数乘两位数",      Multiply, Distinct,  {16, 10},     {16, 10},     {0, 250}},
-    {"500内两位数乘一位数",      Multiply, Distinct,  {90, 10},     {8, 2},       {0, 500}},
-    {"500内两位数乘两位数",      Multiply, Distinct,  {41, 10},     {41, 10},     {0, 500}},
-    {"1000内两位数乘一位数",     Multiply, Distinct,  {90, 10},     {8, 2},       {0, 1000}},
-    {"1000内两位数乘两位数",     Multiply, Distinct,  {90, 10},     {90, 10},     {0, 1000}},
-    {"10000内两位数乘两位数",    Multiply, Distinct,  {90, 10},     {90, 10},     {0, 10000}},
-    {"10000内三位数乘两位数",    Multiply, Distinct,  {900, 100},   {90, 10},     {0, 10000}},
-    {"10000以上三位数乘两位数",  Multiply, Distinct,  {900, 100},   {90, 10},     {10000}},
-    {"10000以上三位数乘三位数",  Multiply, Distinct,  {900, 100},   {900, 100},   {10000}},
+    // The times table, 1 included (as filler: once a page at most).
+    {"一位数乘法",               Multiply, {{9, 1},       {9, 1}}},
+    {"100内两位数乘一位数",      Multiply, {{41, 10},     {8, 2},       {0, 100}}},
+    {"250内两位数乘一位数",      Multiply, {{90, 10},     {8, 2},       {0, 250}}},
+    {"250内两位数乘两位数",      Multiply, {{16, 10},     {16, 10},     {0, 250}}},
+    {"500内两位数乘一位数",      Multiply, {{90, 10},     {8, 2},       {0, 500}}},
+    {"500内两位数乘两位数",      Multiply, {{41, 10},     {41, 10},     {0, 500}}},
+    {"1000内两位数乘一位数",     Multiply, {{90, 10},     {8, 2},       {0, 1000}}},
+    {"1000内两位数乘两位数",     Multiply, {{90, 10},     {90, 10},     {0, 1000}}},
+    {"10000内两位数乘两位数",    Multiply, {{90, 10},     {90, 10},     {0, 10000}}},
+    {"10000内三位数乘两位数",    Multiply, {{900, 100},   {90, 10},     {0, 10000}}},
+    {"10000以上三位数乘两位数",  Multiply, {{900, 100},   {90, 10},     {10000}}},
+    {"10000以上三位数乘三位数",  Multiply, {{900, 100},   {900, 100},   {10000}}},
 
-    //                                                divisor       quotient      dividend
-    // The times table backwards, 1 included.
-    {"直用乘法口诀除法",         Divide,   Distinct,  {9, 1},       {9, 1}},
-    {"两位数除一位数",           Divide,   Distinct,  {8, 2},       {48, 2},      {10, 99}},
-    {"三位数除一位数",           Divide,   Distinct,  {8, 2},       {488, 12},    {100, 999}},
-    {"四位数除一位数",           Divide,   Distinct,  {8, 2},       {4888, 112},  {1000, 9999}},
-    // In 两位数除两位数 and 三位数除三位数 quotients start at 2: a number divided
-    // by itself would be half of their questions.
-    {"两位数除两位数",           Divide,   Distinct,  {40, 10},     {8, 2},       {10, 99}},
-    {"三位数除两位数",           Divide,   Distinct,  {90, 10},     {98, 2},      {100, 999}},
-    {"四位数除两位数",           Divide,   Distinct,  {90, 10},     {989, 11},    {1000, 9999}},
-    {"五位数除两位数",           Divide,   Distinct,  {90, 10},     {9898, 102},  {10000, 99999}},
-    {"三位数除三位数",           Divide,   Distinct,  {400, 100},   {8, 2},       {100, 999}},
-    {"四位数除三位数",           Divide,   Distinct,  {900, 100},   {98, 2},      {1000, 9999}},
-    {"五位数除三位数",           Divide,   Distinct,  {900, 100},   {989, 11},    {10000, 99999}},
-    {"六位数除三位数",           Divide,   Distinct,  {900, 100},   {9899, 101},  {100000, 999999}},
+    //                                      divisor       quotient      dividend
+    // The times table backwards, 1 included (as filler: once a page at most).
+    {"直用乘法口诀除法",         Divide,   {{9, 1},       {9, 1}}},
+    {"两位数除以一位数",         Divide,   {{8, 2},       {48, 2},      {10, 99}}},
+    {"三位数除以一位数",         Divide,   {{8, 2},       {488, 12},    {100, 999}}},
+    {"四位数除以一位数",         Divide,   {{8, 2},       {4888, 112},  {1000, 9999}}},
+    // In 两位数除以两位数 and 三位数除以三位数 quotients start at 2: a number
+    // divided by itself would be half of their questions.
+    {"两位数除以两位数",         Divide,   {{40, 10},     {8, 2},       {10, 99}}},
+    {"三位数除以两位数",         Divide,   {{90, 10},     {98, 2},      {100, 999}}},
+    {"四位数除以两位数",         Divide,   {{90, 10},     {989, 11},    {1000, 9999}}},
+    {"五位数除以两位数",         Divide,   {{90, 10},     {9898, 102},  {10000, 99999}}},
+    {"三位数除以三位数",         Divide,   {{400, 100},   {8, 2},       {100, 999}}},
+    {"四位数除以三位数",         Divide,   {{900, 100},   {98, 2},      {1000, 9999}}},
+    {"五位数除以三位数",         Divide,   {{900, 100},   {989, 11},    {10000, 99999}}},
+    {"六位数除以三位数",         Divide,   {{900, 100},   {9899, 101},  {100000, 999999}}},
 };
-
-// Enough tries for a type of a few dozen questions to fill its page without a
-// repeat; few enough that a source which keeps repeating itself cannot hold
-// the page up.
-constexpr int triesForADistinctQuestion = 100;
 
 struct DrawnQuestion {
     QString text;
     QString key;
-};
+    bool filler = false;
 
-using Page = std::array<DrawnQuestion, 10>;
+    bool operator==(const DrawnQuestion&) const = default;
+};
 
 int drawFrom(RandomSource& random, Draw rule)
 {
@@ -159,58 +168,76 @@ long long numberMade(Operation operation, long long a, long long b)
     return 0;
 }
 
-bool fits(const WholeNumberType& type, long long a, long long b)
+bool carriesAsTheRuleSays(Carrying carrying, Operation operation, long long a, long long b)
 {
-    const long long made = numberMade(type.operation, a, b);
-    return made >= type.made.least && made <= type.made.most;
+    const int columns = operation == Add ? carries(a, b) : operation == Subtract ? borrows(a, b) : 0;
+    switch (carrying) {
+    case Any:
+        return true;
+    case None:
+        return columns == 0;
+    case AtLeastOnce:
+        return columns > 0;
+    }
+    return true;
 }
 
-DrawnQuestion drawQuestion(const WholeNumberType& type, RandomSource& random)
+bool fits(const Rule& rule, Operation operation, long long a, long long b)
 {
-    long long a = drawFrom(random, type.a);
-    long long b = drawFrom(random, type.b);
-    const Draw redrawA = type.redrawA.n > 0 ? type.redrawA : type.a;
-    const Draw redrawB = type.redrawB.n > 0 ? type.redrawB : type.b;
-    while (!fits(type, a, b)) {
+    const long long made = numberMade(operation, a, b);
+    return made >= rule.made.least && made <= rule.made.most && carriesAsTheRuleSays(rule.carrying, operation, a, b);
+}
+
+bool isPowerOfTen(long long n)
+{
+    long long power = 1;
+    while (power < n)
+        power *= 10;
+    return power == n;
+}
+
+// A question that asks nothing: adding 0, taking away 0 or everything, a
+// factor (for division the divisor or the quotient) of 1, 10, 100 …
+bool isFiller(Operation operation, long long a, long long b)
+{
+    switch (operation) {
+    case Add:
+        return a == 0 || b == 0;
+    case Subtract:
+        return b == 0 || a == b;
+    case Multiply:
+    case Divide:
+        return isPowerOfTen(a) || isPowerOfTen(b);
+    }
+    return false;
+}
+
+DrawnQuestion drawQuestion(const WholeNumberType& type, int item, RandomSource& random)
+{
+    const Rule& rule = item % 2 == 1 && type.oddItems ? *type.oddItems : type.rule;
+    long long a = drawFrom(random, rule.a);
+    long long b = drawFrom(random, rule.b);
+    const Draw redrawA = rule.redrawA.n > 0 ? rule.redrawA : rule.a;
+    const Draw redrawB = rule.redrawB.n > 0 ? rule.redrawB : rule.b;
+    while (!fits(rule, type.operation, a, b)) {
         a = drawFrom(random, redrawA);
         b = drawFrom(random, redrawB);
     }
-    auto question = [](long long left, const char* op, long long right) {
-        return Str(left) + QString::fromUtf8(op) + Str(right) + QStringLiteral(" = (");
+    auto question = [&](long long left, const char* op, long long right, long long answer) {
+        return DrawnQuestion{Str(left) + QString::fromUtf8(op) + Str(right) + QStringLiteral(" = ("), decimalText(answer),
+                        isFiller(type.operation, a, b)};
     };
     switch (type.operation) {
     case Add:
-        return {question(a, "  + ", b), decimalText(a + b)};
+        return question(a, "  + ", b, a + b);
     case Subtract:
-        return {question(a, "  - ", b), decimalText(a - b)};
+        return question(a, "  - ", b, a - b);
     case Multiply:
-        return {question(a, "  × ", b), decimalText(a * b)};
+        return question(a, "  × ", b, a * b);
     case Divide:
-        return {question(a * b, "  ÷ ", a), decimalText(b)};
+        return question(a * b, "  ÷ ", a, b);
     }
     return {};
-}
-
-// Whether a page of distinct questions, holding `earlier`, must not take `question`.
-bool clashes(const DrawnQuestion& question, std::span<const DrawnQuestion> earlier)
-{
-    const bool answersZero = question.key == QLatin1String("0");
-    return std::any_of(earlier.begin(), earlier.end(), [&](const DrawnQuestion& shown) {
-        return shown.text == question.text || (answersZero && shown.key == question.key);
-    });
-}
-
-Page drawPage(const WholeNumberType& type, RandomSource& random)
-{
-    Page page;
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        const std::span<const DrawnQuestion> earlier(page.data(), i);
-        page[i] = drawQuestion(type, random);
-        for (int tries = 1; type.page == Distinct && tries < triesForADistinctQuestion && clashes(page[i], earlier);
-             ++tries)
-            page[i] = drawQuestion(type, random);
-    }
-    return page;
 }
 
 QString pageCaption(const WholeNumberType& type)
@@ -228,7 +255,9 @@ void myframe0(MainForm& form)
     if (type == std::end(types))
         return;
     form.openPage(0, pageCaption(*type));
-    const Page page = drawPage(*type, form.random());
+    const auto page = drawQuestions<DrawnQuestion>([&](int item) { return drawQuestion(*type, item, form.random()); },
+                                              [](const DrawnQuestion& q) { return q.key; },
+                                              [](const DrawnQuestion& q) { return q.filler; });
     for (int i = 0; i < 10; ++i) {
         form.Label33[i].setCaption(page[i].text);
         form.Label34[i].setCaption(QStringLiteral(")"));

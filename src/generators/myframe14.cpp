@@ -6,47 +6,60 @@
 #include "decimal_keys.h"
 #include "main_form.h"
 #include "number_text.h"
+#include "question_page.h"
+#include "written_arithmetic.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
-enum class Operation { Add, Subtract, Multiply, Divide };
+// Divide draws the divisor a and the quotient b and shows a × b ÷ a, so it
+// always comes out exactly. SubtractFromSum draws a and b like an addition and
+// shows (a + b) − b. DivideInTheTimesTable draws two numbers of the times
+// table, the divisor a and the quotient b, as whole numbers, then which of
+// them is in tenths: the quotient (5.6 ÷ 8 = 0.7), the divisor (4.2 ÷ 0.6 = 7)
+// or both (0.42 ÷ 0.6 = 0.7); without the points it is the times table.
+enum class Operation { Add, Subtract, SubtractFromSum, Multiply, Divide, DivideInTheTimesTable };
 
 // D(n, m), DrawOneDecimal: a one-decimal number from m.0 to (m + n).0.
+// DivideInTheTimesTable reads it as Int(Rnd × n) + m.
 struct Draw {
     int n;
     int m;
 };
 
-// When a and b are drawn again, tested on their values in double precision.
-struct RedrawWhile {
-    enum Test { Never, SumAbove, BAboveA, ProductAbove } test = Never;
-    double bound = 0;
+// Both ends included: the range of the number the two draws make (the sum,
+// the product; the minuend of a subtraction; the dividend).
+struct Made {
+    long long least = 0;
+    long long most = std::numeric_limits<long long>::max() / 100; // in hundredths, still a long long
 };
 
-constexpr RedrawWhile never{};
-constexpr RedrawWhile bAboveA{RedrawWhile::BAboveA};
-constexpr RedrawWhile sumAbove(double bound) { return {RedrawWhile::SumAbove, bound}; }
-constexpr RedrawWhile productAbove(double bound) { return {RedrawWhile::ProductAbove, bound}; }
+// How many digits the two numbers shown have before the point (the dividend
+// and the divisor of a division), as the name says; 0: the name says nothing.
+struct Digits {
+    int left = 0;
+    int right = 0;
+};
 
-// How the key is written (decimal_keys.h): the shortest text of the sum or
-// product, "0" or one decimal for a difference, the quotient as drawn.
-enum class KeyForm { Shortest, ZeroOrOneDecimal, DrawnQuotient };
+// Carrying in an addition, borrowing in a subtraction, in any column.
+enum class Carrying { Any, None, AtLeastOnce };
 
 // One exercise type: a is drawn first, then b, and both again, with the
-// redraw rules where a row gives them, while the redraw condition holds.
-// Division draws the divisor a and the quotient b and shows a × b ÷ a, so it
-// always comes out exactly.
+// redraw rules where a row gives them, while the number they make lies
+// outside `made`, a number shown has other digits than the name says, or the
+// carrying is not the row's. A difference never goes below 0.
 struct DecimalType {
     const char* name;
     const char* caption; // asName: the name itself
     Operation operation;
-    KeyForm key;
     Draw a;
     Draw b;
-    RedrawWhile redraw;
+    Made made{};
+    Digits digits{};
+    Carrying carrying = Carrying::Any;
     Draw redrawA{}; // {0, 0}: as the first draw
     Draw redrawB{};
 };
@@ -54,172 +67,223 @@ struct DecimalType {
 constexpr const char* asName = nullptr;
 
 using enum Operation;
-using enum KeyForm;
+using enum Carrying;
 
+// （容易） and （较难） differ as the textbook's questions without and with
+// carrying (借位 in a subtraction) do: （容易） never carries, in the tenths
+// or the ones, （较难） does at least once. Digit counts count the digits
+// before the point, as on the whole-number tab. Every page shows ten
+// different questions, at most one of them filler (see isFiller) and no answer
+// more than three times (question_page.h).
 const DecimalType types[] = {
-    // name                      caption                       operation key              a             b             redraw while       redraw a, b where they differ
-    {"10以内加法",               "10以内加法",                 Add,      Shortest,         {10, 1},      {10, 1},      sumAbove(10)},
-    {"20以内加法",               "小数20以内加法",             Add,      Shortest,         {11, 10},     {20, 1},      sumAbove(20)},
-    {"50以内加法",               "小数50以内加法",             Add,      Shortest,         {31, 20},     {50, 1},      sumAbove(50)},
+    // name                      caption                       operation              a             b             made           digits  carrying     redraw a, b where they differ
+    {"10以内加法",               "10以内加法",                 Add,                   {10, 1},      {10, 1},      {0, 10}},
+    {"20以内加法",               "小数20以内加法",             Add,                   {11, 10},     {20, 1},      {0, 20}},
+    {"50以内加法",               "小数50以内加法",             Add,                   {31, 20},     {50, 1},      {0, 50}},
     // A redrawn a starts at 50.0, no longer at 40.0.
-    {"100以内加法",              "小数100以内加法",            Add,      Shortest,         {61, 40},     {100, 1},     sumAbove(100),     {51, 50}},
-    {"500以内加法",              "小数500以内加法",            Add,      Shortest,         {401, 100},   {500, 1},     sumAbove(500)},
+    {"100以内加法",              "小数100以内加法",            Add,                   {61, 40},     {100, 1},     {0, 100},      {},     Any,         {51, 50}},
+    {"500以内加法",              "小数500以内加法",            Add,                   {401, 100},   {500, 1},     {0, 500}},
     // A redrawn b reaches only 101.0, no longer 1001.0.
-    {"1000以内加法",             "小数1000以内加法",           Add,      Shortest,         {501, 500},   {1000, 1},    sumAbove(1000),    {},           {100, 1}},
-    {"5000以内加法",             "小数5000以内加法",           Add,      Shortest,         {4001, 1000}, {5000, 1},    sumAbove(5000)},
-    {"一位数加一位数",           "小数一位数加一位数",         Add,      Shortest,         {9, 1},       {9, 1},       never},
-    {"两位数加一位数（容易）",   "小数两位数加一位数（容易）", Add,      Shortest,         {41, 10},     {9, 1},       never},
-    {"两位数加一位数（较难）",   "小数两位数加一位数（较难）", Add,      Shortest,         {50, 50},     {9, 1},       never},
-    {"两位数加两位数（容易）",   "小数两位数加两位数（容易）", Add,      Shortest,         {41, 10},     {41, 10},     never},
-    {"两位数加两位数（较难）",   "小数两位数加两位数（较难）", Add,      Shortest,         {50, 50},     {80, 20},     never},
-    {"三位数加两位数",           "小数三位数加两位数",         Add,      Shortest,         {900, 100},   {90, 10},     never},
-    {"三位数加三位数",           "小数三位数加三位数",         Add,      Shortest,         {900, 100},   {900, 100},   never},
-    {"四位数加四位数",           "小数四位数加四位数",         Add,      Shortest,         {9000, 1000}, {9000, 1000}, never},
+    {"1000以内加法",             "小数1000以内加法",           Add,                   {501, 500},   {1000, 1},    {0, 1000},     {},     Any,         {},           {100, 1}},
+    {"5000以内加法",             "小数5000以内加法",           Add,                   {4001, 1000}, {5000, 1},    {0, 5000}},
+    {"一位数加一位数",           "小数一位数加一位数",         Add,                   {9, 1},       {9, 1},       {},            {1, 1}},
+    {"两位数加一位数（容易）",   "小数两位数加一位数（容易）", Add,                   {41, 10},     {9, 1},       {},            {2, 1}, None},
+    {"两位数加一位数（较难）",   "小数两位数加一位数（较难）", Add,                   {50, 50},     {9, 1},       {},            {2, 1}, AtLeastOnce},
+    {"两位数加两位数（容易）",   "小数两位数加两位数（容易）", Add,                   {41, 10},     {41, 10},     {},            {2, 2}, None},
+    {"两位数加两位数（较难）",   "小数两位数加两位数（较难）", Add,                   {50, 50},     {80, 20},     {},            {2, 2}, AtLeastOnce},
+    {"三位数加两位数",           "小数三位数加两位数",         Add,                   {900, 100},   {90, 10},     {},            {3, 2}},
+    {"三位数加三位数",           "小数三位数加三位数",         Add,                   {900, 100},   {900, 100},   {},            {3, 3}},
+    {"四位数加四位数",           "小数四位数加四位数",         Add,                   {9000, 1000}, {9000, 1000}, {},            {4, 4}},
 
-    // a is the minuend, b the subtrahend; equal operands are allowed.
-    {"10以内减法",               asName,                       Subtract, ZeroOrOneDecimal, {9, 1},       {9, 1},       bAboveA},
-    {"20以内减法",               asName,                       Subtract, ZeroOrOneDecimal, {10, 10},     {19, 1},      bAboveA},
-    {"50以内减法",               asName,                       Subtract, ZeroOrOneDecimal, {40, 10},     {49, 1},      bAboveA},
-    {"100以内减法",              asName,                       Subtract, ZeroOrOneDecimal, {50, 50},     {99, 1},      bAboveA},
-    {"500以内减法",              asName,                       Subtract, ZeroOrOneDecimal, {400, 100},   {499, 1},     bAboveA},
-    {"1000以内减法",             asName,                       Subtract, ZeroOrOneDecimal, {500, 500},   {999, 1},     bAboveA},
-    {"5000以内减法",             asName,                       Subtract, ZeroOrOneDecimal, {4000, 1000}, {4999, 1},    bAboveA},
-    {"一位数减一位数",           asName,                       Subtract, ZeroOrOneDecimal, {9, 1},       {9, 1},       bAboveA},
-    // Never redrawn: a is at least 10.0, b at most 10.0.
-    {"两位数减一位数（容易）",   asName,                       Subtract, ZeroOrOneDecimal, {41, 10},     {9, 1},       bAboveA},
-    {"两位数减一位数（较难）",   asName,                       Subtract, ZeroOrOneDecimal, {50, 50},     {9, 1},       bAboveA},
-    {"两位数减两位数（容易）",   asName,                       Subtract, ZeroOrOneDecimal, {40, 10},     {41, 10},     bAboveA},
-    {"两位数减两位数（较难）",   asName,                       Subtract, ZeroOrOneDecimal, {50, 50},     {90, 10},     bAboveA},
-    {"三位数减两位数",           asName,                       Subtract, ZeroOrOneDecimal, {900, 100},   {90, 10},     bAboveA},
-    {"三位数减三位数",           asName,                       Subtract, ZeroOrOneDecimal, {900, 100},   {900, 100},   bAboveA},
-    {"四位数减四位数",           asName,                       Subtract, ZeroOrOneDecimal, {9000, 1000}, {9000, 1000}, bAboveA},
+    // 10以内减法 takes back a sum of 10以内加法; the others show a − b, equal operands allowed.
+    {"10以内减法",               asName,                       SubtractFromSum,       {10, 1},      {10, 1},      {0, 10}},
+    {"20以内减法",               asName,                       Subtract,              {10, 10},     {19, 1}},
+    {"50以内减法",               asName,                       Subtract,              {40, 10},     {49, 1}},
+    {"100以内减法",              asName,                       Subtract,              {50, 50},     {99, 1}},
+    {"500以内减法",              asName,                       Subtract,              {400, 100},   {499, 1}},
+    {"1000以内减法",             asName,                       Subtract,              {500, 500},   {999, 1}},
+    {"5000以内减法",             asName,                       Subtract,              {4000, 1000}, {4999, 1}},
+    {"一位数减一位数",           asName,                       Subtract,              {9, 1},       {9, 1},       {},            {1, 1}},
+    {"两位数减一位数（容易）",   asName,                       Subtract,              {41, 10},     {9, 1},       {},            {2, 1}, None},
+    {"两位数减一位数（较难）",   asName,                       Subtract,              {50, 50},     {9, 1},       {},            {2, 1}, AtLeastOnce},
+    {"两位数减两位数（容易）",   asName,                       Subtract,              {40, 10},     {41, 10},     {},            {2, 2}, None},
+    {"两位数减两位数（较难）",   asName,                       Subtract,              {50, 50},     {90, 10},     {},            {2, 2}, AtLeastOnce},
+    {"三位数减两位数",           asName,                       Subtract,              {900, 100},   {90, 10},     {},            {3, 2}},
+    {"三位数减三位数",           asName,                       Subtract,              {900, 100},   {900, 100},   {},            {3, 3}},
+    {"四位数减四位数",           asName,                       Subtract,              {9000, 1000}, {9000, 1000}, {},            {4, 4}},
 
-    {"一位数乘法",               asName,                       Multiply, Shortest,         {9, 1},       {9, 1},       never},
-    {"100内两位数乘一位数",      asName,                       Multiply, Shortest,         {90, 10},     {9, 1},       productAbove(100)},
+    {"一位数乘法",               asName,                       Multiply,              {9, 1},       {9, 1},       {},            {1, 1}},
+    {"100内两位数乘一位数",      asName,                       Multiply,              {90, 10},     {9, 1},       {0, 100},      {2, 1}},
     // Where the first factor starts as D(50, 50), every redraw draws it from 10.0 on.
-    {"250内两位数乘一位数",      asName,                       Multiply, Shortest,         {50, 50},     {9, 1},       productAbove(250),  {90, 10}},
-    {"250内两位数乘两位数",      asName,                       Multiply, Shortest,         {50, 50},     {90, 10},     productAbove(250),  {90, 10}},
-    {"500内两位数乘一位数",      asName,                       Multiply, Shortest,         {50, 50},     {9, 1},       productAbove(500),  {90, 10}},
-    {"500内两位数乘两位数",      asName,                       Multiply, Shortest,         {50, 50},     {90, 10},     productAbove(500),  {90, 10}},
-    // At most 100.0 × 10.0: no redraw needed.
-    {"1000内两位数乘一位数",     asName,                       Multiply, Shortest,         {50, 50},     {9, 1},       never},
-    {"1000内两位数乘两位数",     asName,                       Multiply, Shortest,         {50, 50},     {90, 10},     productAbove(1000), {90, 10}},
-    {"5000内两位数乘两位数",     asName,                       Multiply, Shortest,         {50, 50},     {50, 50},     productAbove(5000)},
-    {"5000内三位数乘两位数",     asName,                       Multiply, Shortest,         {900, 100},   {90, 10},     productAbove(5000)},
-    {"5000内三位数乘一位数",     asName,                       Multiply, Shortest,         {900, 100},   {9, 1},       productAbove(5000)},
-    {"10000内两位数乘两位数",    asName,                       Multiply, Shortest,         {90, 10},     {90, 10},     productAbove(10000)},
-    {"10000内三位数乘两位数",    asName,                       Multiply, Shortest,         {900, 100},   {90, 10},     productAbove(10000)},
-    // No lower bound: 100.0 × 50.0 can occur.
-    {"10000以上三位数乘两位数",  asName,                       Multiply, Shortest,         {900, 100},   {50, 50},     never},
-    {"10000以上三位数乘三位数",  asName,                       Multiply, Shortest,         {900, 200},   {900, 100},   never},
+    {"250内两位数乘一位数",      asName,                       Multiply,              {50, 50},     {9, 1},       {0, 250},      {2, 1}, Any,         {90, 10}},
+    {"250内两位数乘两位数",      asName,                       Multiply,              {50, 50},     {90, 10},     {0, 250},      {2, 2}, Any,         {90, 10}},
+    {"500内两位数乘一位数",      asName,                       Multiply,              {50, 50},     {9, 1},       {0, 500},      {2, 1}, Any,         {90, 10}},
+    {"500内两位数乘两位数",      asName,                       Multiply,              {50, 50},     {90, 10},     {0, 500},      {2, 2}, Any,         {90, 10}},
+    // At most 99.9 × 9.9: within 1000 without a bound of its own.
+    {"1000内两位数乘一位数",     asName,                       Multiply,              {50, 50},     {9, 1},       {},            {2, 1}},
+    {"1000内两位数乘两位数",     asName,                       Multiply,              {50, 50},     {90, 10},     {0, 1000},     {2, 2}, Any,         {90, 10}},
+    {"5000内两位数乘两位数",     asName,                       Multiply,              {50, 50},     {50, 50},     {0, 5000},     {2, 2}},
+    {"5000内三位数乘两位数",     asName,                       Multiply,              {900, 100},   {90, 10},     {0, 5000},     {3, 2}},
+    {"5000内三位数乘一位数",     asName,                       Multiply,              {900, 100},   {9, 1},       {0, 5000},     {3, 1}},
+    {"10000内两位数乘两位数",    asName,                       Multiply,              {90, 10},     {90, 10},     {0, 10000},    {2, 2}},
+    {"10000内三位数乘两位数",    asName,                       Multiply,              {900, 100},   {90, 10},     {0, 10000},    {3, 2}},
+    {"10000以上三位数乘两位数",  asName,                       Multiply,              {900, 100},   {50, 50},     {10000},       {3, 2}},
+    {"10000以上三位数乘三位数",  asName,                       Multiply,              {900, 100},   {900, 100},   {10000},       {3, 3}},
 
-    //                                                                                     divisor       quotient
-    {"直用乘法口诀除法",         asName,                       Divide,   DrawnQuotient,    {9, 1},       {9, 1},       never},
-    {"两位数除一位数",           asName,                       Divide,   DrawnQuotient,    {6, 5},       {9, 1},       never},
-    {"三位数除一位数",           asName,                       Divide,   DrawnQuotient,    {8, 2},       {50, 50},     never},
-    {"四位数除一位数",           asName,                       Divide,   DrawnQuotient,    {8, 2},       {500, 500},   never},
-    // A divisor from 10.0 to 11.0.
-    {"两位数除两位数",           asName,                       Divide,   DrawnQuotient,    {1, 10},      {7, 2},       never},
-    {"三位数除两位数",           asName,                       Divide,   DrawnQuotient,    {50, 50},     {8, 2},       never},
-    {"四位数除两位数",           asName,                       Divide,   DrawnQuotient,    {65, 35},     {65, 35},     never},
-    {"五位数除两位数",           asName,                       Divide,   DrawnQuotient,    {80, 20},     {500, 500},   never},
-    {"三位数除三位数",           asName,                       Divide,   DrawnQuotient,    {201, 100},   {3, 1},       never},
-    {"四位数除三位数",           asName,                       Divide,   DrawnQuotient,    {101, 100},   {40, 10},     never},
-    {"五位数除三位数",           asName,                       Divide,   DrawnQuotient,    {600, 400},   {75, 25},     never},
-    {"六位数除三位数",           asName,                       Divide,   DrawnQuotient,    {500, 500},   {800, 200},   never},
+    //                                                                                divisor       quotient      dividend       dividend, divisor
+    {"直用乘法口诀除法",         asName,                       DivideInTheTimesTable, {8, 2},       {8, 2}},
+    {"两位数除以一位数",         asName,                       Divide,                {6, 5},       {9, 1},       {},            {2, 1}},
+    {"三位数除以一位数",         asName,                       Divide,                {8, 2},       {50, 50},     {},            {3, 1}},
+    {"四位数除以一位数",         asName,                       Divide,                {8, 2},       {500, 500},   {},            {4, 1}},
+    {"两位数除以两位数",         asName,                       Divide,                {40, 10},     {8, 1},       {},            {2, 2}},
+    {"三位数除以两位数",         asName,                       Divide,                {50, 50},     {8, 2},       {},            {3, 2}},
+    {"四位数除以两位数",         asName,                       Divide,                {65, 35},     {65, 35},     {},            {4, 2}},
+    {"五位数除以两位数",         asName,                       Divide,                {80, 20},     {500, 500},   {},            {5, 2}},
+    {"三位数除以三位数",         asName,                       Divide,                {201, 100},   {3, 1},       {},            {3, 3}},
+    {"四位数除以三位数",         asName,                       Divide,                {101, 100},   {40, 10},     {},            {4, 3}},
+    {"五位数除以三位数",         asName,                       Divide,                {600, 400},   {75, 25},     {},            {5, 3}},
+    {"六位数除以三位数",         asName,                       Divide,                {500, 500},   {800, 200},   {},            {6, 3}},
 };
 
-// A drawn operand. Its text, as drawn, is what the key of a quotient shows;
-// the question and the arithmetic use its value.
-struct Operand {
-    QString text;
-    double value;
-};
+// The arithmetic is done on whole numbers of hundredths, so that no bound,
+// digit or key is ever off by a binary rounding: one-decimal operands are
+// exact in tenths, their products in hundredths.
+using Hundredths = long long;
 
 struct DrawnQuestion {
-    QString text;
-    QString key;
+    Hundredths left;   // the numbers shown, in their order
+    Hundredths right;
+    char16_t sign;
+    Hundredths answer;
+    bool filler;
+
+    bool operator==(const DrawnQuestion&) const = default;
 };
 
-Operand drawOperand(RandomSource& random, Draw rule)
+Hundredths drawOperand(RandomSource& random, Draw rule)
 {
-    QString text = DrawOneDecimal(random, rule.n, rule.m);
-    const double value = text.toDouble();
-    return {std::move(text), value};
+    // The drawn text has exactly one decimal: without its point it counts tenths.
+    return DrawOneDecimal(random, rule.n, rule.m).remove(u'.').toLongLong() * 10;
 }
 
-// The sum, the difference or the product; for division the dividend.
-double numberMade(Operation operation, double a, double b)
+Hundredths product(Hundredths a, Hundredths b)
+{
+    return a * b / 100;
+}
+
+int digitsBeforePoint(Hundredths value)
+{
+    return int(QString::number(value / 100).size());
+}
+
+bool isPowerOfTen(Hundredths value)
+{
+    Hundredths power = 100;
+    while (power < value)
+        power *= 10;
+    return power == value;
+}
+
+// A question that asks nothing: taking away everything, a factor (for
+// division the divisor or the quotient) of 1, 10, 100 …
+bool isFiller(Operation operation, Hundredths a, Hundredths b)
 {
     switch (operation) {
-    case Add:
-        return a + b;
     case Subtract:
-        return a - b;
+        return a == b;
     case Multiply:
     case Divide:
-        return a * b;
-    }
-    return 0;
-}
-
-bool mustRedraw(RedrawWhile redraw, const Operand& a, const Operand& b)
-{
-    switch (redraw.test) {
-    case RedrawWhile::Never:
-        return false;
-    case RedrawWhile::SumAbove:
-        return a.value + b.value > redraw.bound;
-    case RedrawWhile::BAboveA:
-        return b.value > a.value;
-    case RedrawWhile::ProductAbove:
-        return a.value * b.value > redraw.bound;
+        return isPowerOfTen(a) || isPowerOfTen(b);
+    case Add:
+    case SubtractFromSum:
+    case DivideInTheTimesTable:
+        break;
     }
     return false;
 }
 
-QString questionText(Operation operation, const Operand& a, const Operand& b)
+DrawnQuestion questionOf(Operation operation, Hundredths a, Hundredths b)
 {
-    auto question = [](double left, char16_t sign, double right) {
-        return Str(left) + QChar(sign) + Str(right) + QStringLiteral("=（");
-    };
+    const bool filler = isFiller(operation, a, b);
     switch (operation) {
     case Add:
-        return question(a.value, u'+', b.value);
+        return {a, b, u'+', a + b, filler};
     case Subtract:
-        return question(a.value, u'-', b.value);
+        return {a, b, u'-', a - b, filler};
+    case SubtractFromSum:
+        return {a + b, b, u'-', a, filler};
     case Multiply:
-        return question(a.value, u'×', b.value);
+        return {a, b, u'×', product(a, b), filler};
     case Divide:
-        return question(numberMade(Divide, a.value, b.value), u'÷', a.value);
+    case DivideInTheTimesTable:
+        return {product(a, b), a, u'÷', b, filler};
     }
     return {};
 }
 
-QString keyText(const DecimalType& type, const Operand& a, const Operand& b)
+// The number the draws make, as `made` bounds it.
+Hundredths numberMade(const DrawnQuestion& question)
 {
-    switch (type.key) {
-    case Shortest:
-        return sumOrProductKey(numberMade(type.operation, a.value, b.value));
-    case ZeroOrOneDecimal:
-        return differenceKey(numberMade(type.operation, a.value, b.value));
-    case DrawnQuotient:
-        return quotientKey(b.text);
-    }
-    return {};
+    return question.sign == u'+' || question.sign == u'×' ? question.answer : question.left;
+}
+
+int columnsCarried(const DrawnQuestion& question)
+{
+    const Hundredths tenth = 10;
+    if (question.sign == u'+')
+        return carries(question.left / tenth, question.right / tenth);
+    if (question.sign == u'-')
+        return borrows(question.left / tenth, question.right / tenth);
+    return 0;
+}
+
+bool fits(const DecimalType& type, const DrawnQuestion& question)
+{
+    const Hundredths made = numberMade(question);
+    const int carried = columnsCarried(question);
+    const bool carryingFits = type.carrying == Any || (type.carrying == None ? carried == 0 : carried > 0);
+    auto digitsFit = [](int digits, Hundredths value) { return digits == 0 || digitsBeforePoint(value) == digits; };
+    return question.answer >= 0 && made >= type.made.least * 100 && made <= type.made.most * 100
+        && digitsFit(type.digits.left, question.left) && digitsFit(type.digits.right, question.right) && carryingFits;
+}
+
+DrawnQuestion drawTimesTableQuestion(const DecimalType& type, RandomSource& random)
+{
+    const Hundredths divisor = draw(random, type.a.n, type.a.m) * 100;
+    const Hundredths quotient = draw(random, type.b.n, type.b.m) * 100;
+    enum PointIn { Quotient, Divisor, Both };
+    const int pointIn = draw(random, 3);
+    return questionOf(type.operation, pointIn == Quotient ? divisor : divisor / 10,
+                      pointIn == Divisor ? quotient : quotient / 10);
 }
 
 DrawnQuestion drawQuestion(const DecimalType& type, RandomSource& random)
 {
-    Operand a = drawOperand(random, type.a);
-    Operand b = drawOperand(random, type.b);
+    if (type.operation == DivideInTheTimesTable)
+        return drawTimesTableQuestion(type, random);
+    // a is drawn before b: two draws as arguments of one call would come in
+    // no fixed order.
+    auto drawBoth = [&](Draw ruleA, Draw ruleB) {
+        const Hundredths a = drawOperand(random, ruleA);
+        const Hundredths b = drawOperand(random, ruleB);
+        return questionOf(type.operation, a, b);
+    };
+    DrawnQuestion question = drawBoth(type.a, type.b);
     const Draw redrawA = type.redrawA.n > 0 ? type.redrawA : type.a;
     const Draw redrawB = type.redrawB.n > 0 ? type.redrawB : type.b;
-    while (mustRedraw(type.redraw, a, b)) {
-        a = drawOperand(random, redrawA);
-        b = drawOperand(random, redrawB);
-    }
-    return {questionText(type.operation, a, b), keyText(type, a, b)};
+    while (!fits(type, question))
+        question = drawBoth(redrawA, redrawB);
+    return question;
+}
+
+double valueOf(Hundredths value)
+{
+    return double(value) / 100;
+}
+
+QString questionText(const DrawnQuestion& question)
+{
+    return Str(valueOf(question.left)) + QChar(question.sign) + Str(valueOf(question.right)) + QStringLiteral("=（");
 }
 
 } // namespace
@@ -232,15 +296,16 @@ void myframe14(MainForm& form)
     if (type == std::end(types))
         return;
     form.openPage(4, QString::fromUtf8(type->caption ? type->caption : type->name));
-    // The keys mix forms (a whole sum is 9, a whole difference 3.0, a quotient
-    // 10.0), so any plain numeral of the key's value is right: 3 for 3.0, 9.0 for 9.
+    // Any plain numeral of the key's value is right: 3 or 3.0 for 3.
     form.state.answerForms.fill(AnswerForm::DecimalValue);
+    const auto questions = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(*type, form.random()); },
+                                                   [](const DrawnQuestion& q) { return q.answer; },
+                                                   [](const DrawnQuestion& q) { return q.filler; });
     for (int i = 0; i < 10; ++i) {
-        const DrawnQuestion question = drawQuestion(*type, form.random());
-        form.Label12[i].setCaption(question.text);
+        form.Label12[i].setCaption(questionText(questions[i]));
         placeBehind(form.Text6[i].rect, form.Label12[i].rect);
         placeBehind(form.Label14[i].rect, form.Text6[i].rect);
         form.Label14[i].setCaption(QStringLiteral("）"));
-        form.state.mainKey[i] = question.key;
+        form.state.mainKey[i] = decimalKey(valueOf(questions[i].answer));
     }
 }

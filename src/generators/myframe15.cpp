@@ -7,6 +7,7 @@
 #include "number_rows.h"
 #include "number_sense.h"
 #include "number_text.h"
+#include "question_page.h"
 
 #include <algorithm>
 #include <array>
@@ -88,20 +89,13 @@ struct RowLayout {
 };
 
 // The patterns: a box that shows three digits in the page's font (no term
-// passes 282); the mark touches the consecutive numbers and stands apart from
-// the other two.
-constexpr RowLayout markTouching{600, 0};
-constexpr RowLayout markApart{600, 300};
+// passes 282), and the mark a little apart from the last term ("15  √").
+constexpr RowLayout pattern{600, 300};
 // The number-sense rows, whose answers reach four digits (10³).
 constexpr RowLayout numberSense{700, 300};
 // Numbers to put in order make the longest rows: a box for their three digits
 // at most, and the mark a little closer.
 constexpr RowLayout inOrder{600, 150};
-
-// MayRepeat: every row is drawn on its own, so two rows of a page may be
-// equal, as for the patterns. Distinct: a row the page already shows is drawn
-// again, so that a page of squares asks ten different squares.
-enum class OnAPage { MayRepeat, Distinct };
 
 // BesidePicture: the rows leave Picture8 its corner of the page. WholeWidth:
 // the rows need the page's whole width, and the picture makes way.
@@ -110,36 +104,38 @@ enum class RowsReach { BesidePicture, WholeWidth };
 struct PageFiveType {
     const char* name;
     RowLayout layout;
-    OnAPage page;
     std::function<NumberRow(RandomSource&)> row;
     RowsReach reach = RowsReach::BesidePicture;
 };
 
-using enum OnAPage;
-
+// Each family's levels rise by a measure a teacher knows: the patterns by
+// their step (1; 2 or 3; a number of 8..47), remainders by the steps of the
+// division (the quotient given; a one-digit divisor; a two-digit one), the
+// comparisons, orderings and complements by the digits of their numbers, and
+// the means by how many numbers are added and how large they are.
 const PageFiveType pageFiveTypes[] = {
-    // name                 layout        page       row
-    {"规律运算（最简单）",  markTouching, MayRepeat, consecutiveNumbers},
-    {"规律运算（简单）",    markApart,    MayRepeat, stepsOfTwoOrThree},
-    {"规律运算（中等）",    markApart,    MayRepeat, multiples},
-    {"求余数（简单）",      numberSense,  Distinct,  RemainderAfterQuotient{.divisor = {2, 9}, .quotient = {1, 9}}},
-    {"求余数（中等）",      numberSense,  Distinct,  RemainderOf{.divisor = {2, 9}, .dividend = {10, 99}}},
-    {"求余数（较难）",      numberSense,  Distinct,  RemainderOf{.divisor = {11, 99}, .dividend = {100, 999}}},
-    {"多多少（较难）",      numberSense,  Distinct,  HowManyMore{.amounts = {10, 100}}},
-    {"少多少（简单）",      numberSense,  Distinct,  HowManyFewer{.amounts = {1, 20}}},
-    {"少多少（较难）",      numberSense,  Distinct,  HowManyFewer{.amounts = {10, 100}}},
-    {"数字排序（简单）",    inOrder,      Distinct,  InOrder{.numbers = {1, 20}}},
-    {"数字排序（中等）",    inOrder,      Distinct,  InOrder{.numbers = {10, 99}}},
-    {"数字排序（困难）",    inOrder,      Distinct,  InOrder{.numbers = {100, 999}}, RowsReach::WholeWidth},
-    {"求补数（简单）",      numberSense,  Distinct,  Complement{.whole = 10, .part = {1, 9}}},
-    {"求补数（中等）",      numberSense,  Distinct,  Complement{.whole = 100, .part = {10, 99}}},
-    {"求补数（较难）",      numberSense,  Distinct,  Complement{.whole = 1000, .part = {100, 999}}},
-    {"求平均数（简单）",    numberSense,  Distinct,  MeanOf{.count = 3, .numbers = {1, 30}}},
-    {"求平均数（中等）",    numberSense,  Distinct,  MeanOf{.count = 4, .numbers = {10, 99}}},
-    {"求平均数（较难）",    numberSense,  Distinct,  MeanOf{.count = 5, .numbers = {50, 200}}},
-    {"10以内平方计算",      numberSense,  Distinct,  Power{.exponent = 2, .base = {1, 10}}},
-    {"20以内平方计算",      numberSense,  Distinct,  Power{.exponent = 2, .base = {11, 20}}},
-    {"10以内立方计算",      numberSense,  Distinct,  Power{.exponent = 3, .base = {1, 10}}},
+    // name                 layout        row
+    {"规律运算（最简单）",  pattern,      consecutiveNumbers},
+    {"规律运算（简单）",    pattern,      stepsOfTwoOrThree},
+    {"规律运算（中等）",    pattern,      multiples},
+    {"求余数（简单）",      numberSense,  RemainderAfterQuotient{.divisor = {2, 9}, .quotient = {1, 9}}},
+    {"求余数（中等）",      numberSense,  RemainderOf{.divisor = {2, 9}, .dividend = {10, 99}}},
+    {"求余数（较难）",      numberSense,  RemainderOf{.divisor = {11, 99}, .dividend = {100, 999}}},
+    {"多多少（较难）",      numberSense,  HowManyMore{.amounts = {10, 100}}},
+    {"少多少（简单）",      numberSense,  HowManyFewer{.amounts = {1, 20}}},
+    {"少多少（较难）",      numberSense,  HowManyFewer{.amounts = {10, 100}}},
+    {"数字排序（简单）",    inOrder,      InOrder{.numbers = {1, 20}}},
+    {"数字排序（中等）",    inOrder,      InOrder{.numbers = {10, 99}}},
+    {"数字排序（困难）",    inOrder,      InOrder{.numbers = {100, 999}}, RowsReach::WholeWidth},
+    {"求补数（简单）",      numberSense,  Complement{.whole = 10, .part = {1, 9}}},
+    {"求补数（中等）",      numberSense,  Complement{.whole = 100, .part = {10, 99}}},
+    {"求补数（较难）",      numberSense,  Complement{.whole = 1000, .part = {100, 999}}},
+    {"求平均数（简单）",    numberSense,  MeanOf{.count = 3, .numbers = {1, 30}}},
+    {"求平均数（中等）",    numberSense,  MeanOf{.count = 4, .numbers = {10, 99}}},
+    {"求平均数（较难）",    numberSense,  MeanOf{.count = 5, .numbers = {50, 200}}},
+    {"10以内平方计算",      numberSense,  Power{.exponent = 2, .base = {1, 10}}},
+    {"20以内平方计算",      numberSense,  Power{.exponent = 2, .base = {11, 20}}},
+    {"10以内立方计算",      numberSense,  Power{.exponent = 3, .base = {1, 10}}},
 };
 
 // The one type of page 6: of the 24 puppies and the 24 birds of its pictures,
@@ -150,27 +146,6 @@ struct PictureQuestion {
 };
 
 const PictureQuestion pictureQuestion{"多多少（简单）", {10, 24}};
-
-// Enough tries for ten different rows of a type with only ten (the squares);
-// few enough that a type with fewer (求补数（简单）, nine) or a source which
-// keeps repeating itself cannot hold the page up.
-constexpr int triesForADistinctRow = 100;
-
-std::array<NumberRow, 10> drawRows(const PageFiveType& type, RandomSource& random)
-{
-    std::array<NumberRow, 10> rows;
-    auto shownBefore = [&](std::size_t i) {
-        return std::any_of(rows.begin(), rows.begin() + i, [&](const NumberRow& earlier) {
-            return earlier.beforeBox == rows[i].beforeBox && earlier.afterBox == rows[i].afterBox;
-        });
-    };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = type.row(random);
-        for (int tries = 1; type.page == Distinct && tries < triesForADistinctRow && shownBefore(i); ++tries)
-            rows[i] = type.row(random);
-    }
-    return rows;
-}
 
 // Row i of page 5: the text before the box, the box 100 twips behind it, the
 // text after it right behind the box, and the mark behind that.
@@ -191,7 +166,8 @@ void openNumberRows(MainForm& form, const PageFiveType& type)
     form.openPage(5, QString::fromUtf8(type.name));
     // A new page shows the picture, unless its rows need the room.
     form.Picture8.visible = type.reach == RowsReach::BesidePicture;
-    const std::array<NumberRow, 10> rows = drawRows(type, form.random());
+    const auto rows = drawQuestions<NumberRow>([&](int) { return type.row(form.random()); },
+                                               [](const NumberRow& row) { return row.answer; });
     for (int i = 0; i < 10; ++i)
         writeRow(form, i, rows[i], type.layout);
 }

@@ -7,6 +7,7 @@
 #include "divisors_tab.h"
 #include "main_form.h"
 #include "number_text.h"
+#include "question_page.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,9 +24,9 @@ struct Draw {
     int m;
 };
 
-// Which drawn pairs a type asks about; any other pair is drawn again.
+// Which drawn pairs a type asks about; any other pair is drawn again. Two
+// equal numbers are never asked: their answer is the number itself.
 enum class Pairs {
-    SharingAFactor,          // a common divisor above 1; a number with itself too
     Different,               // any two different numbers
     DifferentSharingAFactor, // two different numbers with a common divisor above 1
     DifferentCoprime,        // two different numbers without one
@@ -56,11 +57,15 @@ struct PairType {
 using enum Asked;
 using enum Pairs;
 
+// 简单 < 中等 < 较难 by the size of the numbers: greatest common divisors of
+// numbers up to 20, of 20..120, then of three-digit numbers found by short
+// division; least common multiples of 2..12, of 10..30 (at most 150), then of
+// 20..60 that share a factor (at most 360).
 const PairType types[] = {
     // name                  caption                                          asked                  a          b          pairs                    lcm ≤  common divisors        shown
-    {"求最大公约数（简单）", "求最大公约数(简单)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   SharingAFactor},
-    {"求最大公约数（中等）", "求最大公约数(中等)   在括号内填入适当的数", GreatestCommonDivisor, {101, 20}, {101, 20}, SharingAFactor},
-    {"求最大公约数（较难）", "求最大公约数(较难)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   DifferentCoprime,        0,     shortDivisionDivisors, 100, 999},
+    {"求最大公因数（简单）", "求最大公因数(简单)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   DifferentSharingAFactor},
+    {"求最大公因数（中等）", "求最大公因数(中等)   在括号内填入适当的数", GreatestCommonDivisor, {101, 20}, {101, 20}, DifferentSharingAFactor},
+    {"求最大公因数（较难）", "求最大公因数(较难)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   DifferentCoprime,        0,     shortDivisionDivisors, 100, 999},
     {"求最小公倍数（简单）", "求最小公倍数(简单)   在括号内填入适当的数", LeastCommonMultiple,   {11, 2},   {11, 2},   Different},
     {"求最小公倍数（中等）", "求最小公倍数(中等)   在括号内填入适当的数", LeastCommonMultiple,   {21, 10},  {21, 10},  Different,               150},
     {"求最小公倍数（较难）", "求最小公倍数(较难)   在括号内填入适当的数", LeastCommonMultiple,   {41, 20},  {41, 20},  DifferentSharingAFactor, 360},
@@ -89,8 +94,6 @@ bool pairAsked(Pairs pairs, int a, int b)
 {
     const bool shareAFactor = greatestCommonDivisor(a, b) != 1;
     switch (pairs) {
-    case SharingAFactor:
-        return shareAFactor;
     case Different:
         return a != b;
     case DifferentSharingAFactor:
@@ -101,11 +104,24 @@ bool pairAsked(Pairs pairs, int a, int b)
     return false;
 }
 
-// The two numbers a question shows.
+// The two numbers a question shows, in the order shown. "6 和 8" and "8 和 6"
+// ask the same.
 struct DrawnQuestion {
     int a;
     int b;
+
+    bool operator==(const DrawnQuestion& other) const
+    {
+        return std::minmax(a, b) == std::minmax(other.a, other.b);
+    }
 };
+
+// When one number divides the other the answer is one of them: worth asking,
+// as the textbook does, but once a page, like any question that asks little.
+bool oneDividesTheOther(const DrawnQuestion& question)
+{
+    return question.a % question.b == 0 || question.b % question.a == 0;
+}
 
 bool isAsked(const PairType& type, int common, int a, int b)
 {
@@ -127,17 +143,25 @@ DrawnQuestion drawQuestion(const PairType& type, RandomSource& random)
     }
 }
 
+int answerOf(const PairType& type, const DrawnQuestion& question)
+{
+    return type.asked == GreatestCommonDivisor ? greatestCommonDivisor(question.a, question.b)
+                                               : leastCommonMultiple(question.a, question.b);
+}
+
 void writePairPage(MainForm& form, const PairType& type)
 {
     openDivisorsTabPage(form, 0, QString::fromUtf8(type.caption));
-    const QString askedWords = type.asked == GreatestCommonDivisor ? QStringLiteral(" 最大公约数是：(")
-                                                                   : QStringLiteral(" 最小公倍数是：(");
+    const QString askedWords = type.asked == GreatestCommonDivisor ? QStringLiteral(" 的最大公因数是：(")
+                                                                   : QStringLiteral(" 的最小公倍数是：(");
+    const auto questions = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(type, form.random()); },
+                                                   [&](const DrawnQuestion& q) { return answerOf(type, q); },
+                                                   oneDividesTheOther);
     for (int i = 0; i < 10; ++i) {
-        const auto [a, b] = drawQuestion(type, form.random());
-        const int answer = type.asked == GreatestCommonDivisor ? greatestCommonDivisor(a, b) : leastCommonMultiple(a, b);
+        const auto [a, b] = questions[i];
         form.Label33[i].setCaption(Str(a) + QStringLiteral(" 和 ") + Str(b) + askedWords);
         form.Label34[i].setCaption(QStringLiteral(")"));
-        form.state.mainKey[i] = decimalText(answer);
+        form.state.mainKey[i] = decimalText(answerOf(type, questions[i]));
         placeBehind(form.Text1[i].rect, form.Label33[i].rect);
         placeBehind(form.Label34[i].rect, form.Text1[i].rect);
     }

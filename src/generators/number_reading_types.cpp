@@ -6,6 +6,7 @@
 #include "chinese_numerals.h"
 #include "main_form.h"
 #include "number_text.h"
+#include "question_page.h"
 
 #include <algorithm>
 #include <iterator>
@@ -83,8 +84,10 @@ TopicQuestion question(Direction direction, long long number)
 {
     const QString digits = decimalText(double(number));
     const QString reading = chineseReading(number);
+    // The question groups a long number's digits by level, which is how it is
+    // read; the pupil writes a number as plain digits.
     if (direction == Read)
-        return {digits + QStringLiteral(" 读作：（"), QStringLiteral("）"), reading};
+        return {digitsByLevel(number) + QStringLiteral(" 读作：（"), QStringLiteral("）"), reading};
     return {reading + QStringLiteral(" 写作：（"), QStringLiteral("）"), digits};
 }
 
@@ -97,8 +100,9 @@ bool numberReadingPage(MainForm& form, const QString& name)
     if (type == std::end(types))
         return false;
     openDivisorsTabPage(form, 8, topicCaption(name, type->direction == Read ? "在括号内用汉字写出读法" : "在括号内用数字写出这个数"));
-    const auto numbers = differentItems<long long>(
-        [&](int i) { return drawAskedNumber(*type, form.random(), zerosOfItem[i % std::size(zerosOfItem)]); });
+    const auto numbers = drawQuestions<long long>(
+        [&](int i) { return drawAskedNumber(*type, form.random(), zerosOfItem[i % std::size(zerosOfItem)]); },
+        [](long long number) { return number; });
     TopicQuestions questions;
     std::transform(numbers.begin(), numbers.end(), questions.begin(),
                    [&](long long number) { return question(type->direction, number); });

@@ -9,6 +9,8 @@ struct NumberRow {
     QString beforeBox;
     QString afterBox;
     int answer = 0;
+
+    bool operator==(const NumberRow&) const = default;
 };
 
 // Whole numbers from least to most, both included.

@@ -19,16 +19,28 @@ namespace {
 // AnyTerm: the unknown stands in any of the four terms, each as likely.
 enum class Unknown { LastTerm, AnyTerm };
 
+// The digits of the terms, what makes the pupil's multiplication and division
+// harder. GivenOneDigit: the three terms given have one digit (x may have two).
+// Mixed: one-digit and two-digit terms, a given one among the two-digit ones.
+// TwoDigit: every term has two digits.
+enum class Terms { GivenOneDigit, Mixed, TwoDigit };
+
 struct ProportionType {
     const char* name;
     Unknown unknown;
-    bool twoDigitTerms; // every term 10..99
+    Terms terms;
+    int mostMultiplier; // m and n are 1..mostMultiplier
 };
 
+// 简单 < 中等 < 较难 by the digits of the terms, and 简单 asks only the last
+// term, as the textbook's first examples do. No two levels share a question.
+// One-digit terms come only from small multipliers; larger ones would be
+// drawn in vain.
 const ProportionType types[] = {
-    {"解比例（简单）", Unknown::LastTerm, false},
-    {"解比例（中等）", Unknown::AnyTerm, false},
-    {"解比例（较难）", Unknown::AnyTerm, true},
+    // name            unknown            terms                 m, n up to
+    {"解比例（简单）", Unknown::LastTerm, Terms::GivenOneDigit, 4},
+    {"解比例（中等）", Unknown::AnyTerm,  Terms::Mixed,         12},
+    {"解比例（较难）", Unknown::AnyTerm,  Terms::TwoDigit,      12},
 };
 
 struct Proportion {
@@ -36,16 +48,35 @@ struct Proportion {
     int unknown; // the index of the term written as x
 
     bool operator==(const Proportion&) const = default;
+    int answer() const { return terms[std::size_t(unknown)]; }
 };
 
 bool fits(const ProportionType& type, const Proportion& proportion)
 {
-    return !type.twoDigitTerms
-        || std::all_of(proportion.terms.begin(), proportion.terms.end(), [](int term) { return term >= 10 && term <= 99; });
+    const auto& terms = proportion.terms;
+    auto given = [&](auto test) {
+        for (int k = 0; k < 4; ++k)
+            if (k != proportion.unknown && test(terms[std::size_t(k)]))
+                return true;
+        return false;
+    };
+    auto oneDigit = [](int term) { return term <= 9; };
+    auto twoDigit = [](int term) { return term >= 10 && term <= 99; };
+    const bool withinTwoDigits = std::all_of(terms.begin(), terms.end(), [](int term) { return term <= 99; });
+    switch (type.terms) {
+    case Terms::GivenOneDigit:
+        return withinTwoDigits && !given(twoDigit);
+    case Terms::Mixed:
+        return withinTwoDigits && given(twoDigit) && std::any_of(terms.begin(), terms.end(), oneDigit);
+    case Terms::TwoDigit:
+        return std::all_of(terms.begin(), terms.end(), twoDigit);
+    }
+    return false;
 }
 
-// p and q from 2..9, drawn again until in lowest terms; m and n from 2..12,
-// drawn again until they differ; all four again while a term breaks the type's bound.
+// p and q from 2..9, drawn again until in lowest terms; m and n from 1 to
+// the type's most, drawn again until they differ; then where x stands; all
+// again while the terms are not the type's.
 Proportion drawProportion(const ProportionType& type, RandomSource& random)
 {
     Proportion proportion;
@@ -57,12 +88,12 @@ Proportion drawProportion(const ProportionType& type, RandomSource& random)
         } while (greatestCommonDivisor(p, q) != 1);
         int m = 0, n = 0;
         do {
-            m = draw(random, 11, 2);
-            n = draw(random, 11, 2);
+            m = draw(random, type.mostMultiplier, 1);
+            n = draw(random, type.mostMultiplier, 1);
         } while (m == n);
         proportion.terms = {m * p, m * q, n * p, n * q};
+        proportion.unknown = type.unknown == Unknown::LastTerm ? 3 : draw(random, 4, 0);
     } while (!fits(type, proportion));
-    proportion.unknown = type.unknown == Unknown::LastTerm ? 3 : draw(random, 4, 0);
     return proportion;
 }
 
@@ -86,14 +117,15 @@ bool buildProportionPage(MainForm& form, const QString& name)
     if (type == std::end(types))
         return false;
     form.openPage(8, name);
-    const auto proportions = drawQuestions<Proportion>([&] { return drawProportion(*type, form.random()); }, OnAPage::Distinct);
+    const auto proportions = drawQuestions<Proportion>([&](int) { return drawProportion(*type, form.random()); },
+                                                       [](const Proportion& p) { return p.answer(); });
     for (int i = 0; i < 10; ++i) {
         form.Label27[i].setCaption(question(proportions[i]));
         form.Label28[i].setCaption(QStringLiteral("）"));
         placeBehind(form.Text11[i].rect, form.Label27[i].rect);
         placeBehind(form.Label28[i].rect, form.Text11[i].rect);
         placeBehind(form.Label29[i].rect, form.Label28[i].rect, markGap);
-        form.state.mainKey[i] = decimalText(proportions[i].terms[proportions[i].unknown]);
+        form.state.mainKey[i] = decimalText(proportions[i].answer());
     }
     return true;
 }

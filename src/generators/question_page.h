@@ -1,30 +1,50 @@
 #pragma once
 
-// Drawing the ten questions of a page, for the generators that keep a page
-// free of repeats.
+// Drawing the ten questions of a page so that a teacher could hand it out as
+// it is: no question twice, at most one filler (a question such as 7 + 0,
+// 8 × 1 or 36 ÷ 1 that asks nothing), and no answer more than three times,
+// which pupils notice and guess from.
 
 #include <algorithm>
 #include <array>
+#include <span>
 
-// MayRepeat: every question is drawn on its own, so a page may show one twice.
-// Distinct: a question the page already shows is drawn again.
-enum class OnAPage { MayRepeat, Distinct };
+inline constexpr int fillersOnAPageAtMost = 1;
+inline constexpr int sameAnswerOnAPageAtMost = 3;
 
-// Enough tries for a type of a few dozen questions to fill its page without a
-// repeat; few enough that a source which keeps repeating itself cannot hold
-// the page up.
-inline constexpr int triesForADistinctQuestion = 100;
+// Enough tries for a type of a few dozen questions to fill its page by those
+// rules; few enough that a type with fewer questions, or a source which keeps
+// repeating itself, cannot hold the page up: after the last try the page
+// takes the question as drawn.
+inline constexpr int triesForAFittingQuestion = 100;
 
-// Ten questions from drawQuestion(), in order; Question compares with ==.
-template <typename Question, typename DrawQuestion>
-std::array<Question, 10> drawQuestions(DrawQuestion drawQuestion, OnAPage page)
+// For the types in which no question is filler.
+inline constexpr auto noFiller = [](const auto&) { return false; };
+
+// Whether a page that already shows `earlier` can take `question`. Equal
+// questions (==) are repeats; answerOf(q) gives a value that compares with ==.
+template <typename DrawnQuestion, typename AnswerOf, typename IsFiller>
+bool pageTakes(const DrawnQuestion& question, std::span<const DrawnQuestion> earlier, AnswerOf answerOf, IsFiller isFiller)
 {
-    std::array<Question, 10> questions;
-    for (auto next = questions.begin(); next != questions.end(); ++next) {
-        *next = drawQuestion();
-        auto repeats = [&] { return std::find(questions.begin(), next, *next) != next; };
-        for (int tries = 1; page == OnAPage::Distinct && tries < triesForADistinctQuestion && repeats(); ++tries)
-            *next = drawQuestion();
+    const auto answer = answerOf(question);
+    const auto sameAnswers = std::count_if(earlier.begin(), earlier.end(),
+                                           [&](const DrawnQuestion& shown) { return answerOf(shown) == answer; });
+    const auto fillers = std::count_if(earlier.begin(), earlier.end(), isFiller);
+    return std::find(earlier.begin(), earlier.end(), question) == earlier.end()
+        && sameAnswers < sameAnswerOnAPageAtMost && (!isFiller(question) || fillers < fillersOnAPageAtMost);
+}
+
+// The ten questions of a page, drawQuestion(i) drawing item i (0..9); a
+// question the page cannot take is drawn again.
+template <typename DrawnQuestion, typename DrawQuestion, typename AnswerOf, typename IsFiller = decltype(noFiller)>
+std::array<DrawnQuestion, 10> drawQuestions(DrawQuestion drawQuestion, AnswerOf answerOf, IsFiller isFiller = noFiller)
+{
+    std::array<DrawnQuestion, 10> page;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const std::span<const DrawnQuestion> earlier(page.data(), i);
+        page[i] = drawQuestion(int(i));
+        for (int tries = 1; tries < triesForAFittingQuestion && !pageTakes(page[i], earlier, answerOf, isFiller); ++tries)
+            page[i] = drawQuestion(int(i));
     }
-    return questions;
+    return page;
 }

@@ -64,6 +64,16 @@ struct DispatchList {
     bool showsLibrary() const { return procedure >= ProcedureId::myframe19; }
 };
 
+// An exercise type that now has the wording of current textbooks: "两位数除以
+// 一位数" for "两位数除一位数", "分解质因数" for "分解因数", "最大公因数" for
+// "最大公约数". A name typed by a user or kept in an old practice record may
+// still be the old one.
+struct ExerciseRename {
+    int tab;
+    QString oldName;
+    QString newName;
+};
+
 namespace ExerciseCatalogue {
 const std::vector<TopicTab>& tabs();
 // The tab with this number; any number outside 1..13 gives tab 1.
@@ -71,4 +81,9 @@ const TopicTab& tab(int number);
 const std::vector<DispatchList>& dispatchLists();
 // The dispatch list with this number (1..31).
 const DispatchList& dispatchList(int number);
+// Every rename, one row per tab and old name.
+const std::vector<ExerciseRename>& renames();
+// The name an exercise type has today: the new name for an old one on this
+// tab (0: on any tab), any other name as it is.
+QString currentName(const QString& name, int tab = 0);
 }

@@ -136,10 +136,16 @@ Question MainForm::questionAt(int page, int slot)
     case AnswerForm::ExactText:
         break;
     }
+    if (page == 7)
+        question.kind = AnswerKind::Fraction;
     question.keys = QStringList{state.mainKey[slot]};
     if (page == 3 || page == 7)
         question.keys.append(state.secondKey[slot]);
-    if (const auto key = ExactNumber::fromDecimalText(state.mainKey[slot]))
+    const auto key = ExactNumber::fromDecimalText(state.mainKey[slot]);
+    const auto below = ExactNumber::fromDecimalText(state.secondKey[slot]);
+    if (page == 7 && key && below && *below != ExactNumber(0))
+        question.result = *key / *below;
+    else if (key)
         question.result = *key;
     const PracticePage controls = practicePage(*this, page);
     QStringList pieces;

@@ -55,6 +55,8 @@ std::optional<std::vector<WorksheetPart>> choosingTabs(const WorksheetRequest& r
     std::vector<WorksheetPart> parts = request.parts;
     bool tabUsed = false;
     for (WorksheetPart& part : parts) {
+        // A type renamed since is printed under its name of today.
+        part.exerciseType = ExerciseCatalogue::currentName(part.exerciseType, request.tab);
         const std::vector<int> tabs = tabsWith(part.exerciseType);
         const bool onChosenTab = std::find(tabs.begin(), tabs.end(), request.tab) != tabs.end();
         if (tabs.empty()) {
