@@ -275,6 +275,18 @@ private slots:
         QCOMPARE(store.problem(), ContentStore::Problem::Unreadable);
     }
 
+    // The file is opened by a URI: a folder whose name means something in one is still just a folder.
+    void aFolderNamedWithUriCharacters()
+    {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("程序 #1?a=%41&immutable=0"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(buildDir() + QStringLiteral("/data.db"), folder + QStringLiteral("/data.db")));
+        ContentStore store(folder);
+        QVERIFY2(store.allWell(), qPrintable(store.problemDetail()));
+        QCOMPARE(store.leaves().columnNames(), categoryTexts());
+    }
+
     void theFileIsOnlyRead()
     {
         const QString path = buildDir() + QStringLiteral("/data.db");

@@ -252,7 +252,6 @@ ContentFile readContentFile(const QString& path, const std::vector<ContentFile::
     int checks = 0; // outlives the connection that counts on it
     const Connection connection = open(immutableUri(absolutePath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (connection && sqlite3_errcode(connection.get()) == SQLITE_OK) {
-        sqlite3_busy_timeout(connection.get(), shortWaitMs);
         sqlite3_limit(connection.get(), SQLITE_LIMIT_LENGTH, longestValueBytes);
         sqlite3_progress_handler(connection.get(), stepsBetweenChecks, stopPastTheBudget, &checks);
         file.detail = readTable(connection.get(), requests, file.columns);
