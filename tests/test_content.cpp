@@ -27,6 +27,41 @@ bool dispatchesOnTab(const QString& text, int tab)
     return std::any_of(lists.begin(), lists.end(), [&](const DispatchList& list) { return list.matches(text, tab); });
 }
 
+RecordSet shippedLeaves()
+{
+    QFile file(sourceDir() + QStringLiteral("/content/leaves.txt"));
+    return file.open(QIODevice::ReadOnly) ? parseLeafSource(QString::fromUtf8(file.readAll())).table : RecordSet();
+}
+
+QStringList shippedColumn(const QString& name)
+{
+    const RecordSet table = shippedLeaves();
+    const qsizetype column = table.columnNames().indexOf(name);
+    QStringList texts;
+    for (const auto& row : table.rows())
+        if (row[column])
+            texts.append(*row[column]);
+    return texts;
+}
+
+// The shipped leaf table as text, cut after its first rows; the cells of the
+// named columns in row nullRow (counted from 1) are left Null.
+QString shippedLeafText(int rows, const QStringList& nulled = {}, int nullRow = 0)
+{
+    const RecordSet table = shippedLeaves();
+    QString text;
+    for (int c = 0; c < table.columnNames().size(); ++c) {
+        const QString& name = table.columnNames()[c];
+        text += u'[' + name + QStringLiteral("]\n");
+        for (int row = 1; row <= std::min<int>(rows, int(table.rows().size())); ++row) {
+            const RecordSet::Cell& cell = table.rows()[row - 1][c];
+            const bool isNull = !cell || (row == nullRow && nulled.contains(name));
+            text += (isNull ? QStringLiteral("~") : *cell) + u'\n';
+        }
+    }
+    return text;
+}
+
 QByteArray digestOf(const QString& path)
 {
     QFile file(path);
@@ -77,6 +112,7 @@ private slots:
     {
         ContentStore store(buildDir());
         QCOMPARE(store.problem(), ContentStore::Problem::None);
+        QVERIFY(store.allWell());
         QCOMPARE(store.leaves().columnNames(), categoryTexts());
         QVERIFY(store.leaves().rows().size() <= 51); // no tab reads more rows
     }
@@ -140,35 +176,57 @@ private slots:
                             [](const TreeNode& node) { return node.key == QStringLiteral("f1 1"); }));
     }
 
-    void aShortTableGivesShortCategories()
+    // A table of ten rows: the library's categories get the leaves of those
+    // rows, and a practice tab whose exercise types do not all fit in them
+    // shows its own names.
+    void aShortTableGivesShortLibraryCategories()
     {
+        const int rows = 10;
         QTemporaryDir folder;
-        QString text;
-        for (const char* column : {"加法", "减法", "乘法", "除法", "数学概念"}) {
-            text += QStringLiteral("[") + QString::fromUtf8(column) + QStringLiteral("]\n");
-            for (int row = 1; row <= 10; ++row)
-                text += QStringLiteral("%1 %2\n").arg(QString::fromUtf8(column)).arg(row);
-        }
-        QVERIFY(makeContentDatabase(text, folder.path()));
+        QVERIFY(makeContentDatabase(shippedLeafText(rows), folder.path()));
         Practice practice(folder.path());
-        QCOMPARE(practice.model.content().problem(), ContentStore::Problem::None);
-        for (const char* key : {"a", "b", "c", "d"})
-            QCOMPARE(practice.leavesOf(QString::fromLatin1(key)).size(), 10);
+        const ContentStore& store = practice.model.content();
+        QCOMPARE(store.problem(), ContentStore::Problem::None);
+        std::vector<int> cutShort;
+        for (int tab = 1; tab <= practiceTabCount; ++tab) {
+            const auto& categories = ExerciseCatalogue::tab(tab).categories;
+            if (std::any_of(categories.begin(), categories.end(),
+                            [&](const TopicCategory& category) { return category.exerciseTypes.size() > rows; }))
+                cutShort.push_back(tab);
+            practice.model.selectTab(tab);
+            for (const TopicCategory& category : categories)
+                QCOMPARE(practice.leavesOf(category.key), category.exerciseTypes);
+        }
+        QCOMPARE(store.practiceTabsWithOwnNames(), cutShort);
+        QVERIFY(practice.form().contentNotice.visible);
         practice.model.selectTab(8);
-        QCOMPARE(practice.leavesOf(QStringLiteral("b1")).size(), 10);
-        QCOMPARE(practice.leavesOf(QStringLiteral("c1")).size(), 0); // no such column: no leaves, no failure
+        QCOMPARE(practice.leavesOf(QStringLiteral("b1")), shippedColumn(QStringLiteral("数学概念")).mid(0, rows));
+        QCOMPARE(practice.leavesOf(QStringLiteral("c1")).size(), rows);
+        practice.model.selectTab(11);
+        QCOMPARE(practice.leavesOf(QStringLiteral("a1")).size(), rows);
     }
 
-    void aNullCellDropsOnlyItsLeaf()
+    // A Null cell of a library column drops its leaf alone, and the leaves
+    // below keep their rows' keys; one in a practice column leaves a type out,
+    // so that tab shows its own names and says so.
+    void aNullCell()
     {
         QTemporaryDir folder;
-        QVERIFY(makeContentDatabase(QStringLiteral("[加法]\n一\n二\n~\n四\n五\n"), folder.path()));
+        QVERIFY(makeContentDatabase(shippedLeafText(51, {QStringLiteral("数学概念"), QStringLiteral("加法")}, 3),
+                                    folder.path()));
         Practice practice(folder.path());
-        QCOMPARE(practice.leavesOf(QStringLiteral("a")), QStringList({"一", "二", "四", "五"}));
+        QCOMPARE(practice.model.content().practiceTabsWithOwnNames(), std::vector<int>{1});
+        QCOMPARE(practice.leavesOf(QStringLiteral("a")), ExerciseCatalogue::tab(1).categories[0].exerciseTypes);
+        const QString notice = practice.form().contentNotice.caption();
+        QVERIFY2(notice.contains(QStringLiteral("“加减乘除”")) && !notice.contains(QStringLiteral("条目")), qPrintable(notice));
+        practice.model.selectTab(8);
+        QStringList dictionary = shippedColumn(QStringLiteral("数学概念"));
+        dictionary.removeAt(2);
+        QCOMPARE(practice.leavesOf(QStringLiteral("b1")), dictionary);
         QStringList keys;
         for (const int index : practice.form().TreeView1.treeOrder())
             keys.append(practice.form().TreeView1.nodes()[index].key);
-        QCOMPARE(keys.mid(0, 6), QStringList({"a", "a 1", "a 2", "a 4", "a 5", "b"}));
+        QCOMPARE(keys.mid(2, 4), QStringList({"b1", "b1 1", "b1 2", "b1 4"}));
     }
 
     void unusableFilesFallBackToTheCatalogue_data()
@@ -215,6 +273,18 @@ private slots:
         QVERIFY(makeContentDatabase(QStringLiteral("[加法]\n"), folder.path()));
         ContentStore store(folder.path());
         QCOMPARE(store.problem(), ContentStore::Problem::Unreadable);
+    }
+
+    // The file is opened by a URI: a folder whose name means something in one is still just a folder.
+    void aFolderNamedWithUriCharacters()
+    {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("程序 #1?a=%41&immutable=0"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(buildDir() + QStringLiteral("/data.db"), folder + QStringLiteral("/data.db")));
+        ContentStore store(folder);
+        QVERIFY2(store.allWell(), qPrintable(store.problemDetail()));
+        QCOMPARE(store.leaves().columnNames(), categoryTexts());
     }
 
     void theFileIsOnlyRead()

@@ -2,6 +2,7 @@
 #include "test_support.h"
 #include "window_test_support.h"
 
+#include "catalogue.h"
 #include "number_text.h"
 
 #include <QAccessible>
@@ -340,12 +341,18 @@ private slots:
 
     void aCutTitleShowsWholeInATooltip()
     {
+        // The practice tabs show only the catalogue's names, none of them long;
+        // the dictionary takes any title that its viewer's list holds, here
+        // three of its entries as one.
+        const QString entries = ExerciseCatalogue::dispatchList(20).names;
+        const QString shortTitle = entries.section(u',', 0, 0);
+        const QString longTitle = entries.section(u',', 0, 2);
         QTemporaryDir folder;
-        const QString longTitle = QStringLiteral("一种名字很长很长很长很长很长很长的加法");
-        QVERIFY(makeContentDatabase(QStringLiteral("[加法]\n10以内加法\n") + longTitle + u'\n', folder.path()));
+        QVERIFY(makeContentDatabase(QStringLiteral("[数学概念]\n") + shortTitle + u'\n' + longTitle + u'\n', folder.path()));
         MainWindow window(folder.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        static_cast<QTabBar*>(window.widget(QStringLiteral("TabStrip1")))->setCurrentIndex(7);
         QTreeWidget* tree = treeOf(window);
         auto tooltipOver = [&](const QString& title) {
             const QRect cell = tree->visualItemRect(tree->findItems(title, Qt::MatchExactly | Qt::MatchRecursive).first());
@@ -353,7 +360,7 @@ private slots:
             QApplication::sendEvent(tree->viewport(), &event);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
-        QCOMPARE(tooltipOver(QStringLiteral("10以内加法")), QString());
+        QCOMPARE(tooltipOver(shortTitle), QString());
         QCOMPARE(tooltipOver(longTitle), longTitle);
     }
 

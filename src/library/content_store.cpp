@@ -1,147 +1,117 @@
 #include "content_store.h"
 
 #include "catalogue.h"
-
-#include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
-#include <sqlite3.h>
+#include "content_file.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
-// Each store opens its own named connection, so that stores (in tests) never share one.
-QString newConnectionName()
+// Every column that the tree reads, with the rows it reads of it.
+std::vector<ContentFile::Request> columnsTheTreeReads()
 {
-    static std::atomic<int> counter{0};
-    return QStringLiteral("tallowby-content-%1").arg(counter++);
+    std::vector<ContentFile::Request> requests;
+    for (const TopicTab& tab : ExerciseCatalogue::tabs())
+        for (const TopicCategory& category : tab.categories)
+            if (const int rows = std::min(category.lastRow, tab.rowsRead); rows > 0)
+                requests.push_back({category.text, rows});
+    return requests;
 }
 
-// The tree reads no row past the longest tab's last one.
-int rowsNeeded()
+QStringList leavesOf(const ContentFile::Column& column)
 {
-    const auto& tabs = ExerciseCatalogue::tabs();
-    return std::max_element(tabs.begin(), tabs.end(), [](const TopicTab& a, const TopicTab& b) {
-               return a.rowsRead < b.rowsRead;
-           })->rowsRead;
+    QStringList texts;
+    for (const RecordSet::Cell& cell : column.cells)
+        if (cell)
+            texts.append(*cell);
+    return texts;
 }
 
-// The leaf table may be a view or have computed columns, whose reading need
-// not end (an endless recursive series) or may build values of a gigabyte.
-// SQLite is stopped after ten million steps of its machine (the real table
-// takes some 2,300) and refuses any value past 8 KiB: the statement that
-// creates the real table takes under 1 KiB, and a title 600 bytes.
-constexpr int longestValueBytes = 8 * 1024;
-constexpr int stepsBetweenChecks = 1000;
-constexpr int checksAllowed = 10000;
-
-int stopPastTheBudget(void* checks)
+// Whether the file gives each category of the tab exactly its exercise types,
+// in tree order, and nothing else.
+bool givesTheCatalogue(const ContentFile& file, const TopicTab& tab)
 {
-    return ++*static_cast<int*>(checks) > checksAllowed;
+    return std::all_of(tab.categories.begin(), tab.categories.end(), [&](const TopicCategory& category) {
+        const ContentFile::Column* column = file.column(category.text);
+        return column && column->unusableCells == 0 && leavesOf(*column) == category.exerciseTypes;
+    });
 }
 
-void limitTheWork(const QSqlDatabase& database, int& checks)
+RecordSet::Column catalogueColumn(const TopicCategory& category)
 {
-    const QVariant handle = database.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, longestValueBytes);
-    sqlite3_progress_handler(connection, stepsBetweenChecks, stopPastTheBudget, &checks);
+    return {category.text, {category.exerciseTypes.begin(), category.exerciseTypes.end()}};
 }
 
-bool isPracticeTab(const TopicTab& tab)
+bool aViewerKnows(const QString& title, int tab)
 {
-    return std::any_of(tab.categories.begin(), tab.categories.end(),
-                       [](const TopicCategory& category) { return !category.exerciseTypes.isEmpty(); });
+    const auto& lists = ExerciseCatalogue::dispatchLists();
+    return std::any_of(lists.begin(), lists.end(), [&](const DispatchList& list) { return list.matches(title, tab); });
 }
 
-// Whether any category of the tab gets a leaf that is more than blanks.
-bool givesALeaf(const RecordSet& records, const TopicTab& tab)
+// The column without the titles that no viewer of the tab knows; leftOut
+// counts them with the cells that held no title.
+RecordSet::Column knownEntries(const ContentFile::Column& column, int tab, int& leftOut)
 {
-    for (const TopicCategory& category : tab.categories) {
-        const qsizetype column = records.columnNames().indexOf(category.text);
-        if (column < 0)
-            continue;
-        const std::size_t rows = std::min<std::size_t>(records.rows().size(), std::min(category.lastRow, tab.rowsRead));
-        for (std::size_t row = 0; row < rows; ++row)
-            if (const RecordSet::Cell& cell = records.rows()[row][column]; cell && !cell->trimmed().isEmpty())
-                return true;
+    RecordSet::Column known{column.name, column.cells};
+    leftOut += column.unusableCells;
+    for (RecordSet::Cell& cell : known.cells) {
+        if (cell && !aViewerKnows(*cell, tab)) {
+            cell.reset();
+            ++leftOut;
+        }
     }
-    return false;
+    return known;
+}
+
+ContentStore::Problem problemOf(ContentFile::State state)
+{
+    switch (state) {
+    case ContentFile::State::Missing:
+        return ContentStore::Problem::Missing;
+    case ContentFile::State::Unreadable:
+        return ContentStore::Problem::Unreadable;
+    case ContentFile::State::Read:
+        break;
+    }
+    return ContentStore::Problem::None;
 }
 
 } // namespace
 
 ContentStore::ContentStore(const QString& programFolder) : folder(programFolder)
 {
-    const QString path = databasePath();
-    if (!QFileInfo(path).isFile()) {
-        trouble = Problem::Missing;
-        return;
-    }
-    const QString connection = newConnectionName();
-    {
-        int checks = 0; // outlives the connection that counts on it
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(path);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (database.open()) {
-            limitTheWork(database, checks);
-            readLeaves(database);
-        } else {
-            detail = database.lastError().text();
+    const ContentFile file = readContentFile(databasePath(), columnsTheTreeReads());
+    trouble = problemOf(file.state);
+    detail = file.detail;
+    writing = file.beingWritten;
+    std::vector<RecordSet::Column> shown;
+    for (const TopicTab& tab : ExerciseCatalogue::tabs()) {
+        if (tab.number <= practiceTabCount) {
+            const bool fromFile = givesTheCatalogue(file, tab);
+            if (!fromFile)
+                tabsWithOwnNames.push_back(tab.number);
+            for (const TopicCategory& category : tab.categories)
+                shown.push_back(fromFile ? RecordSet::Column{category.text, file.column(category.text)->cells}
+                                         : catalogueColumn(category));
+            continue;
         }
+        bool anyEntry = false;
+        for (const TopicCategory& category : tab.categories) {
+            if (const ContentFile::Column* column = file.column(category.text)) {
+                shown.push_back(knownEntries(*column, tab.number, entriesLeftOut));
+                anyEntry = anyEntry || std::ranges::any_of(shown.back().cells, [](const auto& cell) { return bool(cell); });
+            }
+        }
+        if (!anyEntry)
+            emptyLibraryTabs.push_back(tab.number);
     }
-    QSqlDatabase::removeDatabase(connection);
-    if (!detail.isEmpty())
-        trouble = Problem::Unreadable;
-    else
-        findPracticeTabsWithoutLeaves();
+    records = RecordSet::fromColumns(shown);
 }
 
-void ContentStore::readLeaves(QSqlDatabase& database)
+bool ContentStore::allWell() const
 {
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("select * from 加减乘除 limit ?"));
-    query.addBindValue(rowsNeeded());
-    if (!query.exec()) {
-        detail = query.lastError().text();
-        return;
-    }
-    const QSqlRecord header = query.record();
-    QStringList names;
-    for (int c = 0; c < header.count(); ++c)
-        names.append(header.fieldName(c));
-    std::vector<std::vector<RecordSet::Cell>> rows;
-    while (query.next()) {
-        std::vector<RecordSet::Cell> row;
-        for (int c = 0; c < header.count(); ++c) {
-            const QVariant cell = query.value(c);
-            row.push_back(cell.isNull() ? RecordSet::Cell() : RecordSet::Cell(cell.toString().left(longestCell)));
-        }
-        rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid())
-        detail = query.lastError().text();
-    else if (rows.empty())
-        detail = QStringLiteral("the table 加减乘除 has no rows");
-    else
-        records = RecordSet(names, std::move(rows));
-}
-
-void ContentStore::findPracticeTabsWithoutLeaves()
-{
-    for (const TopicTab& tab : ExerciseCatalogue::tabs())
-        if (isPracticeTab(tab) && !givesALeaf(records, tab))
-            tabsWithoutLeaves.push_back(tab.number);
+    return trouble == Problem::None && !writing && tabsWithOwnNames.empty() && entriesLeftOut == 0
+        && emptyLibraryTabs.empty();
 }
 
 QString ContentStore::databasePath() const

@@ -8,20 +8,7 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
-
-// The practice tabs' categories filled with the catalogue's own names.
-RecordSet catalogueLeaves()
-{
-    std::vector<RecordSet::Column> columns;
-    for (const TopicTab& tab : ExerciseCatalogue::tabs())
-        for (const TopicCategory& category : tab.categories)
-            if (!category.exerciseTypes.isEmpty())
-                columns.push_back({category.text, {category.exerciseTypes.begin(), category.exerciseTypes.end()}});
-    return RecordSet::fromColumns(columns);
-}
 
 // Tabs 9 to 13 show the embedded browser: its page caption and start page.
 struct LibraryTab {
@@ -50,6 +37,37 @@ const LibraryTab* libraryTab(int tab)
     return nullptr;
 }
 
+// What the pupil is told about a data.db that was not read whole. Every
+// exercise type can still be practised; the notice says what is missing.
+QString contentNotice(const ContentStore& store)
+{
+    const QString path = store.databasePath();
+    const QString libraryEmpty = QStringLiteral("：练习题照常可用，数学字典、游戏、趣味数学、故事和试卷暂时是空的。");
+    if (store.problem() == ContentStore::Problem::Missing)
+        return QStringLiteral("找不到数据文件 %1").arg(path) + libraryEmpty;
+    if (store.problem() == ContentStore::Problem::Unreadable)
+        return QStringLiteral("数据文件 %1 无法读取").arg(path) + libraryEmpty;
+    QStringList faults;
+    if (store.beingWritten())
+        faults.append(QStringLiteral("正被别的程序改写，或者上次没有写完"));
+    if (const std::vector<int>& tabs = store.practiceTabsWithOwnNames(); !tabs.empty()) {
+        QString which;
+        for (const int tab : tabs)
+            which += u'“' + ExerciseCatalogue::tab(tab).caption + u'”';
+        if (int(tabs.size()) == practiceTabCount)
+            which = QStringLiteral("所有练习标签");
+        faults.append(which + QStringLiteral("的练习名称不对，已改用程序自带的名称，练习照常可用"));
+    }
+    QStringList library;
+    if (const int leftOut = store.libraryEntriesLeftOut(); leftOut > 0)
+        library.append(QStringLiteral("有 %1 个条目读不出来，没有列出").arg(leftOut));
+    if (const std::size_t empty = store.libraryTabsWithoutEntries().size(); empty > 0)
+        library.append(QStringLiteral("有 %1 个标签是空的").arg(empty));
+    if (!library.isEmpty())
+        faults.append(QStringLiteral("数学字典、游戏、趣味数学、故事和试卷里") + library.join(u'，'));
+    return QStringLiteral("数据文件 %1：").arg(path) + faults.join(u'；') + u'。';
+}
+
 } // namespace
 
 WindowModel::WindowModel(const TextMetrics& metrics, QString folder)
@@ -68,7 +86,7 @@ void WindowModel::Form_Load(std::unique_ptr<ContentStore> content)
     form.Label7.setCaption(QString());
     form.Text12[0].text = dictionaryText();
     store = std::move(content);
-    if (store->problem() != ContentStore::Problem::None || !store->practiceTabsWithoutLeaves().empty())
+    if (!store->allWell())
         announceContentProblem();
     form.mysub();
     form.Picture14.rect = welcomePictureRect;
@@ -80,14 +98,7 @@ void WindowModel::Form_Load(std::unique_ptr<ContentStore> content)
 
 void WindowModel::announceContentProblem()
 {
-    fallbackLeaves = catalogueLeaves();
-    const QString path = store->databasePath();
-    const QString what = store->problem() == ContentStore::Problem::Missing
-        ? QStringLiteral("找不到数据文件 %1").arg(path)
-        : QStringLiteral("数据文件 %1 无法读取").arg(path);
-    form.contentNotice.setCaption(store->problem() == ContentStore::Problem::None
-            ? QStringLiteral("数据文件 %1 里缺少一些练习题的名称：这些练习照常可用，用的是程序自带的名称。").arg(path)
-            : what + QStringLiteral("：练习题照常可用，数学字典、游戏、趣味数学、故事和试卷暂时是空的。"));
+    form.contentNotice.setCaption(contentNotice(*store));
     form.contentNotice.visible = true;
 }
 
@@ -218,11 +229,9 @@ void WindowModel::rebuildTree(const TopicTab& tab)
 {
     TreeView& tree = form.TreeView1;
     tree.clear();
-    const bool fromFile = store && store->problem() == ContentStore::Problem::None
-        && !std::ranges::count(store->practiceTabsWithoutLeaves(), tab.number);
-    RecordSet& leaves = fromFile ? store->leaves() : fallbackLeaves;
     for (const TopicCategory& category : tab.categories)
         tree.add(QString(), category.key, category.text);
+    RecordSet& leaves = store->leaves();
     leaves.moveFirst();
     for (int row = 1; row <= tab.rowsRead; ++row) {
         for (const TopicCategory& category : tab.categories) {
