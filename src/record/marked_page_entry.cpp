@@ -1,0 +1,6 @@
+#include "marked_page_entry.h"
+
+PracticeEntry entryOf(const MainForm::MarkedPage& page, const QDateTime& submitted, int profile)
+{
+    return {submitted, page.tab, page.exerciseType, page.right, page.questions, page.seconds, {}, profile};
+}
