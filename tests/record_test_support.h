@@ -13,9 +13,11 @@
 #include <QVariant>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 
 // A connection of the test's own to a record file, as another program has.
 class OtherConnection {
@@ -125,4 +127,66 @@ private:
     QString folder;
     bool mounted = false;
     int mountError = 0;
+};
+
+// Writes junk over the start of a file, as a broken disk or another program might.
+inline void damage(const QString& path)
+{
+    QFile file(path);
+    QByteArray junk = "SQLite format 3";
+    junk += QByteArray(4000, '\x7f');
+    if (file.open(QIODevice::ReadWrite))
+        file.write(junk);
+}
+
+// A fault of the record file, by name ("full disk", "read-only file", "locked
+// file", "damaged file"), imposed on the record in a data folder and lifted again.
+class StorageFault {
+public:
+    StorageFault(const QString& fault, const QString& dataFolder)
+        : fault(fault), path(dataFolder + QStringLiteral("/record.db"))
+    {
+        if (fault == u"full disk" || (fault == u"read-only file" && root))
+            disk.emplace(dataFolder);
+        else
+            QDir().mkpath(dataFolder);
+    }
+
+    QString recordPath() const { return path; }
+    // Why the fault cannot be made here; empty when it can.
+    QString cannotBeMade() const
+    {
+        if (!disk || disk->isMounted())
+            return {};
+        return QStringLiteral("a small tmpfs as the data folder cannot be mounted here (%1)").arg(disk->whyNotMounted());
+    }
+    bool impose()
+    {
+        if (fault == u"full disk")
+            return disk->fill();
+        if (fault == u"read-only file")
+            return root ? disk->setReadOnly(true) : QFile::setPermissions(path, QFile::ReadOwner);
+        if (fault == u"locked file")
+            return lock.emplace(path).isHeld();
+        damage(path);
+        return true;
+    }
+    bool lift()
+    {
+        if (fault == u"full disk")
+            return disk->makeRoom();
+        if (fault == u"read-only file")
+            return root ? disk->setReadOnly(false) : QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (lock)
+            lock->release();
+        return true;
+    }
+
+private:
+    // Root writes into read-only files, so it makes the whole disk read-only.
+    const bool root = geteuid() == 0;
+    QString fault;
+    QString path;
+    std::optional<SmallDisk> disk;
+    std::optional<FileLock> lock;
 };

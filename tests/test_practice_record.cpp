@@ -7,8 +7,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -37,15 +35,6 @@ QStringList filesIn(const QString& folder, const QString& pattern)
 QStringList spillFiles(const QString& recordPath)
 {
     return SpillFiles(recordPath).files();
-}
-
-void damage(const QString& path)
-{
-    QFile file(path);
-    QByteArray junk = "SQLite format 3";
-    junk += QByteArray(4000, '\x7f');
-    if (file.open(QIODevice::ReadWrite))
-        file.write(junk);
 }
 
 } // namespace
@@ -174,15 +163,10 @@ private slots:
         QFETCH(QString, told);
         QTemporaryDir folder;
         const QString data = folder.filePath(QStringLiteral("data"));
-        const QString path = data + QStringLiteral("/record.db");
-        const bool root = geteuid() == 0;
-        std::optional<SmallDisk> disk;
-        if (fault == u"full disk" || (fault == u"read-only file" && root)) {
-            disk.emplace(data);
-            if (!disk->isMounted())
-                QSKIP(qPrintable(QStringLiteral("a small tmpfs as the data folder cannot be mounted here (%1)")
-                                     .arg(disk->whyNotMounted())));
-        }
+        StorageFault trouble(fault, data);
+        if (!trouble.cannotBeMade().isEmpty())
+            QSKIP(qPrintable(trouble.cannotBeMade()));
+        const QString path = trouble.recordPath();
         const int earlier = 3;
         {
             PracticeRecord record(path);
@@ -190,27 +174,7 @@ private slots:
                 record.add(page(number));
             QVERIFY(record.flush());
         }
-        std::optional<FileLock> lock;
-        const auto impose = [&] {
-            if (fault == u"full disk")
-                return disk->fill();
-            if (fault == u"read-only file")
-                return root ? disk->setReadOnly(true) : QFile::setPermissions(path, QFile::ReadOwner);
-            if (fault == u"locked file")
-                return lock.emplace(path).isHeld();
-            damage(path);
-            return true;
-        };
-        const auto lift = [&] {
-            if (fault == u"full disk")
-                return disk->makeRoom();
-            if (fault == u"read-only file")
-                return root ? disk->setReadOnly(false)
-                            : QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            lock->release();
-            return true;
-        };
-        QVERIFY(impose());
+        QVERIFY(trouble.impose());
 
         const int marked = 4;
         {
@@ -229,7 +193,7 @@ private slots:
                 if (fault != u"locked file")
                     QCOMPARE(storedPages(path), earlier);
                 if (liftedWhileRunning) {
-                    QVERIFY(lift());
+                    QVERIFY(trouble.lift());
                     QVERIFY2(record.flush(), qPrintable(record.status().problem));
                     QCOMPARE(record.status().waiting, 0);
                     QCOMPARE(record.status().problem, QString());
@@ -238,7 +202,7 @@ private slots:
         }
         if (fault != u"damaged file" && !liftedWhileRunning) {
             QCOMPARE(spillFiles(path).size(), 1);
-            QVERIFY(lift());
+            QVERIFY(trouble.lift());
             PracticeRecord restarted(path);
             QVERIFY(restarted.flush());
             QCOMPARE(restarted.status().waiting, 0);
