@@ -18,12 +18,12 @@
 
 namespace {
 
-void markAPage(MainWindow& window, const QString& type, bool allRight)
+void markAPage(MainWindow& window, const QString& type)
 {
     clickNode(window, type);
     MainForm& form = window.model().form;
     for (int i = 0; i < 10; ++i)
-        form.Text1[i].text = allRight || i > 2 ? form.state.mainKey[i] : QStringLiteral("0");
+        form.Text1[i].text = form.state.mainKey[i];
     QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
 }
 
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* line = window.findChild<QLabel*>(QStringLiteral("recordNotice"));
         QVERIFY(line && !line->isVisible());
-        markAPage(window, QStringLiteral("10以内加法"), true);
+        markAPage(window, QStringLiteral("10以内加法"));
         QTRY_VERIFY(line->isVisible());
         QCOMPARE(line->text(), QStringLiteral("练习记录暂时存不进去，答题不受影响"));
         QVERIFY(static_cast<QLineEdit*>(window.widget(QStringLiteral("Text1(0)")))->text().size() > 0); // the page stays
@@ -88,10 +88,10 @@ private slots:
         QVERIFY(status->text().contains(QStringLiteral("占用")));
         saveScreenshot(shown, QStringLiteral("record-waiting-window.png"));
 
+        // The record tries the page again by itself, and the open window shows it when it arrives.
         lock.release();
-        shown = showRecordAfresh(window);
         auto* table = shown->findChild<QTableWidget*>(QStringLiteral("recordTable"));
-        QTRY_COMPARE(table->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 30000);
         QVERIFY(!status->isVisible());
         QTRY_VERIFY(!line->isVisible());
     }

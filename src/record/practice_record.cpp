@@ -74,8 +74,11 @@ void PracticeRecord::add(PracticeEntry page)
 
 bool PracticeRecord::flush()
 {
-    // The thread tries the waiting pages before every task, so asking is trying.
-    return ask<bool>([this] { return pending.empty(); }).result();
+    return ask<bool>([this] {
+               writeWaiting(true);
+               return pending.empty();
+           })
+        .result();
 }
 
 RecordStatus PracticeRecord::status() const
@@ -217,18 +220,19 @@ void PracticeRecord::work()
     for (WaitingPage& page : spill.read())
         pending.push_back({std::move(page), true});
     ensureOpen();
-    writeWaiting();
+    writeWaiting(true);
     publish();
     for (;;) {
         Task task;
+        bool arrived = false;
         {
             std::unique_lock lock(mutex);
             const auto woken = [this] { return stopping || !tasks.empty() || !incoming.empty(); };
             if (pending.empty())
                 wake.wait(lock, woken);
             else
-                wake.wait_for(lock, retryInterval, woken);
-            for (; !incoming.empty(); incoming.pop_front())
+                wake.wait_until(lock, nextTry, woken);
+            for (; !incoming.empty(); incoming.pop_front(), arrived = true)
                 pending.push_back({std::move(incoming.front()), false});
             if (!tasks.empty()) {
                 task = std::move(tasks.front());
@@ -237,19 +241,21 @@ void PracticeRecord::work()
                 break;
             }
         }
-        writeWaiting();
+        writeWaiting(arrived);
         if (task)
             task();
     }
-    writeWaiting();
+    writeWaiting(true);
     database->close();
     database.reset();
     QSqlDatabase::removeDatabase(connection);
 }
 
-void PracticeRecord::writeWaiting()
+void PracticeRecord::writeWaiting(bool evenIfTriedLately)
 {
-    if (pending.empty())
+    // Pages that could not be written are tried again a little later, not
+    // before every read: a held file would make each read wait twice.
+    if (pending.empty() || (writeFailed && !evenIfTriedLately && Clock::now() < nextTry))
         return;
     const bool anySpilled = std::any_of(pending.begin(), pending.end(), [](const Pending& page) { return page.spilled; });
     // After a failed write the file is opened afresh: a connection that a read
@@ -269,6 +275,7 @@ void PracticeRecord::writeWaiting()
         pending.pop_front();
     }
     writeFailed = !pending.empty();
+    nextTry = Clock::now() + retryInterval;
     if (pending.empty() && anySpilled)
         spill.removeAll();
     // What could not be written is kept on disk too, so that closing the

@@ -6,6 +6,7 @@
 #include <QFuture>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -84,6 +85,7 @@ private:
         bool spilled; // also in a spill file
     };
     using Task = std::function<void()>;
+    using Clock = std::chrono::steady_clock;
 
     void run(Task task);
     template <typename Result>
@@ -93,7 +95,7 @@ private:
     template <typename Value>
     QFuture<std::optional<Value>> read(std::function<Value(QSqlDatabase&)> reading);
     void work();
-    void writeWaiting();
+    void writeWaiting(bool evenIfTriedLately);
     bool ensureOpen();
     FileFault openFile();
     bool setAside();
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<QSqlDatabase> database; // made on the record's thread, which alone may use it
     bool ready = false;
     bool writeFailed = false;
+    Clock::time_point nextTry; // when pages that failed are tried again
     FileFault fault{};
     std::deque<Pending> pending;
     QString notice;

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -77,6 +78,13 @@ public:
 
         connect(types, &QComboBox::currentTextChanged, this, [this] { drawChart(); });
         connect(clearButton, &QPushButton::clicked, this, [this] { askToClear(); });
+        // While pages wait, the window looks now and then whether they have
+        // been written, and shows them when they have.
+        waitingCheck.setInterval(1000);
+        connect(&waitingCheck, &QTimer::timeout, this, [this] {
+            if (this->record.status().waiting != shownWaiting)
+                refresh();
+        });
     }
 
 protected:
@@ -84,6 +92,11 @@ protected:
     {
         QWidget::showEvent(event);
         refresh();
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        waitingCheck.stop();
     }
 
 private:
@@ -125,14 +138,24 @@ private:
         types->setCurrentIndex(std::max(0, int(names.indexOf(chosen))));
         types->blockSignals(false);
         drawChart();
-        const QString told = statusText();
+        const RecordStatus status = record.status();
+        watchWaiting(status.waiting);
+        const QString told = statusText(status);
         statusLine->setText(told);
         statusLine->setVisible(!told.isEmpty());
     }
 
-    QString statusText() const
+    void watchWaiting(int waiting)
     {
-        const RecordStatus status = record.status();
+        shownWaiting = waiting;
+        if (waiting > 0 && isVisible())
+            waitingCheck.start();
+        else
+            waitingCheck.stop();
+    }
+
+    QString statusText(const RecordStatus& status) const
+    {
         QStringList lines;
         if (!status.notice.isEmpty())
             lines.append(status.notice);
@@ -229,6 +252,8 @@ private:
     std::vector<PracticeEntry> pages;
     bool readable = true;
     int readings = 0;
+    int shownWaiting = 0;
+    QTimer waitingCheck;
     QLabel* statusLine;
     QTableWidget* table;
     QComboBox* types;
