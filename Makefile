@@ -4,6 +4,7 @@
 # make bench   - install what is missing, build optimised, run the benchmarks
 #                (the real program under Xvfb, clicked with xdotool)
 # make install - install the program under PREFIX (default /usr/local)
+# make package - a Debian package of the build: build/tallowby_<version>_<arch>.deb
 # make sanitize - build with AddressSanitizer and UBSan in build/sanitize and
 #                run every QtTest suite there (not the games in Chromium)
 
@@ -14,20 +15,25 @@ PREFIX  ?= /usr/local
 # Debian 12 packages the program needs to build and run. The SQLite driver of
 # Qt is only recommended by Qt, so it is named, and the SQLite headers let the
 # content store limit its work; without a CJK font every Chinese character is
-# drawn as a box.
+# drawn as a box; Qt's own translations put its print, page setup, file and
+# message dialogs into Chinese.
 PACKAGES = cmake g++ make pkg-config \
            qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev qt6-webengine-dev qt6-charts-dev \
-           libfontconfig-dev fonts-wqy-microhei
+           libfontconfig-dev fonts-wqy-microhei qt6-translations-l10n
+# make package: dpkg-shlibdeps (dpkg-dev) names the packages of the libraries
+# the program links, among the files that file finds to be programs.
+PACKAGE_TOOLS = dpkg-dev file
 # Only the tests need these: Node.js, npm and Chromium play the HTML5 games,
 # pdftotext reads printed worksheets, the install test validates the desktop
-# entry and the metainfo, and Xvfb runs the start-up test under X11.
-TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream xvfb xauth
+# entry and the metainfo, the package test makes the package and checks it
+# with lintian, and Xvfb runs the start-up test under X11.
+TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth
 BROWSER_TESTS = tests/browser
 BENCH_PACKAGES = xvfb xauth xdotool
 
 SANITIZE_BUILD = $(BUILD)/sanitize
 
-.PHONY: run test bench monkey sanitize build install deps test-deps bench-deps browser-test-deps clean
+.PHONY: run test bench monkey sanitize build install package deps test-deps package-deps bench-deps browser-test-deps clean
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -64,9 +70,14 @@ monkey: build
 	cd $(BUILD) && MONKEY_EVENTS=$(N) TALLOWBY_BUILD_DIR=$$PWD ./test_monkey
 
 # make install PREFIX=/opt/tallowby: bin/tallowby, its plugins and program
-# folder, a menu entry, an icon and AppStream metainfo.
+# folder, a menu entry, an icon and AppStream metainfo, the programs without
+# their debug information.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# The build in build/, which the tests run, packaged and stripped: no second build.
+package: package-deps build
+	cmake --build $(BUILD) --target package
 
 # Installs whichever of $(1) is missing: as root directly, otherwise through
 # sudo; a user who may do neither is told in one line what to install. A
@@ -94,6 +105,9 @@ browser-test-deps: $(BROWSER_TESTS)/node_modules/.package-lock.json
 $(BROWSER_TESTS)/node_modules/.package-lock.json: $(BROWSER_TESTS)/package-lock.json | test-deps
 	cd $(BROWSER_TESTS) && npm ci --no-audit --no-fund
 	touch $@
+
+package-deps: deps
+	$(call install-packages,$(PACKAGE_TOOLS))
 
 bench-deps: deps
 	$(call install-packages,$(BENCH_PACKAGES))

@@ -1,4 +1,4 @@
-// What the program does beside the practice itself: worksheets on paper, the
+// What the program does beside the practice itself: the command line, the
 // practice record and its window.
 
 #include "practice_record.h"
@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,32 +18,18 @@ namespace {
 struct Finished {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
-Finished runProgram(const QStringList& arguments)
+Finished runProgram(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(buildDir() + QStringLiteral("/tallowby"), arguments);
-    if (!program.waitForFinished(60000))
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
         return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
-}
-
-// The text of one page of a PDF, without any blank: the layout's spacing is not
-// what is tested.
-QString pdfPageText(const QString& file, int page)
-{
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                              QString::number(page), file, QStringLiteral("-")});
-    if (!text.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-QString withoutBlanks(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()),
+            QString::fromUtf8(program.readAllStandardOutput())};
 }
 
 } // namespace
@@ -53,68 +38,43 @@ class DesktopTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A seeded worksheet holds the page the model makes with the same seed: the
-    // ten questions on the first sheet, each with its answer on the second.
-    void worksheetHoldsTheQuestionsThenTheAnswers()
-    {
-        Practice practice;
-        practice.form().setRandomSource(std::make_unique<SeededRandom>(2024));
-        QVERIFY(practice.click(QStringLiteral("三位数加两位数")));
-        QTemporaryDir folder;
-        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-        const Finished run = runProgram({QStringLiteral("--worksheet"), QStringLiteral("三位数加两位数"), QStringLiteral("--tab"),
-                                         QStringLiteral("1"), QStringLiteral("--seed"),
-                                         QStringLiteral("2024"), QStringLiteral("-o"), pdf});
-        QCOMPARE(run.exitCode, 0);
-        const QString questions = pdfPageText(pdf, 1);
-        const QString answers = pdfPageText(pdf, 2);
-        QVERIFY2(questions.contains(QStringLiteral("姓名")), qPrintable(questions));
-        for (int i = 0; i < 10; ++i) {
-            const QString question = withoutBlanks(practice.form().Label33[i].caption());
-            QVERIFY2(questions.contains(question + QStringLiteral(")")), qPrintable(question)); // an empty box
-
-            QVERIFY2(answers.contains(question + practice.form().state.mainKey[i] + QStringLiteral(")")),
-                     qPrintable(question));
-        }
-    }
-
-    void severalDifferentWorksheets()
-    {
-        QTemporaryDir folder;
-        const QString pdf = folder.filePath(QStringLiteral("class.pdf"));
-        const Finished run = runProgram({QStringLiteral("--worksheet"), QStringLiteral("两位数加一位数-较难"), QStringLiteral("--count"),
-                                         QStringLiteral("3"), QStringLiteral("-o"), pdf});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY(pdfPageText(pdf, 6).contains(QStringLiteral("答案")));
-        QVERIFY(pdfPageText(pdf, 1) != pdfPageText(pdf, 3));
-    }
-
-    void worksheetRequestsThatCannotBeMet_data()
+    void commandLineOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("a type on no tab") << QStringList{"--worksheet", "乘法"} << 2 << "没有这种题目";
-        QTest::newRow("a type on two tabs") << QStringList{"--worksheet", "10以内加法"} << 2 << "--tab";
-        QTest::newRow("a tab without the type") << QStringList{"--worksheet", "两位数加一位数-较难", "--tab", "2"} << 2 << "标签 2";
-        QTest::newRow("a tab out of range") << QStringList{"--worksheet", "一位数乘法", "--tab", "9"} << 2 << "--tab";
-        QTest::newRow("no sheets") << QStringList{"--worksheet", "一位数乘法", "--count", "0"} << 2 << "--count";
-        QTest::newRow("a seed that is no number") << QStringList{"--worksheet", "一位数乘法", "--seed", "x"} << 2 << "--seed";
-        QTest::newRow("no file") << QStringList{"--worksheet", "一位数乘法"} << 2 << "-o";
-        QTest::newRow("a file that cannot be written")
-            << QStringList{"--worksheet", "一位数乘法", "--tab", "1", "-o", "/nonexistent/folder/sheet.pdf"} << 1 << "写不出";
+        QTest::addColumn<QString>("says"); // on standard output when the status is 0, else in one line on standard error
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "--worksheet 类型";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "tallowby " TALLOWBY_VERSION "\n";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "tallowby " TALLOWBY_VERSION "\n";
+        QTest::newRow("Qt's own options pass on to Qt") << QStringList{"-style", "fusion", "--reverse", "-v"} << 0 << "tallowby ";
+        QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << "没有 --colour 这个选项";
+        QTest::newRow("an unknown short option") << QStringList{"-x", "--help"} << 2 << "没有 -x 这个选项";
+        QTest::newRow("an unknown option with a value") << QStringList{"--size=big"} << 2 << "没有 --size 这个选项";
+        QTest::newRow("a file") << QStringList{"练习.pdf"} << 2 << "不认识 练习.pdf";
+        QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << 2 << "-platform 后面要写一个值";
     }
-    void worksheetRequestsThatCannotBeMet()
+    // Answered on the terminal without a window: with no display to open one
+    // on, the program would fail.
+    void commandLineOptions()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, says);
-        QTemporaryDir folder;
-        if (!arguments.contains(QStringLiteral("-o")) && says != QStringLiteral("-o"))
-            arguments += {QStringLiteral("-o"), folder.filePath(QStringLiteral("sheet.pdf"))};
-        const Finished run = runProgram(arguments);
+        QProcessEnvironment withoutDisplay = QProcessEnvironment::systemEnvironment();
+        withoutDisplay.remove(QStringLiteral("DISPLAY"));
+        withoutDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        withoutDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        const Finished run = runProgram(arguments, withoutDisplay);
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+        if (exitCode == 0) {
+            QVERIFY2(run.output.contains(says), qPrintable(run.output));
+            QCOMPARE(run.errors, QString());
+        } else {
+            QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+            QCOMPARE(run.errors.count(u'\n'), 1);
+            QCOMPARE(run.output, QString());
+        }
     }
 
     // A marked page reaches the record; the record window lists it and charts it.

@@ -48,8 +48,10 @@ private slots:
                               QStringLiteral("[\"type\", \"Text1(0)\", \"8\"]")};
         for (int i = 1; i < 7; ++i)
             script.append(QStringLiteral("[\"type\", \"Text1(%1)\", \"0\"]").arg(i));
+        // Three boxes are left empty: the second press hands the page in.
         script += {QStringLiteral("[\"tick\", 35]"), QStringLiteral("[\"press\", \"Command2\"]"),
-                   QStringLiteral("[\"type\", \"Text1(9)\", \"0\"]"), QStringLiteral("[\"dump\"]")};
+                   QStringLiteral("[\"press\", \"Command2\"]"), QStringLiteral("[\"type\", \"Text1(9)\", \"0\"]"),
+                   QStringLiteral("[\"dump\"]")};
         const Run run = drive(script);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.dumps.size(), 1);

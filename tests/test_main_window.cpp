@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -54,6 +55,47 @@ bool anyPageSeen(MainWindow& window)
     return false;
 }
 
+QTabBar* tabsOf(MainWindow& window)
+{
+    return static_cast<QTabBar*>(window.widget(QStringLiteral("TabStrip1")));
+}
+
+QTreeWidgetItem* itemOf(MainWindow& window, const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = treeOf(window)->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// What the pupil sees of the tree: how far it is scrolled, the type chosen,
+// the branches open, and which item lies under each row of the view.
+struct TreeSight {
+    int scroll;
+    QString current;
+    QStringList open;
+    QStringList rows;
+    bool operator==(const TreeSight&) const = default;
+};
+
+TreeSight sightOf(MainWindow& window)
+{
+    QTreeWidget* tree = treeOf(window);
+    TreeSight sight{tree->verticalScrollBar()->value(), tree->currentItem() ? tree->currentItem()->text(0) : QString(), {}, {}};
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->isExpanded())
+            sight.open.append(tree->topLevelItem(i)->text(0));
+    for (int y = 0; y < tree->viewport()->height(); y += 8)
+        if (QTreeWidgetItem* item = tree->itemAt(10, y); item && (sight.rows.isEmpty() || sight.rows.last() != item->text(0)))
+            sight.rows.append(item->text(0));
+    return sight;
+}
+
+char* toString(const TreeSight& sight)
+{
+    return QTest::toString(QStringLiteral("scrolled %1, chose %2, open %3, rows %4")
+                               .arg(sight.scroll)
+                               .arg(sight.current, sight.open.join(u','), sight.rows.join(u',')));
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -65,7 +107,7 @@ private slots:
         MainWindow window(buildDir());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tallowby  5.20.40"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("快乐学数学"));
         QCOMPARE(static_cast<QTabBar*>(window.widget(QStringLiteral("TabStrip1")))->currentIndex(), 0);
         QTreeWidget* tree = treeOf(window);
         QCOMPARE(tree->topLevelItemCount(), 4);
@@ -190,9 +232,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("page 0") << 1 << "10以内加法" << "Text1(2)" << "第3题：5 + 3 =";
         QTest::newRow("page 1, a clock face") << 2 << "看表读时间（上午）" << "Text2(2)" << "第3题：钟面上是几时几分";
-        QTest::newRow("page 2, the unit behind the box") << 2 << "时转分（较难）" << "Text3(2)" << "第3题：61小时 22分=（ ）分";
-        QTest::newRow("page 3, the first of two boxes") << 2 << "人民币（减法）" << "Text4(2)" << "第3题：5元 - 3元 4角=（ ）元（ ）角，填元";
-        QTest::newRow("page 3, the second of two boxes") << 2 << "人民币（减法）" << "Text5(2)" << "第3题：5元 - 3元 4角=（ ）元（ ）角，填角";
+        QTest::newRow("page 2, the unit behind the box") << 2 << "时转分（较难）" << "Text3(2)" << "第3题：61小时22分=（ ）分";
+        QTest::newRow("page 3, the first of two boxes") << 2 << "人民币（减法）" << "Text4(2)" << "第3题：5元 - 3元4角 =（ ）元（ ）角，填元";
+        QTest::newRow("page 3, the second of two boxes") << 2 << "人民币（减法）" << "Text5(2)" << "第3题：5元 - 3元4角 =（ ）元（ ）角，填角";
         QTest::newRow("page 5, the box inside the row") << 4 << "规律运算（中等）" << "Text7(2)" << "第3题：30 , 60 , 90 ,（ ）, 150 , 180";
         QTest::newRow("page 6, the one question") << 4 << "多多少（简单）" << "Text8" << "第1题：答：小狗比小鸟多（ ）只。";
         QTest::newRow("page 7, the numerator") << 5 << "分子为1加法（中等）" << "Text9(2)" << "第3题：1/18 + 1/4 =，填分子";
@@ -327,6 +369,94 @@ private slots:
         QVERIFY(!window.widget(QStringLiteral("Picture14"))->isVisible());
         QCOMPARE(box(window, 3)->text(), QStringLiteral("15"));
         QCOMPARE(treeOf(window)->currentItem()->text(0), QStringLiteral("20以内加法"));
+    }
+
+    void theTitleSaysWhatIsInView_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "tab N", or the text of a tree node to click
+        QTest::addColumn<QString>("title");
+        QTest::newRow("at the start") << QStringList{} << "快乐学数学";
+        QTest::newRow("a page of sums") << QStringList{"20以内加法"} << "快乐学数学 - 20以内加法";
+        QTest::newRow("a page marked, then a group clicked") << QStringList{"20以内加法", "Command2", "乘法"} << "快乐学数学 - 20以内加法";
+        QTest::newRow("a page of another tab") << QStringList{"tab 2", "时转分（较难）"} << "快乐学数学 - 时转分（较难）";
+        QTest::newRow("a tab without a page yet") << QStringList{"20以内加法", "tab 2"} << "快乐学数学";
+        QTest::newRow("back on the tab of the page") << QStringList{"20以内加法", "tab 2", "tab 1"} << "快乐学数学 - 20以内加法";
+        QTest::newRow("the dictionary") << QStringList{"20以内加法", "tab 8"} << "快乐学数学 - 数学字典";
+    }
+    void theTitleSaysWhatIsInView()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, title);
+        MainWindow window(buildDir());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString& step : steps) {
+            if (step.startsWith(QStringLiteral("tab ")))
+                tabsOf(window)->setCurrentIndex(step.mid(4).toInt() - 1);
+            else if (auto* button = qobject_cast<QPushButton*>(window.widget(step)))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                clickNode(window, step);
+        }
+        QCOMPARE(window.windowTitle(), title);
+    }
+
+    // Each tab's tree comes back as the pupil left it, so that the type under
+    // the pointer is the one that was there.
+    void theTreeKeepsItsPlaceOnEachTab_data()
+    {
+        QTest::addColumn<QString>("folded");  // a group folded first
+        QTest::addColumn<QString>("opened");  // a type clicked
+        QTest::addColumn<QString>("chosen");  // then a type chosen with the keys, not opened
+        QTest::addColumn<int>("scrolled");    // then rows scrolled, -1: as it stands
+        QTest::newRow("a page opened at the top, another tab scrolled (the pointer met 100以内加法)")
+            << "" << "20以内加法" << "" << -1;
+        QTest::newRow("a page opened, then the tree scrolled away from it") << "" << "20以内加法" << "" << 20;
+        QTest::newRow("a type chosen far down, not opened") << "" << "" << "10000以上三位数乘两位数" << -1;
+        QTest::newRow("a page open, another type chosen") << "" << "一位数乘法" << "10以内减法" << -1;
+        QTest::newRow("a group folded") << "减法" << "一位数乘法" << "" << 3;
+    }
+    void theTreeKeepsItsPlaceOnEachTab()
+    {
+        QFETCH(QString, folded);
+        QFETCH(QString, opened);
+        QFETCH(QString, chosen);
+        QFETCH(int, scrolled);
+        MainWindow window(buildDir());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget* tree = treeOf(window);
+        if (!folded.isEmpty())
+            itemOf(window, folded)->setExpanded(false);
+        if (!opened.isEmpty())
+            clickNode(window, opened);
+        if (!chosen.isEmpty()) {
+            QVERIFY(itemOf(window, chosen));
+            tree->setCurrentItem(itemOf(window, chosen)); // as the arrow keys choose it, scrolling to it
+            tree->scrollToItem(tree->currentItem());
+        }
+        if (scrolled >= 0)
+            tree->verticalScrollBar()->setValue(scrolled);
+        QVERIFY(tree->verticalScrollBar()->maximum() > 2);
+        const TreeSight onTabOne = sightOf(window);
+
+        // Tab 2 scrolled, a type chosen there.
+        tabsOf(window)->setCurrentIndex(1);
+        tree->verticalScrollBar()->setValue(2);
+        clickNode(window, QStringLiteral("时转分（较难）"));
+        const TreeSight onTabTwo = sightOf(window);
+        QCOMPARE(onTabTwo.current, QStringLiteral("时转分（较难）"));
+
+        tabsOf(window)->setCurrentIndex(0);
+        QCOMPARE(sightOf(window), onTabOne);
+        // What the tree has chosen is what a click or Enter opens.
+        QCOMPARE(window.model().form.TreeView1.selectedText(), onTabOne.current);
+        tabsOf(window)->setCurrentIndex(1);
+        QCOMPARE(sightOf(window), onTabTwo);
+        // A tab seen for the first time opens at its top, its first group chosen.
+        tabsOf(window)->setCurrentIndex(2);
+        QCOMPARE(tree->verticalScrollBar()->value(), 0);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
     }
 
     // A group of the tree opens no page: the welcome picture stays and the line

@@ -1,90 +1,341 @@
 #include "marking.h"
+#include "verdict.h"
 
 #include <QTest>
 
-// How a typed answer is held against its key, on every page.
+Q_DECLARE_METATYPE(Question)
+
+namespace {
+
+Question asking(Family family, AnswerKind kind, std::vector<Rational> operands, Rational result, QStringList keys)
+{
+    Question question;
+    question.family = family;
+    question.kind = kind;
+    question.operands = std::move(operands);
+    question.result = result;
+    question.keys = std::move(keys);
+    return question;
+}
+
+Question whole(long long result)
+{
+    return asking(Family::Other, AnswerKind::Whole, {}, result, {QString::number(result)});
+}
+
+Question clockFace(int hour, int minute)
+{
+    return asking(Family::ClockReading, AnswerKind::ClockTime, {}, hour * 60 + minute,
+                  {QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'))});
+}
+
+Question twoUnits(Family family, std::vector<Rational> operands, char16_t operation, long long result, int base,
+                  QStringList units)
+{
+    Question question = asking(family, AnswerKind::TwoBoxes, std::move(operands), result,
+                               {QString::number(result / base), QString::number(result % base)});
+    question.operation = operation;
+    question.perLargerUnit = base;
+    question.units = std::move(units);
+    return question;
+}
+
+Question fraction(Family family, std::vector<Rational> operands, Rational result)
+{
+    return asking(family, AnswerKind::Fraction, std::move(operands), result,
+                  {QString::number(result.numerator()), QString::number(result.denominator())});
+}
+
+Question decimal(Family family, const char* key, std::vector<Rational> operands = {})
+{
+    const QString text = QString::fromLatin1(key);
+    return asking(family, AnswerKind::Decimal, std::move(operands), *Rational::fromDecimalText(text), {text});
+}
+
+Question wholeArithmetic(Family family, long long a, long long b, long long result)
+{
+    return asking(family, AnswerKind::Whole, {a, b}, result, {QString::number(result)});
+}
+
+Question inOneUnit(Family family, std::vector<Rational> operands, long long result, const char* unit)
+{
+    Question question = asking(family, AnswerKind::Whole, std::move(operands), result, {QString::number(result)});
+    question.units = {QString::fromUtf8(unit)};
+    return question;
+}
+
+Question words(Family family, const QString& key)
+{
+    return asking(family, AnswerKind::Text, {}, 0, {key});
+}
+
+QStringList boxes(const char* first, const char* second = nullptr)
+{
+    QStringList typed{QString::fromUtf8(first)};
+    if (second)
+        typed << QString::fromUtf8(second);
+    return typed;
+}
+
+} // namespace
+
+// How a typed answer is held against its question, and the likely cause of a
+// wrong one.
 class MarkingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void exactAnswers_data()
+    void tidying_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("the digits") << "12" << "12" << true;
-        QTest::newRow("a blank before, which a pupil cannot see") << " 11" << "11" << true;
-        QTest::newRow("a blank after") << "15 " << "15" << true;
-        QTest::newRow("tab and ideographic space around") << "\t16\u3000" << "16" << true;
-        QTest::newRow("full-width digits of a Chinese input method") << "１６" << "16" << true;
-        QTest::newRow("full-width colon of a time") << "７：０５" << "7:05" << true;
-        QTest::newRow("full-width point") << "３．５" << "3.5" << true;
-        QTest::newRow("full-width slash") << "１／２" << "1/2" << true;
-        QTest::newRow("full-width minus") << "－３" << "-3" << true;
-        QTest::newRow("full-width letter") << "ｘ" << "x" << true;
-        QTest::newRow("Chinese numerals stay as typed") << "三万零五百零六" << "三万零五百零六" << true;
-        QTest::newRow("leading zero stays wrong") << "014" << "14" << false;
-        QTest::newRow("ideographic full stop is not a point") << "12。" << "12" << false;
-        QTest::newRow("blank inside the number") << "1 2" << "12" << false;
-        QTest::newRow("decimal form of a whole key") << "8.0" << "8" << false;
-        QTest::newRow("unreduced fraction part") << "2" << "1" << false;
-        QTest::newRow("empty answer") << "" << "7" << false;
-        QTest::newRow("an empty key is never right") << "" << "" << false;
-        QTest::newRow("blanks against an empty key") << "  " << "" << false;
-        QTest::newRow("emoji") << "😀" << "7" << false;
-        QTest::newRow("ten thousand characters") << QString(10000, u'9') << "9" << false;
+        QTest::addColumn<QString>("tidied");
+        QTest::newRow("blanks a pupil cannot see") << " 11\t" << "11";
+        QTest::newRow("ideographic space") << "\u300016" << "16";
+        QTest::newRow("full-width digits") << "１６" << "16";
+        QTest::newRow("full-width colon, point, slash, minus, equals") << "７：０５．／－＝" << "7:05./-=";
+        QTest::newRow("full-width letter") << "ｘ" << "x";
+        QTest::newRow("ideographic full stop stays") << "12。" << "12。";
+        QTest::newRow("Chinese numerals stay") << "三万零五百" << "三万零五百";
     }
-    void exactAnswers()
+    void tidying()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, key);
-        QFETCH(bool, right);
-        QCOMPARE(isRight(typed, key), right);
-        const MarkStyle style{QStringLiteral(") √"), QStringLiteral(") × 正确答案是")};
-        const Mark result = mark(typed, key, style);
-        QCOMPARE(result.right, right);
-        // The correction always shows the key as the program writes it.
-        QCOMPARE(result.caption, right ? style.right : style.wrongPrefix + key);
+        QFETCH(QString, tidied);
+        QCOMPARE(normalizedAnswer(typed), tidied);
     }
 
-    void decimalValues_data()
+    // Every kind of answer with the forms a teacher accepts and the ones she does not.
+    void answerForms_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("maxDecimals");
+        QTest::addColumn<Question>("question");
+        QTest::addColumn<QStringList>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("whole answer for a key with .0") << "3" << "3.0" << -1 << true;
-        QTest::newRow("the key itself") << "3.0" << "3.0" << -1 << true;
-        QTest::newRow("more zeros") << "3.00" << "3.0" << -1 << true;
-        QTest::newRow(".0 for a whole key") << "9.0" << "9" << -1 << true;
-        QTest::newRow("two decimals") << "23.04" << "23.04" << -1 << true;
-        QTest::newRow("zero") << "0" << "0" << -1 << true;
-        QTest::newRow("zero point five") << "0.5" << "0.50" << -1 << true;
-        QTest::newRow("blanks and full-width digits") << " ３.０ " << "3" << -1 << true;
-        QTest::newRow("leading zero") << "03" << "3.0" << -1 << false;
-        QTest::newRow("point without decimals") << "3." << "3.0" << -1 << false;
-        QTest::newRow("no whole part") << ".5" << "0.5" << -1 << false;
-        QTest::newRow("another value") << "3.1" << "3.0" << -1 << false;
-        QTest::newRow("a sign") << "+3" << "3" << -1 << false;
-        QTest::newRow("comma as the point") << "3,5" << "3.5" << -1 << false;
-        QTest::newRow("exponent") << "3e0" << "3" << -1 << false;
-        QTest::newRow("digits beyond a double's precision") << "0.10000000000000001" << "0.1" << -1 << false;
-        QTest::newRow("a long exact numeral") << "12345678901234567890.5" << "12345678901234567890.50" << -1 << true;
-        QTest::newRow("empty") << "" << "3" << -1 << false;
-        QTest::newRow("at most two decimals: 0.50") << "0.50" << "0.5" << 2 << true;
-        QTest::newRow("at most two decimals: 2.00") << "2.00" << "2" << 2 << true;
-        QTest::newRow("at most two decimals: 0.500") << "0.500" << "0.5" << 2 << false;
-        QTest::newRow("ten thousand digits") << QString(10000, u'9') << "9" << -1 << false;
+        QTest::addColumn<QString>("cause");
+
+        const Question eightThirtyFive = clockFace(8, 35);
+        for (const char* form : {"8:35", "8：35", "08:35", "8时35分", "8点35分", "8点35", " 8 : 35 "})
+            QTest::addRow("clock time written %s", form) << eightThirtyFive << boxes(form) << true << "";
+        for (const char* form : {"8.35", "835", "8:3", "20:35", "8时", "8：35分钟", ""})
+            QTest::addRow("clock time refused: %s", form) << eightThirtyFive << boxes(form) << false << "";
+        QTest::newRow("a full hour as 8时") << clockFace(8, 0) << boxes("8时") << true << "";
+        QTest::newRow("a full hour as 8点整") << clockFace(8, 0) << boxes("8点整") << true << "";
+        QTest::newRow("half past as 8时半") << clockFace(8, 30) << boxes("8时半") << true << "";
+        const Question afternoon = clockFace(15, 5);
+        for (const char* form : {"15:05", "15时5分", "下午3:05", "下午3时5分", "下午 3点05分"})
+            QTest::addRow("afternoon written %s", form) << afternoon << boxes(form) << true << "";
+        QTest::newRow("afternoon read on the 12-hour clock") << afternoon << boxes("3:05") << false << "24时计时法";
+        QTest::newRow("afternoon as a morning time") << afternoon << boxes("上午3:05") << false << "24时计时法";
+        QTest::newRow("下午 with a 24-hour hour") << afternoon << boxes("下午15:05") << false << "";
+
+        QTest::newRow("whole number") << whole(3) << boxes("3") << true << "";
+        QTest::newRow("whole number with a leading zero") << whole(3) << boxes("03") << true << "";
+        QTest::newRow("whole number as a decimal") << whole(16) << boxes("16.0") << false << "";
+        QTest::newRow("whole number with a comma") << whole(81) << boxes("8，1") << false << "";
+        QTest::newRow("whole number with a sign") << whole(3) << boxes("+3") << false << "";
+        QTest::newRow("whole number of ten thousand digits") << whole(9) << QStringList{QString(10000, u'9')} << false << "";
+
+        const Question threeHoursFive = twoUnits(Family::TimeConversion, {185}, 0, 185, 60, {"小时", "分"});
+        QTest::newRow("two boxes") << threeHoursFive << boxes("3", "5") << true << "";
+        QTest::newRow("two boxes with leading zeros") << threeHoursFive << boxes("03", "05") << true << "";
+        QTest::newRow("two boxes, the second over its base") << threeHoursFive << boxes("2", "65") << false << "";
+        QTest::newRow("two boxes, the second empty") << twoUnits(Family::TimeConversion, {120}, 0, 120, 60, {"小时", "分"})
+                                                     << boxes("2", "") << false << "";
+
+        const Question solution = asking(Family::Equation, AnswerKind::Equation, {4, 52}, 48, {"48"});
+        for (const char* form : {"48", "x=48", "x＝48", "X=48", "x = 48", "ｘ＝４８"})
+            QTest::addRow("equation solved as %s", form) << solution << boxes(form) << true << "";
+        QTest::newRow("equation with another letter") << solution << boxes("y=48") << false << "";
+        QTest::newRow("equation with another value") << solution << boxes("x=47") << false << "";
+
+        const Question twoThirds = fraction(Family::FractionAddition, {Rational(1, 3), Rational(1, 3)}, Rational(2, 3));
+        QTest::newRow("fraction in lowest terms") << twoThirds << boxes("2", "3") << true << "";
+        QTest::newRow("fraction not in lowest terms") << twoThirds << boxes("4", "6") << false << "约分";
+        QTest::newRow("fraction of another value") << twoThirds << boxes("2", "5") << false << "";
+        QTest::newRow("fraction as a decimal") << fraction(Family::FractionAddition, {Rational(1, 4), Rational(1, 4)}, Rational(1, 2))
+                                               << boxes("0.5", "") << false << "";
+        const Question two = fraction(Family::FractionAddition, {Rational(3, 2), Rational(1, 2)}, 2);
+        QTest::newRow("whole result alone") << two << boxes("2", "") << true << "";
+        QTest::newRow("whole result over 1") << two << boxes("2", "1") << true << "";
+        QTest::newRow("whole result not reduced") << two << boxes("4", "2") << false << "约分";
+        QTest::newRow("fraction over 0") << two << boxes("2", "0") << false << "";
+
+        const Question threePointZero = decimal(Family::DecimalSubtraction, "3.0");
+        for (const char* form : {"3", "3.0", "3.00", "３．０"})
+            QTest::addRow("decimal written %s", form) << threePointZero << boxes(form) << true << "";
+        for (const char* form : {"03", "3.", ".3", "3,0", "3e0", "-3"})
+            QTest::addRow("decimal refused: %s", form) << threePointZero << boxes(form) << false << "";
+        QTest::newRow("decimal without its whole part") << decimal(Family::DecimalAddition, "0.8") << boxes(".8") << false << "";
+        QTest::newRow("a fraction where a decimal is asked") << decimal(Family::FractionToDecimal, "0.5") << boxes("1/2") << false << "";
+        Question rounded = decimal(Family::FractionToDecimal, "0.33");
+        rounded.kind = AnswerKind::DecimalTwoPlaces;
+        QTest::newRow("two places") << rounded << boxes("0.33") << true << "";
+        QTest::newRow("more than two places") << rounded << boxes("0.330") << false << "";
+
+        QTest::newRow("text exactly") << words(Family::ReadingNumbers, "三万零五百") << boxes(" 三万零五百 ") << true << "";
+        QTest::newRow("a question without a key") << asking(Family::Other, AnswerKind::Text, {}, 0, {""}) << boxes("") << false << "";
     }
-    void decimalValues()
+    void answerForms()
     {
-        QFETCH(QString, typed);
-        QFETCH(QString, key);
-        QFETCH(int, maxDecimals);
+        QFETCH(Question, question);
+        QFETCH(QStringList, typed);
         QFETCH(bool, right);
-        QCOMPARE(sameDecimalValue(typed, key, maxDecimals), right);
-        const AnswerForm form = maxDecimals < 0 ? AnswerForm::DecimalValue : AnswerForm::DecimalValueTwoPlacesMax;
-        QCOMPARE(isRight(typed, key, form), right);
+        QFETCH(QString, cause);
+        const Verdict verdict = judge(question, typed);
+        QCOMPARE(verdict.right, right);
+        if (cause.isEmpty())
+            QCOMPARE(verdict.cause, QString());
+        else
+            QVERIFY2(verdict.cause.contains(cause), qPrintable(verdict.cause));
+    }
+
+    // The known errors of each family, and near misses that must get no cause.
+    void causes_data()
+    {
+        QTest::addColumn<Question>("question");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("keyWord"); // empty: no cause at all
+
+        const Question sum = wholeArithmetic(Family::WholeAddition, 47, 38, 85);
+        QTest::newRow("addition: the carry forgotten") << sum << boxes("75") << "进位";
+        QTest::newRow("addition: a slip") << sum << boxes("84") << "";
+        const Question hundreds = wholeArithmetic(Family::WholeAddition, 98, 86, 184);
+        QTest::newRow("addition: no carry at all") << hundreds << boxes("74") << "进位";
+        QTest::newRow("addition: the last carry forgotten") << hundreds << boxes("84") << "进位";
+        QTest::newRow("addition: the first carry forgotten") << hundreds << boxes("174") << "进位";
+        QTest::newRow("addition: the sum of the digits") << hundreds << boxes("185") << "";
+
+        const Question difference = wholeArithmetic(Family::WholeSubtraction, 52, 38, 14);
+        QTest::newRow("subtraction: smaller digit from larger") << difference << boxes("26") << "退位";
+        QTest::newRow("subtraction: borrowed, not taken off") << difference << boxes("24") << "退位";
+        QTest::newRow("subtraction: a slip") << difference << boxes("13") << "";
+        QTest::newRow("subtraction: borrowing across a zero") << wholeArithmetic(Family::WholeSubtraction, 503, 267, 236)
+                                                              << boxes("344") << "退位";
+
+        const Question product = wholeArithmetic(Family::WholeMultiplication, 7, 8, 56);
+        QTest::newRow("times table: the row before") << product << boxes("48") << "口诀";
+        QTest::newRow("times table: the row after") << product << boxes("63") << "口诀";
+        QTest::newRow("times table: a slip") << product << boxes("57") << "";
+        QTest::newRow("times table backwards") << wholeArithmetic(Family::WholeDivision, 56, 8, 7) << boxes("6") << "口诀";
+        QTest::newRow("times table backwards: far off") << wholeArithmetic(Family::WholeDivision, 56, 8, 7) << boxes("4") << "";
+
+        const Question tens = wholeArithmetic(Family::WholeMultiplication, 23, 40, 920);
+        QTest::newRow("place value: a zero too few") << tens << boxes("92") << "数位";
+        QTest::newRow("place value: a zero too many") << tens << boxes("9200") << "数位";
+        QTest::newRow("place value: a slip") << tens << boxes("930") << "";
+        QTest::newRow("place value: columns not lined up") << wholeArithmetic(Family::WholeAddition, 345, 23, 368)
+                                                           << boxes("575") << "数位";
+        const Question decimalProduct = decimal(Family::DecimalMultiplication, "0.36", {Rational(6, 5), Rational(3, 10)});
+        QTest::newRow("decimal point one place off") << decimalProduct << boxes("3.6") << "小数点";
+        QTest::newRow("decimal point left out") << decimalProduct << boxes("36") << "小数点";
+        QTest::newRow("decimal: a slip") << decimalProduct << boxes("0.35") << "";
+
+        QTest::newRow("hours as 100 minutes") << inOneUnit(Family::TimeConversion, {2, 15}, 135, "分") << boxes("215") << "1小时=60分";
+        QTest::newRow("hours to minutes: a slip") << inOneUnit(Family::TimeConversion, {2, 15}, 135, "分") << boxes("136") << "";
+        QTest::newRow("minutes as 100 seconds") << inOneUnit(Family::TimeConversion, {1, 5, 7}, 3907, "秒") << boxes("4107") << "1分=60秒";
+        QTest::newRow("minutes to hours by 100") << twoUnits(Family::TimeConversion, {135}, 0, 135, 60, {"小时", "分"})
+                                                 << boxes("1", "35") << "1小时=60分";
+        QTest::newRow("seconds to minutes by 100") << twoUnits(Family::TimeConversion, {135}, 0, 135, 60, {"分", "秒"})
+                                                   << boxes("1", "35") << "1分=60秒";
+        QTest::newRow("durations: minutes over 60 not carried")
+            << twoUnits(Family::TimeArithmetic, {2, 50, 1, 30}, u'+', 260, 60, {"小时", "分"}) << boxes("3", "80") << "1小时=60分";
+        QTest::newRow("durations: an hour borrowed as 100 minutes")
+            << twoUnits(Family::TimeArithmetic, {5, 10, 2, 40}, u'-', 150, 60, {"小时", "分"}) << boxes("2", "70") << "1小时=60分";
+        QTest::newRow("durations: a slip") << twoUnits(Family::TimeArithmetic, {2, 50, 1, 30}, u'+', 260, 60, {"小时", "分"})
+                                           << boxes("4", "21") << "";
+        QTest::newRow("interval counted in hundreds") << inOneUnit(Family::TimeInterval, {10, 29, 14, 58}, 269, "分")
+                                                      << boxes("429") << "1小时=60分";
+        QTest::newRow("yuan as 100 jiao") << inOneUnit(Family::MoneyConversion, {3, 5}, 35, "角") << boxes("305") << "1元=10角";
+        QTest::newRow("jiao over 10 not carried")
+            << twoUnits(Family::MoneyArithmetic, {3, 5, 2, 8}, u'+', 63, 10, {"元", "角"}) << boxes("5", "13") << "1元=10角";
+
+        const Question fractionSum = fraction(Family::FractionAddition, {Rational(1, 2), Rational(1, 3)}, Rational(5, 6));
+        QTest::newRow("fractions: numerators and denominators added") << fractionSum << boxes("2", "5") << "通分";
+        QTest::newRow("fractions: a slip") << fractionSum << boxes("5", "7") << "";
+        QTest::newRow("fractions of one denominator: denominators added")
+            << fraction(Family::FractionAddition, {Rational(1, 5), Rational(2, 5)}, Rational(3, 5)) << boxes("3", "10") << "通分";
+        QTest::newRow("fraction division without the reciprocal")
+            << fraction(Family::FractionDivision, {Rational(1, 2), Rational(1, 3)}, Rational(3, 2)) << boxes("1", "6") << "倒数";
+
+        const Question divisor = wholeArithmetic(Family::GreatestCommonDivisor, 4, 6, 2);
+        QTest::newRow("greatest common divisor answered with the multiple") << divisor << boxes("12") << "最大公因数";
+        QTest::newRow("greatest common divisor: a slip") << divisor << boxes("3") << "";
+        const Question multiple = wholeArithmetic(Family::LeastCommonMultiple, 4, 6, 12);
+        QTest::newRow("least common multiple answered with the divisor") << multiple << boxes("2") << "最小公倍数";
+        QTest::newRow("least common multiple answered with the product") << multiple << boxes("24") << "最小公倍数";
+
+        QTest::newRow("reading: a zero left out") << words(Family::ReadingNumbers, "三万零五百") << boxes("三万五百") << "零";
+        QTest::newRow("reading: a zero too many") << words(Family::ReadingNumbers, "三万五千") << boxes("三万五千零") << "零";
+        QTest::newRow("reading: another number") << words(Family::ReadingNumbers, "三万零五百") << boxes("三万零六百") << "";
+        QTest::newRow("writing: a zero left out") << words(Family::WritingNumbers, "30500") << boxes("3500") << "零";
+        QTest::newRow("writing: a zero too many") << words(Family::WritingNumbers, "30500") << boxes("300500") << "零";
+
+        const Question equation = asking(Family::Equation, AnswerKind::Equation, {4, 71}, 67, {"67"});
+        QTest::newRow("equation: the inverse the wrong way") << equation << boxes("75") << "等式";
+        QTest::newRow("equation: a slip") << equation << boxes("68") << "";
+    }
+    void causes()
+    {
+        QFETCH(Question, question);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, keyWord);
+        const Verdict verdict = judge(question, typed);
+        QVERIFY(!verdict.right);
+        if (keyWord.isEmpty())
+            QVERIFY2(verdict.cause.isEmpty(), qPrintable(verdict.cause));
+        else
+            QVERIFY2(verdict.cause.contains(keyWord), qPrintable(verdict.cause));
+    }
+
+    // A right answer never gets a cause, whatever family it belongs to.
+    void rightAnswersHaveNoCause()
+    {
+        for (const Question& question :
+             {wholeArithmetic(Family::WholeAddition, 47, 38, 85), wholeArithmetic(Family::WholeMultiplication, 7, 8, 56),
+              twoUnits(Family::TimeArithmetic, {2, 50, 1, 30}, u'+', 260, 60, {"小时", "分"})}) {
+            const Verdict verdict = judge(question, question.keys);
+            QVERIFY(verdict.right);
+            QVERIFY(verdict.cause.isEmpty());
+        }
+    }
+
+    // A stored question reads back as the same question.
+    void questionsAsStoredValues()
+    {
+        Question question = twoUnits(Family::TimeArithmetic, {2, 50, 1, 30}, u'+', 260, 60, {"小时", "分"});
+        question.pieces = QStringList{"2小时50分 + 1小时30分 =（", "）小时（", "）分"};
+        question.text = "2小时50分 + 1小时30分 =（ ）小时（ ）分";
+        question.operands.push_back(Rational(-7, 4));
+        const QString stored = question.toJsonText();
+        QCOMPARE(Question::fromJsonText(stored), std::optional<Question>(question));
+        QCOMPARE(Question::fromJsonText(stored)->toJsonText(), stored);
+        QVERIFY(!Question::fromJsonText(QStringLiteral("{\"family\":\"nonsense\"}")));
+        QVERIFY(!Question::fromJsonText(QStringLiteral("not json")));
+        QVERIFY(!Question::fromJsonText(QStringLiteral("{\"family\":\"other\",\"kind\":\"whole\",\"result\":\"1/0\"}")));
+    }
+
+    void exactNumbers_data()
+    {
+        QTest::addColumn<QString>("numeral");
+        QTest::addColumn<QString>("shortest"); // empty: not a plain numeral
+        QTest::newRow("whole") << "12" << "12";
+        QTest::newRow("trailing zeros") << "3.50" << "3.5";
+        QTest::newRow("negative") << "-0.25" << "-0.25";
+        QTest::newRow("zero") << "0.0" << "0";
+        QTest::newRow("leading zero") << "03" << "";
+        QTest::newRow("no whole part") << ".5" << "";
+        QTest::newRow("exponent") << "1e3" << "";
+        QTest::newRow("too many digits") << "12345678901234567890" << "";
+    }
+    void exactNumbers()
+    {
+        QFETCH(QString, numeral);
+        QFETCH(QString, shortest);
+        const std::optional<Rational> number = Rational::fromDecimalText(numeral);
+        QCOMPARE(number.has_value(), !shortest.isEmpty());
+        if (number)
+            QCOMPARE(number->decimalText(), shortest);
+        QCOMPARE(*Rational::fromDecimalText("0.1") + *Rational::fromDecimalText("0.2"), *Rational::fromDecimalText("0.3"));
+        QCOMPARE(Rational(1, 3).decimalText(), QString());
     }
 };
 

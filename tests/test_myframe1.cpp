@@ -58,7 +58,7 @@ using Numbers = std::vector<long long>;
 // rules of the exercise types, not from the generator.
 struct Rule {
     int page;
-    QString shape; // the question, with # for each number (written with its leading blank)
+    QString shape; // the question, with # for each number
     std::vector<std::pair<int, int>> ranges; // each number's least and greatest value
     std::function<std::optional<Keys>(const Numbers&)> keys; // nothing: the numbers break the rule
     QStringList units; // Label6 on page 2; Label9(i) and Label9(i + 10) on page 3
@@ -82,9 +82,16 @@ std::optional<Keys> atLeast(long long least, long long total, int per)
     return total >= least ? std::optional(split(total, per)) : std::nullopt;
 }
 
-long long roundedHalfUp(long long dividend, long long divisor)
+// A division that must come out in whole minutes or jiao, taken apart into the two boxes.
+std::optional<Keys> exactQuotient(long long dividend, long long divisor, int per)
 {
-    return static_cast<long long>(std::floor(double(dividend) / double(divisor) + 0.5));
+    const std::optional<Keys> quotient = whole(dividend, divisor);
+    return quotient ? std::optional(split(quotient->first, per)) : std::nullopt;
+}
+
+std::optional<Keys> minutesBetween(long long start, long long end)
+{
+    return end > start ? std::optional(Keys{end - start}) : std::nullopt;
 }
 
 const std::map<QString, Rule>& rules()
@@ -93,48 +100,48 @@ const std::map<QString, Rule>& rules()
     const QStringList hoursMinutes{"）小时（", "）分"}, minutesSeconds{"）分（", "）秒"}, money{"）元（", "）角"};
     static const std::map<QString, Rule> all{
         {"时转分（简单）", {2, "#小时#分=（", {{1, 9}, {1, 40}}, [](const Numbers& n) { return Keys{n[0] * 60 + n[1]}; }, minutes, 100}},
-        {"时转分（较难）", {2, "#小时#分=（", {{12, 100}, {1, 60}}, [](const Numbers& n) { return Keys{n[0] * 60 + n[1]}; }, minutes, 100}},
-        {"时转秒（简单）", {2, "#小时#分#秒=（", {{1, 12}, {1, 60}, {1, 60}},
+        {"时转分（较难）", {2, "#小时#分=（", {{12, 100}, {1, 59}}, [](const Numbers& n) { return Keys{n[0] * 60 + n[1]}; }, minutes, 100}},
+        {"时转秒（简单）", {2, "#小时#分#秒=（", {{1, 12}, {1, 59}, {1, 59}},
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
-        {"时转秒（较难）", {2, "#小时#分#秒=（", {{24, 100}, {1, 60}, {1, 60}},
+        {"时转秒（较难）", {2, "#小时#分#秒=（", {{24, 100}, {1, 59}, {1, 59}},
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
-        {"时间间隔（简单）", {2, "#小时#分 到 #小时#分=（", {{1, 12}, {0, 30}, {13, 24}, {40, 60}},
-                               [](const Numbers& n) { return Keys{(n[2] - n[0]) * 60 + n[3] - n[1]}; }, minutes, 100}},
-        {"时间间隔（中等）", {2, "#小时#分 到 #小时#分=（", {{1, 12}, {40, 60}, {13, 50}, {0, 30}},
-                               [](const Numbers& n) { return Keys{(n[2] - n[0]) * 60 + n[3] - n[1]}; }, minutes, 100}},
-        {"时间间隔（较难）", {2, "#小时#分 到 第二天的#小时#分=（", {{12, 23}, {40, 60}, {1, 12}, {0, 30}},
-                               [](const Numbers& n) { return Keys{(24 - n[0]) * 60 - n[1] + n[2] * 60 + n[3]}; }, minutes, 100}},
-        {"时间计算（除2）", {2, "#小时#分÷#小时#分 =（", {{13, 125}, {0, 60}, {1, 12}, {0, 50}},
+        {"时间间隔（简单）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 17}, {0, 30}, {6, 17}, {40, 59}},
+                               [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
+        {"时间间隔（中等）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 11}, {40, 59}, {12, 21}, {0, 30}},
+                               [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
+        {"时间间隔（较难）", {2, "从 #时#分 到 第二天 #时#分，经过了（", {{12, 23}, {40, 59}, {1, 12}, {0, 30}},
+                               [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], 24 * 60 + n[2] * 60 + n[3]); }, minutes, 100}},
+        {"时间计算（除2）", {2, "#小时#分是#小时#分的（", {{13, 125}, {0, 59}, {1, 12}, {0, 50}},
                               [](const Numbers& n) { return whole(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, times, 0}},
-        {"人民币（元转角）", {2, "#元#角 =（", {{1, 15}, {0, 9}}, [](const Numbers& n) { return Keys{n[0] * 10 + n[1]}; }, {"）角"}, 0}},
-        {"人民币（除法2）", {2, "#元#角÷#元#角 =（", {{1, 200}, {1, 9}, {1, 15}, {1, 9}},
+        {"人民币（元转角）", {2, "#元#角=（", {{1, 15}, {0, 9}}, [](const Numbers& n) { return Keys{n[0] * 10 + n[1]}; }, {"）角"}, 0}},
+        {"人民币（除法2）", {2, "#元#角是#元#角的（", {{1, 200}, {1, 9}, {1, 15}, {1, 9}},
                               [](const Numbers& n) { return whole(n[0] * 10 + n[1], n[2] * 10 + n[3]); }, times, 0}},
 
         {"分转时（简单）", {3, "#分=（", {{100, 1000}}, [](const Numbers& n) { return split(n[0], 60); }, hoursMinutes}},
         {"分转时（较难）", {3, "#分=（", {{2000, 10000}}, [](const Numbers& n) { return split(n[0], 60); }, hoursMinutes}},
         {"秒转分（简单）", {3, "#秒=（", {{100, 1000}}, [](const Numbers& n) { return split(n[0], 60); }, minutesSeconds}},
         {"秒转分（较难）", {3, "#秒=（", {{1000, 10898}}, [](const Numbers& n) { return split(n[0], 60); }, minutesSeconds}},
-        {"时间计算（加）", {3, "#小时#分+#小时#分 （", {{1, 15}, {40, 60}, {1, 15}, {0, 28}},
+        {"时间计算（加）", {3, "#小时#分 + #小时#分 =（", {{1, 15}, {40, 59}, {1, 15}, {0, 28}},
                              [](const Numbers& n) {
                                  const long long m = n[1] + n[3];
                                  return m >= 60 ? Keys{n[0] + n[2] + 1, m - 60} : Keys{n[0] + n[2], m};
                              },
                              hoursMinutes}},
-        {"时间计算（减）", {3, "#小时#分-#小时#分 （", {{1, 50}, {0, 60}, {1, 25}, {0, 60}},
+        {"时间计算（减）", {3, "#小时#分 - #小时#分 =（", {{1, 50}, {0, 59}, {1, 25}, {0, 59}},
                              [](const Numbers& n) { return atLeast(0, (n[0] - n[2]) * 60 + n[1] - n[3], 60); }, hoursMinutes}},
-        {"时间计算（乘）", {3, "#小时#分×# （", {{1, 18}, {0, 60}, {1, 15}},
+        {"时间计算（乘）", {3, "#小时#分 × # =（", {{1, 18}, {0, 59}, {1, 15}},
                              [](const Numbers& n) { return split((n[0] * 60 + n[1]) * n[2], 60); }, hoursMinutes}},
-        {"时间计算（除1）", {3, "#小时#分÷# （", {{17, 250}, {0, 60}, {1, 16}},
-                              [](const Numbers& n) { return split(roundedHalfUp(n[0] * 60 + n[1], n[2]), 60); }, hoursMinutes}},
+        {"时间计算（除1）", {3, "#小时#分 ÷ # =（", {{17, 250}, {0, 59}, {2, 16}},
+                              [](const Numbers& n) { return exactQuotient(n[0] * 60 + n[1], n[2], 60); }, hoursMinutes}},
         {"人民币（角转元）", {3, "#角=（", {{10, 150}}, [](const Numbers& n) { return split(n[0], 10); }, money}},
-        {"人民币（加法）", {3, "#元#角+#元#角=（", {{1, 15}, {1, 9}, {1, 15}, {1, 9}},
+        {"人民币（加法）", {3, "#元#角 + #元#角 =（", {{1, 15}, {1, 9}, {1, 15}, {1, 9}},
                              [](const Numbers& n) { return split(n[0] * 10 + n[1] + n[2] * 10 + n[3], 10); }, money}},
-        {"人民币（减法）", {3, "#元 - #元#角=（", {{5, 100}, {1, 99}, {1, 9}},
+        {"人民币（减法）", {3, "#元 - #元#角 =（", {{5, 100}, {1, 99}, {1, 9}},
                              [](const Numbers& n) { return atLeast(1, n[0] * 10 - n[1] * 10 - n[2], 10); }, money}},
-        {"人民币（乘法）", {3, "#元#角×#=（", {{1, 15}, {1, 9}, {1, 13}},
+        {"人民币（乘法）", {3, "#元#角 × # =（", {{1, 15}, {1, 9}, {1, 13}},
                              [](const Numbers& n) { return split((n[0] * 10 + n[1]) * n[2], 10); }, money}},
-        {"人民币（除法1）", {3, "#元#角÷#=（", {{15, 200}, {1, 9}, {1, 13}},
-                              [](const Numbers& n) { return split(roundedHalfUp(n[0] * 10 + n[1], n[2]), 10); }, money}},
+        {"人民币（除法1）", {3, "#元#角 ÷ # =（", {{15, 200}, {1, 9}, {2, 13}},
+                              [](const Numbers& n) { return exactQuotient(n[0] * 10 + n[1], n[2], 10); }, money}},
     };
     return all;
 }
@@ -143,7 +150,7 @@ const std::map<QString, Rule>& rules()
 std::optional<Numbers> numbersIn(const QString& question, const QString& shape)
 {
     QString pattern = QRegularExpression::escape(shape);
-    pattern.replace(QStringLiteral("\\#"), QStringLiteral(" (\\d+)"));
+    pattern.replace(QStringLiteral("\\#"), QStringLiteral("(\\d+)"));
     const QRegularExpressionMatch match = QRegularExpression(u'^' + pattern + u'$').match(question);
     if (!match.hasMatch())
         return std::nullopt;
@@ -166,6 +173,18 @@ QStringList tabTwoTypes()
     return ExerciseCatalogue::tab(2).exerciseTypes();
 }
 
+// How many of a smaller unit make one of the larger unit written before it:
+// 60 minutes to the hour, 10 jiao to the yuan; 0 for a unit never the smaller.
+int baseOf(const QString& smallerUnit)
+{
+    if (smallerUnit == u"分" || smallerUnit == u"秒")
+        return 60;
+    return smallerUnit == u"角" ? 10 : 0;
+}
+
+// How the two times of an interval question lie in the day.
+enum class Span { WithinHalfDay, AcrossNoon, AcrossMidnight };
+
 int pageOf(const QString& type)
 {
     const auto rule = rules().find(type);
@@ -173,6 +192,17 @@ int pageOf(const QString& type)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Span)
+
+// Where the longest of a page's question labels ends.
+int rightmostEdge(const std::vector<Label>& questions)
+{
+    int edge = 0;
+    for (const Label& question : questions)
+        edge = std::max(edge, question.rect.left + question.rect.width);
+    return edge;
+}
 
 class Myframe1Test : public QObject {
     Q_OBJECT
@@ -193,10 +223,9 @@ private slots:
             << "看表读时间（上午）" << Values{yielding(5, 10), yielding(29, 58)} << QPointF(0, 65) << QPointF(-10.353, 38.637);
         QTest::newRow("9:45") << "看表读时间（上午）" << Values{yielding(8, 10), yielding(44, 58)} << QPointF(-65, 0)
                               << QPointF(-36.955, -15.307);
-        // 12 o'clock sharp is never drawn; five past shows the 12 of the 24-hour clock.
-        QTest::newRow("12:05") << "看表读时间（下午）" << Values{yielding(0, 11), yielding(4, 58)} << QPointF(32.5, -56.292)
-                               << QPointF(1.745, -39.962);
-        QTest::newRow("15:45 points like 3:45") << "看表读时间（下午）" << Values{yielding(3, 11), yielding(44, 58)}
+        QTest::newRow("13:05 points like 1:05") << "看表读时间（下午）" << Values{yielding(0, 11), yielding(4, 58)}
+                                                << QPointF(32.5, -56.292) << QPointF(21.492, -33.736);
+        QTest::newRow("15:45 points like 3:45") << "看表读时间（下午）" << Values{yielding(2, 11), yielding(44, 58)}
                                                 << QPointF(-65, 0) << QPointF(36.955, 15.307);
     }
     void clockHands()
@@ -240,11 +269,12 @@ private slots:
             << "看表读时间（上午）"
             << Values{yielding(0, 10), yielding(1, 58), yielding(0, 58), yielding(1, 58), yielding(2, 10), yielding(9, 58)}
             << QStringList{"1:00", "3:10"} << QStringList{"1：00", "3：10"};
+        // From 13 to 23: a face at 12 would show noon, not an afternoon.
         QTest::newRow("afternoon, 24-hour hours") << "看表读时间（下午）" << Values{yielding(10, 11), yielding(54, 58), yielding(0, 11), yielding(4, 58)}
-                                                  << QStringList{"22:55", "12:05"} << QStringList{"22：55", "12：05"};
+                                                  << QStringList{"23:55", "13:05"} << QStringList{"23：55", "13：05"};
         // The afternoon redraws from 1..58 again: 0 never comes.
         QTest::newRow("afternoon, redraws until a multiple of 5")
-            << "看表读时间（下午）" << Values{yielding(3, 11), yielding(0, 58), yielding(56, 58), yielding(19, 58), yielding(1, 11), yielding(9, 58)}
+            << "看表读时间（下午）" << Values{yielding(2, 11), yielding(0, 58), yielding(56, 58), yielding(19, 58), yielding(0, 11), yielding(9, 58)}
             << QStringList{"15:20", "13:10"} << QStringList{"15：20", "13：10"};
     }
     void clockKeys()
@@ -275,70 +305,79 @@ private slots:
         QTest::addColumn<QStringList>("keys"); // "205" on page 2, "2 0" on page 3
         auto v = yielding;
 
-        QTest::newRow("时转分（较难） 100 hours and 60 minutes")
-            << "时转分（较难）" << Values{v(88, 89), v(59, 60), v(0, 89), v(0, 60)}
-            << QStringList{" 100小时 60分=（", " 12小时 1分=（"} << QStringList{"6060", "721"};
-        QTest::newRow("时转秒（简单） 60 minutes and 60 seconds")
-            << "时转秒（简单）" << Values{v(0, 12), v(59, 60), v(59, 60), v(11, 12), v(0, 60), v(0, 60)}
-            << QStringList{" 1小时 60分 60秒=（", " 12小时 1分 1秒=（"} << QStringList{"7260", "43261"};
-        QTest::newRow("时间间隔（简单）, two blanks after 到")
-            << "时间间隔（简单）" << Values{v(0, 12), v(0, 31), v(0, 12), v(0, 21), v(11, 12), v(30, 31), v(11, 12), v(20, 21)}
-            << QStringList{" 1小时 0分 到  13小时 40分=（", " 12小时 30分 到  24小时 60分=（"} << QStringList{"760", "750"};
-        QTest::newRow("时间间隔（中等） reaches 0 and a second day")
-            << "时间间隔（中等）" << Values{v(11, 12), v(20, 21), v(0, 38), v(0, 31), v(0, 12), v(0, 21), v(37, 38), v(30, 31)}
-            << QStringList{" 12小时 60分 到  13小时 0分=（", " 1小时 40分 到  50小时 30分=（"} << QStringList{"0", "2930"};
-        QTest::newRow("时间间隔（较难） from 23:60, nothing left of the first day")
-            << "时间间隔（较难）" << Values{v(11, 12), v(20, 21), v(0, 12), v(5, 31), v(0, 12), v(0, 21), v(11, 12), v(30, 31)}
-            << QStringList{" 23小时 60分 到 第二天的 1小时 5分=（", " 12小时 40分 到 第二天的 12小时 30分=（"}
-            << QStringList{"65", "1430"};
+        QTest::newRow("时转分（较难） 100 hours and 59 minutes")
+            << "时转分（较难）" << Values{v(88, 89), v(58, 59), v(0, 89), v(0, 59)}
+            << QStringList{"100小时59分=（", "12小时1分=（"} << QStringList{"6059", "721"};
+        QTest::newRow("时转秒（简单） 59 minutes and 59 seconds")
+            << "时转秒（简单）" << Values{v(0, 12), v(58, 59), v(58, 59), v(11, 12), v(0, 59), v(0, 59)}
+            << QStringList{"1小时59分59秒=（", "12小时1分1秒=（"} << QStringList{"7199", "43261"};
+        // 11时 and 12时 lie in two halves of the day, 17时 to 13时 runs backwards:
+        // all four are drawn again.
+        QTest::newRow("时间间隔（简单） keeps both times in one half-day")
+            << "时间间隔（简单）"
+            << Values{v(5, 12), v(30, 31), v(6, 12), v(0, 20), v(0, 12), v(0, 31), v(5, 12), v(19, 20),
+                      v(11, 12), v(0, 31), v(7, 12), v(0, 20), v(6, 12), v(30, 31), v(11, 12), v(0, 20)}
+            << QStringList{"从 6时0分 到 11时59分，经过了（", "从 12时30分 到 17时40分，经过了（"} << QStringList{"359", "310"};
+        QTest::newRow("时间间隔（简单） within one hour")
+            << "时间间隔（简单）" << Values{v(2, 12), v(30, 31), v(2, 12), v(0, 20)}
+            << QStringList{"从 8时30分 到 8时40分，经过了（"} << QStringList{"10"};
+        QTest::newRow("时间间隔（中等） borrows an hour across noon")
+            << "时间间隔（中等）" << Values{v(5, 6), v(19, 20), v(0, 10), v(0, 31), v(0, 6), v(0, 20), v(9, 10), v(30, 31)}
+            << QStringList{"从 11时59分 到 12时0分，经过了（", "从 6时40分 到 21时30分，经过了（"} << QStringList{"1", "890"};
+        QTest::newRow("时间间隔（较难） from a minute before midnight")
+            << "时间间隔（较难）" << Values{v(11, 12), v(19, 20), v(0, 12), v(5, 31), v(0, 12), v(0, 20), v(11, 12), v(30, 31)}
+            << QStringList{"从 23时59分 到 第二天 1时5分，经过了（", "从 12时40分 到 第二天 12时30分，经过了（"}
+            << QStringList{"66", "1430"};
         // 13:01 ÷ 1:00 is not whole; 13:00 ÷ 6:30 is.
         QTest::newRow("时间计算（除2） draws all four again")
             << "时间计算（除2）"
-            << Values{v(0, 113), v(1, 61), v(0, 12), v(0, 51), v(0, 113), v(0, 61), v(5, 12), v(30, 51), v(107, 113), v(0, 61), v(0, 12), v(0, 51)}
-            << QStringList{" 13小时 0分÷ 6小时 30分 =（", " 120小时 0分÷ 1小时 0分 =（"} << QStringList{"2", "120"};
+            << Values{v(0, 113), v(1, 60), v(0, 12), v(0, 51), v(0, 113), v(0, 60), v(5, 12), v(30, 51), v(107, 113), v(0, 60), v(0, 12), v(0, 51)}
+            << QStringList{"13小时0分是6小时30分的（", "120小时0分是1小时0分的（"} << QStringList{"2", "120"};
         QTest::newRow("人民币（元转角） with 0 角")
             << "人民币（元转角）" << Values{v(2, 15), v(0, 10), v(14, 15), v(9, 10)}
-            << QStringList{" 3元 0角 =（", " 15元 9角 =（"} << QStringList{"30", "159"};
+            << QStringList{"3元0角=（", "15元9角=（"} << QStringList{"30", "159"};
         // 9元7角 ÷ 1元2角 is not whole; 9元6角 ÷ 1元2角 is 8 times.
         QTest::newRow("人民币（除法2） draws all four again")
             << "人民币（除法2）"
             << Values{v(8, 200), v(6, 9), v(0, 15), v(1, 9), v(8, 200), v(5, 9), v(0, 15), v(1, 9), v(0, 200), v(0, 9), v(0, 15), v(0, 9)}
-            << QStringList{" 9元 6角÷ 1元 2角 =（", " 1元 1角÷ 1元 1角 =（"} << QStringList{"8", "1"};
+            << QStringList{"9元6角是1元2角的（", "1元1角是1元1角的（"} << QStringList{"8", "1"};
 
         QTest::newRow("分转时（简单） 120 minutes are 2 hours 0 minutes")
-            << "分转时（简单）" << Values{v(20, 901), v(900, 901)} << QStringList{" 120分=（", " 1000分=（"}
+            << "分转时（简单）" << Values{v(20, 901), v(900, 901)} << QStringList{"120分=（", "1000分=（"}
             << QStringList{"2 0", "16 40"};
         QTest::newRow("秒转分（较难） reaches 10898")
-            << "秒转分（较难）" << Values{v(9898, 9899), v(0, 9899)} << QStringList{" 10898秒=（", " 1000秒=（"}
+            << "秒转分（较难）" << Values{v(9898, 9899), v(0, 9899)} << QStringList{"10898秒=（", "1000秒=（"}
             << QStringList{"181 38", "16 40"};
         QTest::newRow("时间计算（加） carries exactly one hour")
-            << "时间计算（加）" << Values{v(2, 15), v(0, 21), v(4, 15), v(20, 29), v(14, 15), v(20, 21), v(14, 15), v(28, 29)}
-            << QStringList{" 3小时 40分+ 5小时 20分 （", " 15小时 60分+ 15小时 28分 （"} << QStringList{"9 0", "31 28"};
+            << "时间计算（加）" << Values{v(2, 15), v(0, 20), v(4, 15), v(20, 29), v(14, 15), v(19, 20), v(14, 15), v(28, 29)}
+            << QStringList{"3小时40分 + 5小时20分 =（", "15小时59分 + 15小时28分 =（"} << QStringList{"9 0", "31 27"};
         // The first draw is shorter; the redraw's hours are drawn from 1..24 and 1..15.
         QTest::newRow("时间计算（减） redraws from narrower hours")
-            << "时间计算（减）" << Values{v(0, 50), v(0, 61), v(1, 25), v(0, 61), v(23, 24), v(0, 61), v(14, 15), v(60, 61),
-                                          v(4, 50), v(7, 61), v(4, 25), v(7, 61)}
-            << QStringList{" 24小时 0分- 15小时 60分 （", " 5小时 7分- 5小时 7分 （"} << QStringList{"8 0", "0 0"};
-        QTest::newRow("时间计算（乘）") << "时间计算（乘）" << Values{v(2, 18), v(45, 61), v(3, 15), v(17, 18), v(60, 61), v(14, 15)}
-                                       << QStringList{" 3小时 45分× 4 （", " 18小时 60分× 15 （"} << QStringList{"15 0", "285 0"};
-        // 1020 minutes ÷ 8 is 127.5: an exact half goes up, to 128.
-        QTest::newRow("时间计算（除1） rounds a half up")
-            << "时间计算（除1）" << Values{v(0, 234), v(0, 61), v(7, 16), v(0, 234), v(0, 61), v(15, 16)}
-            << QStringList{" 17小时 0分÷ 8 （", " 17小时 0分÷ 16 （"} << QStringList{"2 8", "1 4"};
+            << "时间计算（减）" << Values{v(0, 50), v(0, 60), v(1, 25), v(0, 60), v(23, 24), v(0, 60), v(14, 15), v(59, 60),
+                                          v(4, 50), v(7, 60), v(4, 25), v(7, 60)}
+            << QStringList{"24小时0分 - 15小时59分 =（", "5小时7分 - 5小时7分 =（"} << QStringList{"8 1", "0 0"};
+        QTest::newRow("时间计算（乘）") << "时间计算（乘）" << Values{v(2, 18), v(45, 60), v(3, 15), v(17, 18), v(59, 60), v(14, 15)}
+                                       << QStringList{"3小时45分 × 4 =（", "18小时59分 × 15 =（"} << QStringList{"15 0", "284 45"};
+        // The quotient is drawn first, in minutes, then the divisor; the question
+        // shows their product. 100分 × 2 is below 17 hours and is drawn again.
+        QTest::newRow("时间计算（除1） divides exactly")
+            << "时间计算（除1）" << Values{v(64, 878), v(6, 15), v(36, 878), v(0, 15), v(877, 878), v(14, 15), v(446, 878), v(0, 15)}
+            << QStringList{"17小时4分 ÷ 8 =（", "250小时56分 ÷ 16 =（", "17小时0分 ÷ 2 =（"} << QStringList{"2 8", "15 41", "8 30"};
         QTest::newRow("人民币（角转元） 100 and 10 jiao") << "人民币（角转元）" << Values{v(90, 141), v(0, 141)}
-                                                        << QStringList{" 100角=（", " 10角=（"} << QStringList{"10 0", "1 0"};
+                                                        << QStringList{"100角=（", "10角=（"} << QStringList{"10 0", "1 0"};
         QTest::newRow("人民币（加法） 9 角 + 1 角 carries a yuan")
             << "人民币（加法）" << Values{v(0, 15), v(8, 9), v(1, 15), v(0, 9), v(14, 15), v(8, 9), v(14, 15), v(8, 9)}
-            << QStringList{" 1元 9角+ 2元 1角=（", " 15元 9角+ 15元 9角=（"} << QStringList{"4 0", "31 8"};
+            << QStringList{"1元9角 + 2元1角 =（", "15元9角 + 15元9角 =（"} << QStringList{"4 0", "31 8"};
         QTest::newRow("人民币（减法） pays 5 yuan for 4 yuan 9 jiao")
             << "人民币（减法）" << Values{v(3, 4), v(8, 9), v(0, 4), v(0, 9)}
-            << QStringList{" 5元 -  4元 9角=（", " 5元 -  1元 1角=（"} << QStringList{"0 1", "3 9"};
+            << QStringList{"5元 - 4元9角 =（", "5元 - 1元1角 =（"} << QStringList{"0 1", "3 9"};
         QTest::newRow("人民币（乘法）") << "人民币（乘法）" << Values{v(14, 15), v(8, 9), v(12, 13), v(0, 15), v(0, 9), v(0, 13)}
-                                       << QStringList{" 15元 9角× 13=（", " 1元 1角× 1=（"} << QStringList{"206 7", "1 1"};
-        // 153 jiao ÷ 2 is 76.5, which is 77; 151 ÷ 2 is 75.5, which is 76.
-        QTest::newRow("人民币（除法1） rounds a half up")
-            << "人民币（除法1）" << Values{v(0, 186), v(2, 9), v(1, 13), v(0, 186), v(0, 9), v(1, 13)}
-            << QStringList{" 15元 3角÷ 2=（", " 15元 1角÷ 2=（"} << QStringList{"7 7", "7 6"};
+                                       << QStringList{"15元9角 × 13 =（", "1元1角 × 1 =（"} << QStringList{"206 7", "1 1"};
+        // Quotient in jiao first, then the divisor. 7元5角 × 2 is whole yuan and
+        // 1元2角 × 2 too small: both are drawn again.
+        QTest::newRow("人民币（除法1） divides exactly")
+            << "人民币（除法1）" << Values{v(64, 143), v(0, 12), v(63, 143), v(0, 12), v(0, 143), v(11, 12), v(0, 143), v(0, 12), v(142, 143), v(11, 12)}
+            << QStringList{"15元2角 ÷ 2 =（", "15元6角 ÷ 13 =（", "200元2角 ÷ 13 =（"} << QStringList{"7 6", "1 2", "15 4"};
     }
     void scriptedItems()
     {
@@ -371,10 +410,10 @@ private slots:
             values.insert(values.end(), {0.999f, 0.999f});
         tab.script->append(values);
         QVERIFY(tab.click(QStringLiteral("人民币（减法）")));
-        const QStringList questions{" 5元 -  4元 9角=（",  " 5元 -  4元 9角=（",  " 5元 -  4元 9角=（",
-                                    " 10元 -  9元 9角=（", " 10元 -  9元 9角=（", " 10元 -  9元 9角=（",
-                                    " 50元 -  49元 9角=（", " 50元 -  49元 9角=（", " 100元 -  99元 9角=（",
-                                    " 100元 -  99元 9角=（"};
+        const QStringList questions{"5元 - 4元9角 =（",   "5元 - 4元9角 =（",   "5元 - 4元9角 =（",
+                                    "10元 - 9元9角 =（",  "10元 - 9元9角 =（",  "10元 - 9元9角 =（",
+                                    "50元 - 49元9角 =（", "50元 - 49元9角 =（", "100元 - 99元9角 =（",
+                                    "100元 - 99元9角 =（"};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(tab.form().Label8[i].caption(), questions[i]);
             QCOMPARE(tab.form().state.mainKey[i], QStringLiteral("0"));
@@ -383,7 +422,7 @@ private slots:
         QCOMPARE(int(tab.script->remaining()), 0);
     }
 
-    // Every type of the tab over 30 seeded pages: each question has its type's
+    // Every type of the tab over 50 seeded pages: each question has its type's
     // shape and ranges, its keys are the answer worked out here, the row is laid
     // out as the page lays it, and typing the keys marks all ten right.
     void everyTypeKeysItsQuestions_data()
@@ -397,100 +436,187 @@ private slots:
     void everyTypeKeysItsQuestions()
     {
         QFETCH(QString, type);
-        TimeTab tab;
-        MainForm& form = tab.form();
-        form.setRandomSource(std::make_unique<SeededRandom>(qHash(type)));
-        for (int round = 0; round < 30; ++round) {
-            QVERIFY(tab.click(type));
-            const int page = pageOf(type);
-            QCOMPARE(form.seenPage(), page);
-            QCOMPARE(form.Frame1[page].caption, type);
-            for (int i = 0; i < 10; ++i) {
+        const int page = pageOf(type);
+        onSeededPages(
+            type,
+            [&](MainForm& form, int i) {
                 if (page == 1)
                     checkClockItem(form, type, i);
                 else
                     checkItem(form, rules().at(type), i);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-            typeKeysAndSubmit(form, page);
-            QVERIFY2(practicePage(form, page).summary->caption().contains(QStringLiteral(" 10道题")),
-                     qPrintable(practicePage(form, page).summary->caption()));
-        }
+            },
+            [&](MainForm& form) {
+                QCOMPARE(form.seenPage(), page);
+                QCOMPARE(form.Frame1[page].caption, type);
+                typeKeysAndSubmit(form, page);
+                QVERIFY2(practicePage(form, page).summary->caption().contains(QStringLiteral(" 10道题")),
+                         qPrintable(practicePage(form, page).summary->caption()));
+            });
     }
 
-    // Pages 2 and 3 are marked by the type named in the page caption. Each row
-    // is one item: its keys, what the pupil typed, and the mark it gets.
+    // In every quantity of two units the smaller unit is below its base: 0 to
+    // 59 minutes or seconds, 0 to 9 jiao, in the question and in the second box.
+    // A single quantity to convert (2000分=（) may be any size.
+    void smallerUnitBelowItsBase_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString& type : tabTwoTypes())
+            if (pageOf(type) != 1)
+                QTest::newRow(qPrintable(type)) << type;
+    }
+    void smallerUnitBelowItsBase()
+    {
+        QFETCH(QString, type);
+        const int page = pageOf(type);
+        static const QRegularExpression amount(QStringLiteral("(\\d+)(小时|时|分|秒|元|角)"));
+        onSeededPages(type, [&](MainForm& form, int i) {
+            const QString question = questionLabel(form, page, i).caption();
+            qsizetype endOfLargerUnit = -1;
+            QRegularExpressionMatchIterator amounts = amount.globalMatch(question);
+            while (amounts.hasNext()) {
+                const QRegularExpressionMatch part = amounts.next();
+                if (part.capturedStart() == endOfLargerUnit)
+                    QVERIFY2(part.captured(1).toInt() < baseOf(part.captured(2)), qPrintable(question));
+                endOfLargerUnit = part.capturedEnd();
+            }
+            if (page == 3) {
+                const QString smallerUnit = form.Label9[i + 10].caption().mid(1); // "）分": 分
+                QVERIFY2(form.state.secondKey[i].toInt() < baseOf(smallerUnit), qPrintable(question + u' ' + form.state.secondKey[i]));
+            }
+        });
+    }
+
+    // The interval questions name real times of day on the 24-hour clock, the
+    // second after the first or on the next day, and ask for the minutes between.
+    void intervalsAreTimesOfDay_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<Span>("span");
+        QTest::newRow("简单: one half-day, no hour borrowed") << "时间间隔（简单）" << Span::WithinHalfDay;
+        QTest::newRow("中等: across noon, an hour borrowed") << "时间间隔（中等）" << Span::AcrossNoon;
+        QTest::newRow("较难: across midnight") << "时间间隔（较难）" << Span::AcrossMidnight;
+    }
+    void intervalsAreTimesOfDay()
+    {
+        QFETCH(QString, type);
+        QFETCH(Span, span);
+        static const QRegularExpression interval(QStringLiteral("^从 (\\d+)时(\\d+)分 到 (第二天 )?(\\d+)时(\\d+)分，经过了（$"));
+        onSeededPages(type, [&](MainForm& form, int i) {
+            const QString question = form.Label5[i].caption();
+            const QRegularExpressionMatch match = interval.match(question);
+            QVERIFY2(match.hasMatch(), qPrintable(question));
+            const int h1 = match.captured(1).toInt(), m1 = match.captured(2).toInt();
+            const int h2 = match.captured(4).toInt(), m2 = match.captured(5).toInt();
+            const bool nextDay = !match.captured(3).isEmpty();
+            QVERIFY2(h1 <= 23 && h2 <= 23 && m1 <= 59 && m2 <= 59, qPrintable(question));
+            const int start = h1 * 60 + m1;
+            const int end = (nextDay ? 24 * 60 : 0) + h2 * 60 + m2;
+            QVERIFY2(end > start && end - start < 24 * 60, qPrintable(question));
+            QCOMPARE(form.state.mainKey[i], QString::number(end - start));
+            const bool morning1 = h1 < 12, morning2 = h2 < 12;
+            switch (span) {
+            case Span::WithinHalfDay:
+                QVERIFY2(!nextDay && morning1 == morning2 && m2 >= m1, qPrintable(question));
+                break;
+            case Span::AcrossNoon:
+                QVERIFY2(!nextDay && morning1 && !morning2 && m2 < m1, qPrintable(question));
+                break;
+            case Span::AcrossMidnight:
+                QVERIFY2(nextDay, qPrintable(question));
+                break;
+            }
+        });
+    }
+
+    // Every division comes out exactly, in whole minutes or jiao, or a whole
+    // number of times: the key times the divisor gives the dividend.
+    void divisionsComeOutExactly_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("per"); // smaller units to the larger
+        QTest::newRow("时间计算（除1）, by a number") << "时间计算（除1）" << 60;
+        QTest::newRow("人民币（除法1）, by a number") << "人民币（除法1）" << 10;
+        QTest::newRow("时间计算（除2）, by a duration") << "时间计算（除2）" << 60;
+        QTest::newRow("人民币（除法2）, by an amount") << "人民币（除法2）" << 10;
+    }
+    void divisionsComeOutExactly()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, per);
+        const Rule& rule = rules().at(type);
+        onSeededPages(type, [&](MainForm& form, int i) {
+            const QString question = questionLabel(form, rule.page, i).caption();
+            const std::optional<Numbers> n = numbersIn(question, rule.shape);
+            QVERIFY2(n, qPrintable(question));
+            const long long dividend = (*n)[0] * per + (*n)[1];
+            // Page 3 divides an amount by a number into an amount; page 2 asks how
+            // many times one amount holds another.
+            const bool byNumber = rule.page == 3;
+            const long long divisor = byNumber ? (*n)[2] : (*n)[2] * per + (*n)[3];
+            const long long key = byNumber ? form.state.mainKey[i].toLongLong() * per + form.state.secondKey[i].toLongLong()
+                                           : form.state.mainKey[i].toLongLong();
+            QVERIFY2(key * divisor == dividend, qPrintable(question + QStringLiteral(" keyed %1").arg(key)));
+        });
+    }
+
+    // Pages 2 and 3 mark each question in its own units. Each row is the
+    // first question of a seeded page: what the pupil typed (%1 and %2 stand
+    // for the keys of its boxes) and the mark it gets.
     void conversionMarks_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("mark");
-        QTest::newRow("时转秒 right") << "时转秒（简单）" << 2 << QStringList{"3725"} << QStringList{"3725"} << "） 秒 √";
-        QTest::newRow("时转秒 with its unit typed") << "时转秒（较难）" << 2 << QStringList{"3725"} << QStringList{"3725秒"}
-                                                  << "） 秒 × 正确答案是3725秒";
-        QTest::newRow("时转分 right") << "时转分（简单）" << 2 << QStringList{"205"} << QStringList{"205"} << "） 分 √";
-        QTest::newRow("时转分 wrong") << "时转分（较难）" << 2 << QStringList{"205"} << QStringList{"250"} << "） 分 × 正确答案是205分";
-        QTest::newRow("时间间隔 wrong") << "时间间隔（中等）" << 2 << QStringList{"0"} << QStringList{""} << "） 分 × 正确答案是0分";
-        QTest::newRow("时间计算（除2） right") << "时间计算（除2）" << 2 << QStringList{"2"} << QStringList{"2"} << "） 倍 √";
-        QTest::newRow("人民币（元转角） wrong") << "人民币（元转角）" << 2 << QStringList{"30"} << QStringList{"3"}
-                                             << "） 角 × 正确答案是30角";
-        QTest::newRow("人民币（除法2） wrong") << "人民币（除法2）" << 2 << QStringList{"8"} << QStringList{"8倍"}
-                                            << "） 倍 × 正确答案是8倍";
-        QTest::newRow("分数转小数 right") << "分数转小数（中等）" << 2 << QStringList{"0.25"} << QStringList{"0.25"} << ")  √";
-        QTest::newRow("分数转小数 wrong, no unit") << "分数转小数（较难）" << 2 << QStringList{"0.25"} << QStringList{".25"}
-                                                 << ")  × 正确答案是0.25";
+        QTest::newRow("时转秒 right") << "时转秒（简单）" << QStringList{"%1"} << "） 秒 √";
+        QTest::newRow("时转秒 with its unit typed") << "时转秒（较难）" << QStringList{"%1秒"} << "） 秒 × 正确答案是%1秒";
+        QTest::newRow("时转分 right") << "时转分（简单）" << QStringList{"%1"} << "） 分 √";
+        QTest::newRow("时转分 wrong") << "时转分（较难）" << QStringList{"%11"} << "） 分 × 正确答案是%1分";
+        QTest::newRow("时间间隔 empty") << "时间间隔（中等）" << QStringList{""} << "） 分 × 正确答案是%1分";
+        QTest::newRow("时间计算（除2） right") << "时间计算（除2）" << QStringList{"%1"} << "） 倍 √";
+        QTest::newRow("人民币（元转角） with a leading zero") << "人民币（元转角）" << QStringList{"0%1"} << "） 角 √";
+        QTest::newRow("人民币（除法2） with its unit typed") << "人民币（除法2）" << QStringList{"%1倍"} << "） 倍 × 正确答案是%1倍";
 
-        QTest::newRow("分转时 right") << "分转时（简单）" << 3 << QStringList{"2", "0"} << QStringList{"2", "0"} << " √";
-        QTest::newRow("分转时 an empty minute box, no blank after ×")
-            << "分转时（较难）" << 3 << QStringList{"2", "0"} << QStringList{"2", ""} << " ×正确答案是：2小时0分";
-        QTest::newRow("秒转分 wrong") << "秒转分（较难）" << 3 << QStringList{"181", "38"} << QStringList{"181", "39"}
-                                    << " × 正确答案是：181分38秒";
-        QTest::newRow("时间计算（加） wrong") << "时间计算（加）" << 3 << QStringList{"5", "45"} << QStringList{"4", "105"}
-                                           << " × 正确答案是：5小时45分";
-        QTest::newRow("时间计算（减） right") << "时间计算（减）" << 3 << QStringList{"0", "0"} << QStringList{"0", "0"} << " √";
-        QTest::newRow("时间计算（除1） wrong") << "时间计算（除1）" << 3 << QStringList{"2", "8"} << QStringList{"2", "7"}
-                                            << " × 正确答案是：2小时8分";
-        QTest::newRow("人民币（角转元） wrong") << "人民币（角转元）" << 3 << QStringList{"10", "0"} << QStringList{"10", "00"}
-                                             << " × 正确答案是：10元0角";
-        QTest::newRow("人民币（除法1） right") << "人民币（除法1）" << 3 << QStringList{"7", "7"} << QStringList{"7", "7"} << " √";
+        QTest::newRow("分转时 right") << "分转时（简单）" << QStringList{"%1", "%2"} << " √";
+        QTest::newRow("分转时 with leading zeros") << "分转时（简单）" << QStringList{"0%1", "0%2"} << " √";
+        QTest::newRow("分转时 an empty minute box") << "分转时（较难）" << QStringList{"%1", ""} << " × 正确答案是：%1小时%2分";
+        QTest::newRow("秒转分 wrong") << "秒转分（较难）" << QStringList{"%1", "%21"} << " × 正确答案是：%1分%2秒";
+        QTest::newRow("时间计算（加） the minutes over 60") << "时间计算（加）" << QStringList{"%1", "%260"} << " × 正确答案是：%1小时%2分";
+        QTest::newRow("人民币（除法1） right") << "人民币（除法1）" << QStringList{"%1", "%2"} << " √";
     }
     void conversionMarks()
     {
-        QFETCH(QString, caption);
-        QFETCH(int, page);
-        QFETCH(QStringList, keys);
+        QFETCH(QString, type);
         QFETCH(QStringList, typed);
         QFETCH(QString, mark);
         TimeTab tab;
         MainForm& form = tab.form();
-        form.openPage(page, caption);
-        form.state.mainKey[0] = keys[0];
+        form.setRandomSource(std::make_unique<SeededRandom>(21));
+        QVERIFY(tab.click(type));
+        const int page = form.seenPage();
         const PracticePage controls = practicePage(form, page);
-        controls.boxes[0][0].text = typed[0];
-        if (page == 3) {
-            form.state.secondKey[0] = keys[1];
-            controls.boxes[1][0].text = typed[1];
-            Command8_Click(form);
-        } else {
-            Command6_Click(form);
-        }
-        QCOMPARE(controls.marks[0].caption(), mark);
+        auto withKeys = [&](QString text) {
+            return text.replace(QStringLiteral("%1"), form.state.mainKey[0]).replace(QStringLiteral("%2"), form.state.secondKey[0]);
+        };
+        for (int box = 0; box < typed.size(); ++box)
+            controls.boxes[box][0].text = withKeys(typed[box]);
+        QVERIFY(tab.handIn(controls.submit == &form.Command6 ? QStringLiteral("Command6") : QStringLiteral("Command8")));
+        QVERIFY2(controls.marks[0].caption().startsWith(withKeys(mark)), qPrintable(controls.marks[0].caption()));
         QVERIFY(!controls.boxes[0][0].enabled);
     }
 
-    // Page 1 takes either colon; the correction shows the ":" key.
+    // Page 1 reads a time as a teacher writes it; the correction shows the ":" key.
     void clockMarks_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("mark");
         QTest::newRow("colon") << "7:05" << "               √";
         QTest::newRow("full-width colon") << "7：05" << "               √";
-        QTest::newRow("leading zero") << "07:05" << "×正确答案是7:05";
-        QTest::newRow("one-digit minute") << "7:5" << "×正确答案是7:05";
+        QTest::newRow("leading zero") << "07:05" << "               √";
+        QTest::newRow("hours and minutes") << "7时5分" << "               √";
+        QTest::newRow("点 without 分") << "7点05" << "               √";
+        QTest::newRow("one-digit minute after a colon") << "7:5" << "×正确答案是7:05";
         QTest::newRow("decimal point") << "7.05" << "×正确答案是7:05";
+        QTest::newRow("an evening time") << "19:05" << "×正确答案是7:05";
         QTest::newRow("empty") << "" << "×正确答案是7:05";
     }
     void clockMarks()
@@ -505,16 +631,34 @@ private slots:
         form.Text2[0].text = typed;
         for (int second = 0; second < 35; ++second)
             form.Timer1_Timer();
-        Command4_Click(form);
+        QVERIFY(tab.handIn(QStringLiteral("Command4")));
         QCOMPARE(form.Label3[0].caption(), mark);
         QCOMPARE(form.Label4.caption(),
                  mark.contains(u'√') ? QStringLiteral("您答对了 1道题，用时 35秒。") : QStringLiteral("您答对了 0道题，用时 35秒。"));
         QCOMPARE(form.Timer1.interval(), 0);
         QVERIFY(!form.Text2[0].enabled);
-        QVERIFY(form.Command4.enabled);
+        QVERIFY(!form.Command4.enabled);
     }
 
-    // The summaries of pages 2 and 3, and what their submits leave running.
+    // An afternoon face read on the 12-hour clock is wrong, and the mark says why.
+    void afternoonFacesAskForThe24HourClock()
+    {
+        TimeTab tab;
+        MainForm& form = tab.form();
+        form.setRandomSource(std::make_unique<SeededRandom>(2));
+        QVERIFY(tab.click(QStringLiteral("看表读时间（下午）")));
+        QCOMPARE(form.answerFormat[1].caption(), QStringLiteral("用24时计时法写，如 15:05 或 15时5分"));
+        QVERIFY(form.answerFormat[1].visible);
+        const QStringList key = form.state.mainKey[0].split(u':');
+        form.Text2[0].text = QString::number(key[0].toInt() - 12) + u':' + key[1];
+        form.Text2[1].text = QStringLiteral("下午") + QString::number(form.state.mainKey[1].section(u':', 0, 0).toInt() - 12)
+            + u'时' + QString::number(form.state.mainKey[1].section(u':', 1).toInt()) + u'分';
+        QVERIFY(tab.handIn(QStringLiteral("Command4")));
+        QVERIFY2(form.Label3[0].caption().contains(QStringLiteral("24时计时法")), qPrintable(form.Label3[0].caption()));
+        QCOMPARE(form.Label3[1].caption(), QStringLiteral("               √"));
+    }
+
+    // The summaries of pages 2 and 3; marking stops the clock.
     void conversionSummaries()
     {
         TimeTab tab;
@@ -525,8 +669,8 @@ private slots:
         for (int second = 0; second < 62; ++second)
             form.Timer1_Timer();
         Command6_Click(form);
-        QCOMPARE(form.Label7.caption(), QStringLiteral("您答对了 10道题，用时 62秒。"));
-        QCOMPARE(form.Timer1.interval(), 1000); // page 2 lets the clock run on
+        QCOMPARE(form.Label7.caption(), QStringLiteral("您答对了 10道题，用时 62秒。全部做对了，真棒！"));
+        QCOMPARE(form.Timer1.interval(), 0);
 
         QVERIFY(tab.click(QStringLiteral("秒转分（简单）")));
         typeKeys(form, 3);
@@ -556,33 +700,20 @@ private slots:
         tab.form().setRandomSource(std::make_unique<SeededRandom>(4));
         QVERIFY(tab.click(type));
         QVERIFY(tab.form().Picture16.visible);
-        Command8_Click(tab.form());
+        QVERIFY(tab.handIn(QStringLiteral("Command8")));
         QCOMPARE(tab.form().Picture16.visible, shown);
         // A new page brings it back, whether from the tree or from 出题.
         QVERIFY(tab.click(type));
         QVERIFY(tab.form().Picture16.visible);
     }
 
-    // The check flag marks a page-2 type no rule names; a type a rule names is
-    // marked by its own rule even with the flag up, each right answer once.
-    void checkFlagOnPageTwo()
+    // Page 2 marks a page by its own questions: a raised check flag, left
+    // from a page of another tab, changes nothing.
+    void pageTwoMarksByItsQuestions()
     {
         TimeTab tab;
         MainForm& form = tab.form();
-        form.openPage(2, QStringLiteral("连加连减（简单）"));
-        form.state.mainKey[0] = QStringLiteral("12");
-        form.Text3[0].text = QStringLiteral("12");
-        const QString unitLabel = form.Label6[0].caption();
-        Command6_Click(form);
-        QCOMPARE(form.Label6[0].caption(), unitLabel); // no rule, no flag: nothing is marked
-        QVERIFY(form.Text3[0].enabled);
-        QCOMPARE(form.Label7.caption(), QString());
-
         form.Label32.setCaption(QStringLiteral("1"));
-        Command6_Click(form);
-        QCOMPARE(form.Label6[0].caption(), QStringLiteral(")  √"));
-        QCOMPARE(form.Label6[1].caption(), QStringLiteral(")  × 正确答案是"));
-
         form.setRandomSource(std::make_unique<SeededRandom>(8));
         QVERIFY(tab.click(QStringLiteral("时转秒（较难）")));
         typeKeys(form, 2);
@@ -590,6 +721,11 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(form.Label6[i].caption(), QStringLiteral("） 秒 √"));
         QVERIFY(form.Label7.caption().startsWith(QStringLiteral("您答对了 10道题")));
+        // A page opened without questions has nothing to mark.
+        form.openPage(2, QStringLiteral("时转秒（较难）"));
+        form.state.questionsPage = -1;
+        Command6_Click(form);
+        QCOMPARE(form.Label7.caption(), QString());
     }
 
     // Through the driver, as the pupil plays: every leaf of the tab shows its
@@ -636,6 +772,28 @@ private slots:
     }
 
 private:
+    // Opens 50 seeded pages of a type, runs `onItem` on each of their items and
+    // then `onPage`; stops at the first failure.
+    void onSeededPages(const QString& type, const std::function<void(MainForm&, int)>& onItem,
+                       const std::function<void(MainForm&)>& onPage = {})
+    {
+        TimeTab tab;
+        MainForm& form = tab.form();
+        form.setRandomSource(std::make_unique<SeededRandom>(qHash(type)));
+        for (int round = 0; round < 50; ++round) {
+            QVERIFY(tab.click(type));
+            for (int i = 0; i < 10; ++i) {
+                onItem(form, i);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            if (onPage)
+                onPage(form);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     void checkItem(MainForm& form, const Rule& rule, int i)
     {
         const QString question = questionLabel(form, rule.page, i).caption();
@@ -647,9 +805,10 @@ private:
         const std::optional<Keys> keys = rule.keys(*numbers);
         QVERIFY2(keys, qPrintable(question + QStringLiteral(": breaks its type's rule")));
         QCOMPARE(form.state.mainKey[i], QString::number(keys->first));
+        // The boxes stand in one column behind the longest question of the page.
         if (rule.page == 2) {
             QCOMPARE(form.Label6[i].caption(), rule.units[0]);
-            QCOMPARE(form.Text3[i].rect.left, form.Label5[i].rect.left + form.Label5[i].rect.width + rule.gap);
+            QCOMPARE(form.Text3[i].rect.left, rightmostEdge(form.Label5) + rule.gap);
             QCOMPARE(form.Label6[i].rect.left, form.Text3[i].rect.left + form.Text3[i].rect.width + rule.gap);
             return;
         }
@@ -658,7 +817,8 @@ private:
         QCOMPARE(form.Label9[i + 10].caption(), rule.units[1]);
         const Rect* row[] = {&form.Label8[i].rect, &form.Text4[i].rect, &form.Label9[i].rect, &form.Text5[i].rect,
                              &form.Label9[i + 10].rect, &form.Label10[i].rect};
-        for (int k = 1; k < 6; ++k)
+        QCOMPARE(row[1]->left, rightmostEdge(form.Label8));
+        for (int k = 2; k < 6; ++k)
             QCOMPARE(row[k]->left, row[k - 1]->left + row[k - 1]->width);
     }
 
@@ -676,7 +836,7 @@ private:
         if (type == u"看表读时间（上午）")
             QVERIFY2(hour >= 1 && hour <= 10 && minute <= 55, qPrintable(key));
         else
-            QVERIFY2(hour >= 12 && hour <= 22 && minute >= 5 && minute <= 55, qPrintable(key));
+            QVERIFY2(hour >= 13 && hour <= 23 && minute >= 5 && minute <= 55, qPrintable(key));
         const Line& hourHand = form.Line1[i];
         const Line& minuteHand = form.Line2[i];
         QVERIFY(std::abs(std::hypot(minuteHand.x2, minuteHand.y2) - 65) < 0.001);

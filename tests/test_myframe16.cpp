@@ -494,10 +494,14 @@ private slots:
                     QCOMPARE(QString(bracketed).remove(u'(').remove(u')'), plain.chopped(4));
                     QVERIFY(form.state.mainKey[i] != form.state.mainKey[i - 1]);
                 }
-                // The row: question, box and closing bracket, side by side.
+                // The row: question, box and closing bracket; the boxes in one
+                // column behind the longest question.
                 QCOMPARE(form.Label5[i].rect.width, practice.metrics.widthTwips(question));
                 QCOMPARE(form.Label6[i].caption(), QStringLiteral(")"));
-                QCOMPARE(form.Text3[i].rect.left, form.Label5[i].rect.left + form.Label5[i].rect.width);
+                int column = 0;
+                for (const Label& label : form.Label5)
+                    column = std::max(column, label.rect.left + label.rect.width);
+                QCOMPARE(form.Text3[i].rect.left, column);
                 QCOMPARE(form.Label6[i].rect.left, form.Text3[i].rect.left + form.Text3[i].rect.width);
                 QVERIFY(form.Text3[i].text.isEmpty() && form.Text3[i].enabled);
                 // Marked wrong, the row is at its longest; it stays inside the page and clear of its picture.
@@ -526,7 +530,7 @@ private slots:
         form.Text3[0].text = QStringLiteral("12");
         for (int tick = 0; tick < 5; ++tick)
             form.Timer1_Timer();
-        Command6_Click(form);
+        QVERIFY(practice.handIn(QStringLiteral("Command6")));
         QVERIFY(!form.Label7.caption().isEmpty());
         const QString firstQuestion = form.Label5[0].caption();
         Command5_Click(form);
@@ -540,8 +544,8 @@ private slots:
         QVERIFY(form.Label5[0].caption() != firstQuestion);
     }
 
-    // The submit marks a flagged page with the plain marks, keeps the clock
-    // running and closes the boxes.
+    // The submit marks the page with the plain marks, stops the clock and
+    // closes the boxes.
     void theSubmitMarksWithThePlainMarks()
     {
         Practice practice;
@@ -554,14 +558,14 @@ private slots:
         form.Text3[8].text = form.state.mainKey[8] + QStringLiteral("0");
         for (int tick = 0; tick < 7; ++tick)
             form.Timer1_Timer();
-        Command6_Click(form);
+        QVERIFY(practice.handIn(QStringLiteral("Command6")));
         for (int i = 0; i < 8; ++i)
             QCOMPARE(form.Label6[i].caption(), QStringLiteral(")  √"));
         QCOMPARE(form.Label6[8].caption(), wrongMark + form.state.mainKey[8]);
         QCOMPARE(form.Label6[9].caption(), wrongMark + form.state.mainKey[9]);
         QCOMPARE(form.Label7.caption(), QStringLiteral("您答对了 8道题，用时 7秒。"));
         QVERIFY(!form.Text3[0].enabled);
-        QCOMPARE(form.Timer1.interval(), 1000);
+        QCOMPARE(form.Timer1.interval(), 0);
     }
 
     // The working-out that makes the keys: the school order, and no answer
@@ -635,7 +639,7 @@ private slots:
                 QVERIFY(wholeNumber.match(dump[QStringLiteral("mainKey")].toArray()[i].toString()).hasMatch());
                 QCOMPARE(caption(QStringLiteral("Label6(%1)").arg(i)), QStringLiteral(")  √"));
             }
-            QCOMPARE(caption(QStringLiteral("Label7")), QStringLiteral("您答对了 10道题，用时 3秒。"));
+            QCOMPARE(caption(QStringLiteral("Label7")), QStringLiteral("您答对了 10道题，用时 3秒。全部做对了，真棒！"));
         }
     }
 };

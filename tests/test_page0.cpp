@@ -39,7 +39,7 @@ private slots:
         form.Text1[7].text = QStringLiteral("5");
         form.Text1[8].text = form.Text1[9].text = QString();
         tick(form, 35);
-        QVERIFY(practice.model.click(QStringLiteral("Command2")));
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 7道题，用时 35秒。"));
         QCOMPARE(form.Label34[0].caption(), QStringLiteral(") √"));
         QCOMPARE(form.Label34[7].caption(), QStringLiteral(") × 正确答案是0"));
@@ -55,7 +55,7 @@ private slots:
         practice.model.form.setRandomSource(std::make_unique<SeededRandom>(12));
         QVERIFY(practice.click(QStringLiteral("两位数加两位数-较难")));
         tick(form, 12);
-        form.Command2_Click();
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(form.Label34[i].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey[i]);
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 0道题，用时 12秒。"));
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(practice.click(QStringLiteral("三位数加三位数")));
         const QString first = form.Label33[0].caption() + form.Label33[1].caption();
         tick(form, 20);
-        form.Command2_Click();
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QVERIFY(practice.model.click(QStringLiteral("Command1")));
         QCOMPARE(form.state.elapsedSeconds, std::int16_t(0));
         QVERIFY(form.Command2.enabled);
@@ -86,7 +86,7 @@ private slots:
         practice.model.form.setRandomSource(std::make_unique<SeededRandom>(4));
         QVERIFY(practice.click(QStringLiteral("10以内加法")));
         form.Text1[2].text = QStringLiteral("6");
-        form.Command2_Click();
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QVERIFY(practice.click(QStringLiteral("100以内加法")));
         QVERIFY(form.Command2.enabled);
         QCOMPARE(form.Label2.caption(), QString());
@@ -106,7 +106,99 @@ private slots:
             form.Text1[i].text = form.state.mainKey[i];
         tick(form, 3);
         form.Command2_Click();
-        QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 10道题，用时 3秒。"));
+        QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 10道题，用时 3秒。全部做对了，真棒！"));
+    }
+
+    // Empty boxes are not handed in by accident: the first press only says how
+    // many are left and asks for the first empty box; the second hands in.
+    void emptyBoxesWarnFirst()
+    {
+        Practice practice;
+        MainForm& form = practice.form();
+        workedExamplePage(practice);
+        std::vector<MainForm::MarkedPage> recorded;
+        form.pageMarked = [&](const MainForm::MarkedPage& page) { recorded.push_back(page); };
+        for (int i = 0; i < 7; ++i)
+            form.Text1[i].text = form.state.mainKey[i];
+        form.Command2_Click();
+        QCOMPARE(form.Label2.caption(), QStringLiteral("还有 3 题没做，再按一次“提交答案”就交卷。"));
+        QCOMPARE(form.focusRequest, &form.Text1[7]);
+        QVERIFY(form.Command2.enabled && form.Text1[7].enabled);
+        QCOMPARE(form.Label34[0].caption(), QStringLiteral(")"));
+        // Another answer typed: the next press counts again.
+        form.Text1[7].text = QStringLiteral("0");
+        form.Command2_Click();
+        QCOMPARE(form.Label2.caption(), QStringLiteral("还有 2 题没做，再按一次“提交答案”就交卷。"));
+        QCOMPARE(form.focusRequest, &form.Text1[8]);
+        QVERIFY(recorded.empty());
+        form.Command2_Click();
+        QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 8道题，用时 0秒。"));
+        QCOMPARE(form.Label34[9].caption(), QStringLiteral(") × 正确答案是0"));
+        QCOMPARE(recorded.size(), std::size_t(1));
+        QCOMPARE(recorded[0].right, 8);
+    }
+
+    // A marked page is finished: it cannot be marked again, however the pupil
+    // changes the boxes, and the record keeps what the screen shows.
+    void aMarkedPageIsClosed()
+    {
+        Practice practice;
+        MainForm& form = practice.form();
+        workedExamplePage(practice);
+        int recorded = 0;
+        form.pageMarked = [&](const MainForm::MarkedPage&) { ++recorded; };
+        form.Text1[0].text = QStringLiteral("1");
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
+        QVERIFY(!form.Command2.enabled);
+        QCOMPARE(form.Timer1.interval(), 0);
+        QCOMPARE(form.Text1[0].answerMark, AnswerMark::Wrong);
+        QCOMPARE(form.Text1[1].answerMark, AnswerMark::Wrong);
+        for (int i = 0; i < 10; ++i)
+            form.Text1[i].text = form.state.mainKey[i];
+        form.Command2_Click();
+        QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 0道题，用时 0秒。"));
+        QCOMPARE(recorded, 1);
+    }
+
+    // A page with no answer at all, handed in, is marked but never recorded.
+    void aBlankPageIsNotRecorded()
+    {
+        Practice practice;
+        MainForm& form = practice.form();
+        workedExamplePage(practice);
+        int recorded = 0;
+        form.pageMarked = [&](const MainForm::MarkedPage&) { ++recorded; };
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
+        QVERIFY(form.state.pageMarked);
+        QCOMPARE(recorded, 0);
+    }
+
+    // New questions while answers are typed: the first press keeps the page.
+    void typedAnswersWarnBeforeANewPage()
+    {
+        Practice practice;
+        MainForm& form = practice.form();
+        practice.model.form.setRandomSource(std::make_unique<SeededRandom>(6));
+        QVERIFY(practice.click(QStringLiteral("20以内加法")));
+        const QString question = form.Label33[0].caption();
+        form.Text1[0].text = QStringLiteral("12");
+        QVERIFY(practice.model.click(QStringLiteral("Command1")));
+        QCOMPARE(form.Label2.caption(), QStringLiteral("再按一次“出 题”就换一页新题，已写的答案不保留。"));
+        QCOMPARE(form.Label33[0].caption(), question);
+        QCOMPARE(form.Text1[0].text, QStringLiteral("12"));
+        // The same leaf clicked again is the same request.
+        QVERIFY(practice.click(QStringLiteral("20以内加法")));
+        QCOMPARE(form.Text1[0].text, QString());
+        QCOMPARE(form.Label2.caption(), QString());
+        // Without answers, and after marking, new questions come at once.
+        const QString second = form.Label33[0].caption() + form.Label33[1].caption();
+        QVERIFY(practice.model.click(QStringLiteral("Command1")));
+        QVERIFY(form.Label33[0].caption() + form.Label33[1].caption() != second);
+        form.Text1[0].text = QStringLiteral("3");
+        QVERIFY(practice.handIn(QStringLiteral("Command2")));
+        QVERIFY(practice.model.click(QStringLiteral("Command1")));
+        QVERIFY(!form.state.pageMarked);
+        QCOMPARE(form.Text1[0].text, QString());
     }
 };
 

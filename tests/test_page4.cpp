@@ -97,13 +97,14 @@ private slots:
         MainForm& form = practice.form();
         QCOMPARE(form.state.mainKey[0], key);
         form.Text6[0].text = typed;
-        QVERIFY(practice.model.click(QStringLiteral("Command10")));
+        QVERIFY(practice.handIn(QStringLiteral("Command10")));
         QCOMPARE(form.Label14[0].caption(), isRight ? right : wrongPrefix + key);
         QCOMPARE(form.Label13.caption(), QStringLiteral("用时 0秒,答对了 %1道题。").arg(isRight ? 1 : 0));
     }
 
-    // A round on page 4: the submit stops the clock, closes the boxes and sums
-    // up; it may be pressed again to the same effect; 出题 opens a new round.
+    // A round on page 4: the submit stops the clock, closes the boxes and its
+    // own button and sums up; pressed again, it changes nothing; 出题 opens a
+    // new round.
     void aRound()
     {
         Practice practice;
@@ -122,7 +123,7 @@ private slots:
         for (int pressed = 0; pressed < 2; ++pressed) {
             QCOMPARE(form.Label13.caption(), summary);
             QCOMPARE(form.Timer1.interval(), 0);
-            QVERIFY(form.Command10.enabled);
+            QVERIFY(!form.Command10.enabled);
             for (int i = 0; i < 10; ++i) {
                 QVERIFY(!form.Text6[i].enabled);
                 QCOMPARE(form.Label14[i].caption(), i == 2 || i == 6 ? wrongPrefix + form.state.mainKey[i] : right);
@@ -186,7 +187,7 @@ private slots:
         for (int t = 0; t < types.size(); ++t) {
             for (int i = 0; i < 10; ++i)
                 QCOMPARE(caption(answered.dumps[t], QStringLiteral("Label14(%1)").arg(i)), right);
-            QCOMPARE(caption(answered.dumps[t], QStringLiteral("Label13")), QStringLiteral("用时 0秒,答对了 10道题。"));
+            QCOMPARE(caption(answered.dumps[t], QStringLiteral("Label13")), QStringLiteral("用时 0秒,答对了 10道题。全部做对了，真棒！"));
         }
     }
 };

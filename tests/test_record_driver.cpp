@@ -54,10 +54,12 @@ private:
     QProcess driver;
 };
 
-// The lines that mark one page of 10以内加法, every answer left empty.
+// The lines that mark one page of 10以内加法: one answer typed, and the page
+// handed in with the second press.
 QStringList markAPage(int seed)
 {
-    return {command("seed", seed), command("click", "10以内加法"), command("press", "Command2")};
+    return {command("seed", seed), command("click", "10以内加法"), command("type", "Text1(0)", "0"),
+            command("press", "Command2"), command("press", "Command2")};
 }
 
 QStringList markPages(int count)

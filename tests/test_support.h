@@ -58,6 +58,17 @@ struct Practice {
         return true;
     }
 
+    // Presses a page's submit button as a pupil who means to hand the page in
+    // as it is: once more when the first press only warned of empty boxes.
+    bool handIn(const QString& submitButton)
+    {
+        if (!model.click(submitButton))
+            return false;
+        if (!model.form.state.pageMarked)
+            model.click(submitButton);
+        return true;
+    }
+
     // The texts of the selected tab's leaves under one category.
     QStringList leavesOf(const QString& categoryKey) const
     {

@@ -1,7 +1,9 @@
 // The window on the screen it is run on: CTest runs this on a desktop screen,
-// on a netbook's 1024x600 and on a 1920x1080 screen at double scale. The
-// window opens inside the screen, and every control of every page lies inside
-// its page and the window, its caption whole, as it opens and maximised.
+// on a netbook's 1024x600, on a small 800x500 and on a 1920x1080 screen at
+// double scale. The window opens inside the screen, and every control of every
+// page lies inside its page and the window, its caption whole, as it opens and
+// maximised. The form is never drawn smaller than can be read: on a screen
+// smaller than that, the window scrolls over it.
 
 #include "browser_host.h"
 #include "fraction_row_label.h"
@@ -12,12 +14,17 @@
 #include "window_test_support.h"
 
 #include <QFontInfo>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,27 +64,39 @@ bool captionFits(QWidget* widget)
     return true;
 }
 
-// Every control seen inside `container` lies inside the window and across
-// inside the container, and shows its caption whole. (The browser reaches a
-// pixel below its page, as the form places it.)
+QWidget* formOf(MainWindow& window)
+{
+    return window.findChild<QWidget*>(QStringLiteral("form"));
+}
+
+// Every control seen inside `container` lies inside the window, or the form
+// the window scrolls over, and across inside the container, and shows its
+// caption whole. (The browser reaches a pixel below its page, as the form places it.)
 void checkControlsOf(QWidget* container, MainWindow& window)
 {
+    const QRect reached = window.rect().united(QRect(formOf(window)->mapTo(&window, QPoint()), formOf(window)->size()));
     for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible())
             continue;
         const QRect inWindow(child->mapTo(&window, QPoint()), child->size());
-        QVERIFY2(window.rect().contains(inWindow), qPrintable(describe(child) + QStringLiteral(" outside the window")));
+        QVERIFY2(reached.contains(inWindow), qPrintable(describe(child) + QStringLiteral(" outside the window")));
         QVERIFY2(child->x() >= 0 && child->geometry().right() < container->width(),
                  qPrintable(describe(child) + QStringLiteral(" outside ") + describe(container)));
         QVERIFY2(captionFits(child), qPrintable(describe(child) + QStringLiteral(" cuts its caption")));
     }
 }
 
-// The form lies inside the window; the page in view and the window's own controls fit.
+// The form lies inside the window, or the window scrolls to each of its edges;
+// the page in view and the window's own controls fit.
 void checkWindowFits(MainWindow& window)
 {
-    QWidget* form = window.findChild<QWidget*>(QStringLiteral("form"));
-    QVERIFY(window.rect().contains(form->geometry()));
+    QWidget* form = formOf(window);
+    auto* scroller = window.findChild<QScrollArea*>();
+    const QSize view = scroller->viewport()->size();
+    QCOMPARE(scroller->horizontalScrollBar()->maximum(), std::max(0, form->width() - view.width()));
+    QCOMPARE(scroller->verticalScrollBar()->maximum(), std::max(0, form->height() - view.height()));
+    if (form->width() <= window.width() && form->height() <= window.height())
+        QVERIFY(window.rect().contains(QRect(form->mapTo(&window, QPoint()), form->size())));
     checkControlsOf(form, window);
     for (int page = 0; page < 12; ++page)
         if (QWidget* frame = window.widget(QStringLiteral("Frame1(%1)").arg(page)); frame->isVisible()) {
@@ -87,11 +106,29 @@ void checkWindowFits(MainWindow& window)
             checkControlsOf(frame, window);
         }
     auto* tabs = static_cast<QTabBar*>(window.widget(QStringLiteral("TabStrip1")));
+    // The smallest type of the form stays readable: 12 pixels high on the screen.
+    QVERIFY2(tabs->fontMetrics().height() * tabs->devicePixelRatioF() >= 12, qPrintable(QString::number(tabs->fontMetrics().height())));
     for (int tab = 0; tab < tabs->count(); ++tab) {
         QVERIFY2(tabs->rect().contains(tabs->tabRect(tab)), qPrintable(tabs->tabText(tab)));
         // A gap on either side of each caption.
         QVERIFY2(tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)) + 2 <= tabs->tabRect(tab).width(),
                  qPrintable(tabs->tabText(tab)));
+    }
+}
+
+// Each button of a dialog shows its words whole, the focus ring round them included.
+void checkButtonsOf(QWidget* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        button->setFocus();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        const QRect words = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= words.width()
+                     && button->fontMetrics().height() <= words.height(),
+                 qPrintable(describe(button)));
     }
 }
 
@@ -244,14 +281,61 @@ private slots:
         }
     }
 
+    void helpAndAboutShowTheirButtonsWhole_data()
+    {
+        QTest::addColumn<bool>("maximised"); // the window's zoom, which the dialogs' style sheet follows
+        QTest::newRow("as the window opens") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void helpAndAboutShowTheirButtonsWhole()
+    {
+        QFETCH(bool, maximised);
+        MainWindow window(buildDir());
+        openWindow(window);
+        if (maximised) {
+            window.showMaximized();
+            QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+        }
+        window.showHelp();
+        auto* help = window.findChild<QDialog*>(QStringLiteral("helpWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        checkButtonsOf(help);
+        QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("aboutButton")), Qt::LeftButton);
+        auto* about = help->findChild<QWidget*>(QStringLiteral("aboutBox"));
+        QVERIFY(about && QTest::qWaitForWindowExposed(about));
+        checkButtonsOf(about);
+    }
+
+    // Made as small as it goes, the window still draws the form large enough to
+    // read, and scrolls to the box or button that has the keys.
+    void asSmallAsItGoes()
+    {
+        MainWindow window(buildDir());
+        openWindow(window);
+        const QRect screen = availableScreen();
+        QVERIFY(window.minimumWidth() <= screen.width() && window.minimumHeight() <= screen.height());
+        window.resize(200, 150);
+        QTRY_COMPARE(window.size(), window.minimumSize());
+        clickNode(window, QStringLiteral("20以内加法"));
+        checkWindowFits(window);
+        auto* scroller = window.findChild<QScrollArea*>();
+        for (const char* name : {"Command2", "Text1(0)", "Text1(9)", "Command1"}) {
+            QWidget* control = window.widget(QString::fromLatin1(name));
+            control->setFocus();
+            const QRect inView(control->mapTo(scroller->viewport(), QPoint()), control->size());
+            QVERIFY2(scroller->viewport()->rect().contains(inView), name);
+        }
+    }
+
     void remembersItsSizeAndPlace()
     {
         QTemporaryDir folder;
         const QString settings = folder.filePath(QStringLiteral("window.conf"));
-        const QSize smaller = availableScreen().size() * 0.7;
+        QSize smaller;
         {
             MainWindow window(buildDir(), QString(), settings);
             openWindow(window);
+            smaller = (availableScreen().size() * 0.7).expandedTo(window.minimumSize());
             window.resize(smaller);
             QTRY_COMPARE(window.size(), smaller);
             window.close();

@@ -3,10 +3,9 @@
 #include "time_and_money.h"
 
 #include "main_form.h"
-#include "number_text.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -31,13 +30,10 @@ const ClockType clockTypes[] = {
     // A morning redraw runs from −1 to 56: −1 never passes the test, 0 does, so
     // a full hour comes only from a redraw.
     {"看表读时间（上午）", {10, 1},  {58, 1},  {58, -1}},
-    // Afternoon hours are read on the 24-hour clock, 12 to 22; never a full hour.
-    {"看表读时间（下午）", {11, 12}, {58, 1},  {58, 1}},
+    // Afternoon and evening hours, read on the 24-hour clock: 13 to 23, since a
+    // face at 12 shows noon, not an afternoon. Never a full hour.
+    {"看表读时间（下午）", {11, 13}, {58, 1},  {58, 1}},
 };
-
-// Hand lengths in face units: the face runs from −100 to 100 both ways.
-constexpr double hourHandLength = 40;
-constexpr double minuteHandLength = 65;
 
 struct Time {
     int hour;
@@ -54,21 +50,21 @@ Time drawTime(const ClockType& type, RandomSource& random)
     return {hour, minute};
 }
 
-// Sets a hand, starting at the centre, to point `degrees` clockwise from 12.
-// The face's y axis points down, so sin and cos of 180° − degrees give the end.
-// π is taken as 3.14159: the hands' ends move by far less than a pixel.
-void pointHand(Line& hand, double degrees, double length)
+// "7:05": the hour without a leading zero, the minute with two digits.
+QString timeText(Time time)
 {
-    const double angle = (180 - degrees) * 3.14159 / 180;
-    hand.x2 = std::sin(angle) * length;
-    hand.y2 = std::cos(angle) * length;
+    return QStringLiteral("%1:%2").arg(time.hour).arg(time.minute, 2, 10, QLatin1Char('0'));
 }
 
-// "7:05": the hour without a leading zero, the minute with two digits.
-QString timeText(Time time, const QString& colon)
+Question clockQuestion(Time time)
 {
-    const QString minute = decimalText(time.minute);
-    return decimalText(time.hour) + colon + (time.minute < 10 ? QStringLiteral("0") : QString()) + minute;
+    Question question;
+    question.family = Family::ClockReading;
+    question.kind = AnswerKind::ClockTime;
+    question.result = time.hour * 60 + time.minute;
+    question.keys = QStringList{timeText(time)};
+    question.text = QStringLiteral("钟面 ") + timeText(time);
+    return question;
 }
 
 } // namespace
@@ -80,14 +76,9 @@ bool buildClockPage(MainForm& form, const QString& name)
     if (type == std::end(clockTypes))
         return false;
     form.openPage(1, name);
-    for (int i = 0; i < 10; ++i) {
-        const Time time = drawTime(*type, form.random());
-        pointHand(form.Line2[i], 6.0 * time.minute, minuteHandLength);
-        // 30° an hour and half a degree a minute; 15 o'clock points where 3 does.
-        pointHand(form.Line1[i], 30.0 * time.hour + 30.0 * time.minute / 60, hourHandLength);
-        // Either colon is right: the one of the keyboard and the one of a Chinese input method.
-        form.state.mainKey[i] = timeText(time, QStringLiteral(":"));
-        form.state.secondKey[i] = timeText(time, QStringLiteral("："));
-    }
+    std::array<Question, 10> questions;
+    for (Question& question : questions)
+        question = clockQuestion(drawTime(*type, form.random()));
+    form.showQuestions(1, questions);
     return true;
 }

@@ -7,21 +7,13 @@
 
 void Command9_Click(MainForm& form)
 {
-    for (TextBox& box : form.Text6)
-        box.enabled = true;
     form.regenerate();
-    form.Label13.setCaption(QString());
 }
 
 void Command10_Click(MainForm& form)
 {
-    if (!form.hasQuestions(4))
-        return;
-    static const MarkStyle marks{QStringLiteral("） √"), QStringLiteral("） × 正确答案是")};
-    form.Timer1.setInterval(0);
-    const int correct = form.markQuestions(4, [&](int i) {
-        return mark(form.Text6[i].text, form.state.mainKey[i], marks, form.state.answerForms[i]);
+    form.submitPage(4, [&](int right) {
+        return QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒,答对了") + Str(right)
+            + QStringLiteral("道题。");
     });
-    form.Label13.setCaption(QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒,答对了") + Str(correct)
-                            + QStringLiteral("道题。"));
 }

@@ -152,6 +152,16 @@ bool isEquation(QStringView form)
     return form.contains(u'x');
 }
 
+// The numbers a form shows, in the order it shows them; x is the unknown.
+std::vector<Rational> lettersShown(QStringView form, const LetterValues& values)
+{
+    std::vector<Rational> shown;
+    for (const QChar c : form)
+        if (c >= u'a' && c <= u'z' && c != u'x')
+            shown.push_back(values[slot(char(c.unicode()))]);
+    return shown;
+}
+
 // The group's questions from one draw, or none when the draw breaks a rule of the type.
 std::vector<Question> questionsOf(const LetteredType& type, const Group& group, const LetterValues& values)
 {
@@ -164,12 +174,17 @@ std::vector<Question> questionsOf(const LetteredType& type, const Group& group, 
             || std::find(answers.begin(), answers.end(), worked->value) != answers.end())
             return {};
         answers.push_back(worked->value);
-        const QString value = decimalText(double(worked->value));
-        if (isEquation(written))
-            questions.push_back({writeOut(written, values) + QStringLiteral(" = ") + value + QStringLiteral("，x = ("),
-                                 decimalText(double(values[slot('x')]))});
-        else
-            questions.push_back({writeOut(written, values) + QStringLiteral(" = ("), value});
+        std::vector<Rational> shown = lettersShown(written, values);
+        if (isEquation(written)) {
+            shown.push_back(worked->value);
+            questions.push_back(operationsQuestion(Family::Equation, AnswerKind::Equation, std::move(shown),
+                                                   writeOut(written, values) + QStringLiteral(" = ")
+                                                       + decimalText(double(worked->value)) + QStringLiteral("，x = ("),
+                                                   values[slot('x')]));
+        } else {
+            questions.push_back(operationsQuestion(Family::MixedOperations, AnswerKind::Whole, std::move(shown),
+                                                   writeOut(written, values) + QStringLiteral(" = ("), worked->value));
+        }
     }
     return questions;
 }
@@ -193,7 +208,7 @@ QuestionPage drawPage(const LetteredType& type, RandomSource& random)
     std::size_t filled = 0;
     auto onThePage = [&](const Question& question) {
         return std::any_of(page.begin(), page.begin() + std::ptrdiff_t(filled),
-                           [&](const Question& shown) { return shown.text == question.text; });
+                           [&](const Question& shown) { return shown.pieces == question.pieces; });
     };
     for (std::size_t turn = 0; filled < page.size(); ++turn) {
         const Group& group = type.groups[turn % type.groups.size()];

@@ -133,12 +133,12 @@ const WholeNumberType types[] = {
 // the page up.
 constexpr int triesForADistinctQuestion = 100;
 
-struct Question {
+struct DrawnQuestion {
     QString text;
     QString key;
 };
 
-using Page = std::array<Question, 10>;
+using Page = std::array<DrawnQuestion, 10>;
 
 int drawFrom(RandomSource& random, Draw rule)
 {
@@ -165,7 +165,7 @@ bool fits(const WholeNumberType& type, long long a, long long b)
     return made >= type.made.least && made <= type.made.most;
 }
 
-Question drawQuestion(const WholeNumberType& type, RandomSource& random)
+DrawnQuestion drawQuestion(const WholeNumberType& type, RandomSource& random)
 {
     long long a = drawFrom(random, type.a);
     long long b = drawFrom(random, type.b);
@@ -192,10 +192,10 @@ Question drawQuestion(const WholeNumberType& type, RandomSource& random)
 }
 
 // Whether a page of distinct questions, holding `earlier`, must not take `question`.
-bool clashes(const Question& question, std::span<const Question> earlier)
+bool clashes(const DrawnQuestion& question, std::span<const DrawnQuestion> earlier)
 {
     const bool answersZero = question.key == QLatin1String("0");
-    return std::any_of(earlier.begin(), earlier.end(), [&](const Question& shown) {
+    return std::any_of(earlier.begin(), earlier.end(), [&](const DrawnQuestion& shown) {
         return shown.text == question.text || (answersZero && shown.key == question.key);
     });
 }
@@ -204,7 +204,7 @@ Page drawPage(const WholeNumberType& type, RandomSource& random)
 {
     Page page;
     for (std::size_t i = 0; i < page.size(); ++i) {
-        const std::span<const Question> earlier(page.data(), i);
+        const std::span<const DrawnQuestion> earlier(page.data(), i);
         page[i] = drawQuestion(type, random);
         for (int tries = 1; type.page == Distinct && tries < triesForADistinctQuestion && clashes(page[i], earlier);
              ++tries)

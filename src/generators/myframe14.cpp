@@ -136,7 +136,7 @@ struct Operand {
     double value;
 };
 
-struct Question {
+struct DrawnQuestion {
     QString text;
     QString key;
 };
@@ -209,7 +209,7 @@ QString keyText(const DecimalType& type, const Operand& a, const Operand& b)
     return {};
 }
 
-Question drawQuestion(const DecimalType& type, RandomSource& random)
+DrawnQuestion drawQuestion(const DecimalType& type, RandomSource& random)
 {
     Operand a = drawOperand(random, type.a);
     Operand b = drawOperand(random, type.b);
@@ -236,7 +236,7 @@ void myframe14(MainForm& form)
     // 10.0), so any plain numeral of the key's value is right: 3 for 3.0, 9.0 for 9.
     form.state.answerForms.fill(AnswerForm::DecimalValue);
     for (int i = 0; i < 10; ++i) {
-        const Question question = drawQuestion(*type, form.random());
+        const DrawnQuestion question = drawQuestion(*type, form.random());
         form.Label12[i].setCaption(question.text);
         placeBehind(form.Text6[i].rect, form.Label12[i].rect);
         placeBehind(form.Label14[i].rect, form.Text6[i].rect);

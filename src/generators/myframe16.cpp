@@ -8,7 +8,6 @@
 #include "main_form.h"
 #include "number_text.h"
 #include "operations_page.h"
-#include "practice_pages.h"
 #include "random_source.h"
 
 #include <algorithm>
@@ -89,7 +88,8 @@ Question drawQuestion(const ChainedType& type, std::size_t item, RandomSource& r
         text += separator + Str(numbers[i + 1]);
         value += separator.contains(u'+') ? numbers[i + 1] : -numbers[i + 1];
     }
-    return {text + QStringLiteral(" = ("), decimalText(value)};
+    return operationsQuestion(Family::ChainedOperations, AnswerKind::Whole, {numbers.begin(), numbers.end()},
+                              text + QStringLiteral(" = ("), value);
 }
 
 PageDrawer chainedPage(const QString& name)
@@ -118,11 +118,18 @@ void myframe16(MainForm& form)
         return;
     form.openPage(2, name);
     form.Label32.setCaption(QStringLiteral("1"));
-    const QuestionPage page = drawPage(form.random());
-    for (int i = 0; i < 10; ++i) {
-        form.state.mainKey[i] = page[i].key;
-        form.Label5[i].setCaption(page[i].text);
-        form.Label6[i].setCaption(QStringLiteral(")"));
-        PlaceAnswerBox(form, i, 0);
-    }
+    form.showQuestions(2, drawPage(form.random()));
+}
+
+Question operationsQuestion(Family family, AnswerKind kind, std::vector<Rational> shown, const QString& text,
+                            long long answer)
+{
+    Question question;
+    question.family = family;
+    question.kind = kind;
+    question.operands = std::move(shown);
+    question.result = answer;
+    question.pieces = QStringList{text, QStringLiteral(")")};
+    question.keys = QStringList{decimalText(double(answer))};
+    return question;
 }

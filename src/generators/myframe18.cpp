@@ -102,7 +102,7 @@ bool pairAsked(Pairs pairs, int a, int b)
 }
 
 // The two numbers a question shows.
-struct Question {
+struct DrawnQuestion {
     int a;
     int b;
 };
@@ -114,7 +114,7 @@ bool isAsked(const PairType& type, int common, int a, int b)
         && shown(common * a) && shown(common * b);
 }
 
-Question drawQuestion(const PairType& type, RandomSource& random)
+DrawnQuestion drawQuestion(const PairType& type, RandomSource& random)
 {
     for (;;) {
         const int common = type.commonDivisors.empty()

@@ -3,6 +3,8 @@
 // A page of the 四则运算 tab: ten questions with their keys, and how each
 // exercise type of the tab draws one.
 
+#include "question.h"
+
 #include <QString>
 
 #include <array>
@@ -10,12 +12,13 @@
 
 class RandomSource;
 
-struct Question {
-    QString text; // ends with the opening bracket in front of the answer box
-    QString key;
-};
-
+// A question of the page: its text ends with the opening bracket in front of
+// the answer box; the closing bracket stands behind the box.
 using QuestionPage = std::array<Question, 10>;
+
+// A question of the tab from the numbers it shows, its text and its answer.
+Question operationsQuestion(Family family, AnswerKind kind, std::vector<Rational> shown, const QString& text,
+                            long long answer);
 
 // Draws a new page of one exercise type; empty for a name it does not know.
 using PageDrawer = std::function<QuestionPage(RandomSource&)>;

@@ -13,13 +13,8 @@ void Command17_Click(MainForm& form)
 
 void Command18_Click(MainForm& form)
 {
-    if (!form.hasQuestions(8))
-        return;
-    static const MarkStyle marks{QStringLiteral("√"), QStringLiteral("× 正确答案是：")};
-    form.Timer1.setInterval(0);
-    const int correct = form.markQuestions(8, [&](int i) {
-        return mark(form.Text11[i].text, form.state.mainKey[i], marks, form.state.answerForms[i]);
+    form.submitPage(8, [&](int right) {
+        return QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒，答对") + Str(right)
+            + QStringLiteral("道题。");
     });
-    form.Label30.setCaption(QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒，答对") + Str(correct)
-                            + QStringLiteral("道题。"));
 }

@@ -38,6 +38,9 @@ private:
 
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 
+// How a marked page judged the answer in a box; a view tints the box by it.
+enum class AnswerMark { None, Right, Wrong };
+
 struct TextBox {
     QString text;
     Rect rect;
@@ -45,6 +48,7 @@ struct TextBox {
     bool visible = true;
     Alignment alignment = Alignment::Left;
     bool multiLine = false;
+    AnswerMark answerMark = AnswerMark::None;
 };
 
 struct Frame {

@@ -66,6 +66,7 @@ Form::Form(const TextMetrics& metrics)
     , Label29(labels(metrics, 10))
     , Text11(10)
     , Label30(metrics)
+    , answerFormat(labels(metrics, 9))
     , Text12(2)
 {
     Form1 = {QStringLiteral("Tallowby  5.20.40"), {0, 0, 15480, 8415}};
@@ -198,6 +199,9 @@ std::vector<Form::Entry> Form::controls()
     ADD_ARRAY(Text11, page(8));
     ADD_ARRAY(Label29, page(8));
     ADD(Label30, page(8));
+
+    for (int k = 0; k < int(answerFormat.size()); ++k)
+        add(indexed(QStringLiteral("answerFormat"), k), page(k), &answerFormat[k]);
 
     ADD_ARRAY(Text12, page(9));
     ADD(WebBrowser1, page(10));

@@ -92,6 +92,10 @@ public:
     std::vector<TextBox> Text11;
     Label Label30;
 
+    // Each practice page's line about the form of its answers, at the right of
+    // its title: answerFormat[k] lies in Frame1(k).
+    std::vector<Label> answerFormat;
+
     // Page 9: the dictionary. Text12[0] holds the whole text, Text12[1] shows it.
     std::vector<TextBox> Text12;
 

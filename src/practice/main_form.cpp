@@ -1,9 +1,13 @@
 #include "main_form.h"
 
+#include "answer_format.h"
 #include "page_geometry.h"
+#include "page_marks.h"
+#include "question_layout.h"
 #include "page_snapshot.h"
 #include "practice_pages.h"
 
+#include <algorithm>
 #include <limits>
 
 MainForm::MainForm(const TextMetrics& metrics)
@@ -25,6 +29,8 @@ void MainForm::TreeView1_Click()
 {
     // The tree has no selection only while it is empty; there is nothing to build then.
     if (TreeView1.selectedIndex() < 0)
+        return;
+    if (keepsAnswersFromANewPage())
         return;
     const QString text = TreeView1.selectedText();
     const int pagesOpened = pageOpenings;
@@ -65,6 +71,8 @@ void MainForm::openPage(int page, const QString& caption)
     state.pageNodeKey = TreeView1.selectedIndex() >= 0 ? TreeView1.nodes()[TreeView1.selectedIndex()].key : QString();
     state.exerciseType = TreeView1.selectedText();
     state.pageMarked = false;
+    warned = Warned::Nothing;
+    focusRequest = nullptr;
     welcomeHint.setCaption(QString::fromUtf8(Form::welcomeHintText));
 }
 
@@ -77,29 +85,114 @@ void MainForm::regenerate()
     TreeView1_Click();
 }
 
-int MainForm::markQuestions(int page, const std::function<Mark(int)>& markOf, AfterMarking after)
+bool MainForm::warnedBefore(Warned request, const QStringList& answers)
 {
-    const PracticePage controls = practicePage(*this, page);
-    int correct = 0;
-    for (int i = 0; i < int(controls.marks.size()); ++i) {
-        if (after == AfterMarking::CloseBoxes)
-            for (std::span<TextBox> boxes : controls.boxes)
-                boxes[i].enabled = false;
-        const Mark result = markOf(i);
-        controls.marks[i].setCaption(result.caption);
-        correct += result.right;
-    }
-    announceMarked(correct, int(controls.marks.size()));
-    return correct;
+    const bool again = warned == request && warnedAnswers == answers;
+    warned = again ? Warned::Nothing : request;
+    warnedAnswers = again ? QStringList() : answers;
+    return again;
 }
 
-void MainForm::announceMarked(int right, int questions)
+void MainForm::showQuestions(int page, std::span<const Question> questions, RowSpacing spacing)
 {
-    if (state.pageMarked)
+    state.spacing = spacing;
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        writeQuestion(*this, state, page, int(i), questions[i]);
+    alignAnswerColumn(*this, state, page);
+    Label& line = answerFormat[page];
+    line.setCaption(questions.empty() ? QString() : answerFormatLine(questions.front()));
+    line.rect.left = pageRect.width - answerFormatRightMargin - line.rect.width;
+    line.visible = !line.caption().isEmpty();
+}
+
+Question MainForm::questionAt(int page, int slot)
+{
+    const Question& written = state.questions[slot];
+    if (!written.keys.isEmpty())
+        return written;
+    // A generator that writes only keys: the keys as the pupil must type them.
+    Question question;
+    switch (state.answerForms[slot]) {
+    case AnswerForm::DecimalValue:
+        question.kind = AnswerKind::Decimal;
+        break;
+    case AnswerForm::DecimalValueTwoPlacesMax:
+        question.kind = AnswerKind::DecimalTwoPlaces;
+        break;
+    case AnswerForm::ExactText:
+        break;
+    }
+    question.keys = QStringList{state.mainKey[slot]};
+    if (page == 3 || page == 7)
+        question.keys.append(state.secondKey[slot]);
+    if (const auto key = Rational::fromDecimalText(state.mainKey[slot]))
+        question.result = *key;
+    const PracticePage controls = practicePage(*this, page);
+    QStringList pieces;
+    for (const std::span<Label>& labels : controls.questionParts)
+        pieces.append(labels[slot].caption());
+    question.text = rowText(pieces);
+    return question;
+}
+
+void MainForm::submitPage(int page, const std::function<QString(int right)>& summaryOf)
+{
+    if (!hasQuestions(page) || state.pageMarked)
         return;
+    const PracticePage controls = practicePage(*this, page);
+    const QStringList answers = typedAnswers(controls);
+    const Unanswered unanswered = unansweredQuestions(controls);
+    if (unanswered.count > 0 && !warnedBefore(Warned::Submit, answers)) {
+        controls.summary->setCaption(
+            QStringLiteral("还有 %1 题没做，再按一次“提交答案”就交卷。").arg(unanswered.count));
+        focusRequest = unanswered.firstEmptyBox;
+        return;
+    }
+    warned = Warned::Nothing;
     state.pageMarked = true;
-    if (pageMarked)
-        pageMarked({state.currentTab, state.exerciseType, right, questions, state.elapsedSeconds});
+    controls.submit->enabled = false;
+    Timer1.setInterval(0);
+    MarkedPage marked{state.currentTab, state.exerciseType, 0, int(controls.marks.size()), state.elapsedSeconds, {}};
+    for (int i = 0; i < marked.questions; ++i) {
+        QStringList typed;
+        for (std::span<TextBox> boxes : controls.boxes) {
+            typed.append(boxes[i].text);
+            boxes[i].enabled = false;
+        }
+        const Question question = questionAt(page, i);
+        const Verdict verdict = judge(question, typed);
+        const Mark mark = pageMark(page, question, verdict);
+        for (std::span<TextBox> boxes : controls.boxes)
+            boxes[i].answerMark = verdict.right ? AnswerMark::Right : AnswerMark::Wrong;
+        controls.marks[i].setCaption(mark.caption);
+        marked.right += verdict.right;
+        marked.questionsMarked.push_back({i, question.text, answerText(question, typed), correctionText(question),
+                                          verdict.right, verdict.cause,
+                                          question.family == Family::Other ? QString() : question.toJsonText()});
+    }
+    // A page of one question praises in its own mark.
+    QString summary = summaryOf(marked.right);
+    if (marked.right == marked.questions && marked.questions > 1)
+        summary += (summary.endsWith(u'。') ? QString() : QStringLiteral("，")) + QStringLiteral("全部做对了，真棒！");
+    controls.summary->setCaption(summary);
+    const bool anythingTyped = std::any_of(answers.begin(), answers.end(), [](const QString& a) { return !a.trimmed().isEmpty(); });
+    if (pageMarked && anythingTyped)
+        pageMarked(marked);
+}
+
+bool MainForm::keepsAnswersFromANewPage()
+{
+    const int page = seenPage();
+    if (page < 0 || !hasQuestions(page) || state.pageMarked || TreeView1.selectedIndex() < 0
+        || TreeView1.nodes()[TreeView1.selectedIndex()].key != state.pageNodeKey)
+        return false;
+    const PracticePage controls = practicePage(*this, page);
+    const QStringList answers = typedAnswers(controls);
+    if (std::all_of(answers.begin(), answers.end(), [](const QString& a) { return a.trimmed().isEmpty(); })
+        || warnedBefore(Warned::NewPage, answers))
+        return false;
+    controls.summary->setCaption(QStringLiteral("再按一次“出 题”就换一页新题，已写的答案不保留。"));
+    return true;
 }
 
 void MainForm::resetPages()
@@ -122,6 +215,7 @@ void MainForm::resetPages()
             for (TextBox& box : boxes) {
                 box.text.clear();
                 box.enabled = true;
+                box.answerMark = AnswerMark::None;
             }
         }
     }
@@ -131,6 +225,9 @@ void MainForm::resetPages()
         Text11[i].rect.width = 900; // page 8's types widen it for their answers
     }
     state.answerForms.fill(AnswerForm::ExactText);
+    state.questions.fill(Question());
+    for (Label& line : answerFormat)
+        line.visible = false;
     if (Frame1[5].caption == QStringLiteral("数字排序（困难）"))
         Picture8.visible = false;
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 class PageSnapshot;
 
@@ -44,6 +46,12 @@ public:
     void openPage(int page, const QString& caption);
     // A page's generate button: new questions of the exercise type the page shows.
     void regenerate();
+    // A generator's questions, written onto the page it opened (each question's
+    // labels, keys and boxes; the boxes of pages 2 to 4 in one column), and
+    // the page's line about the form of its answers.
+    void showQuestions(int page, std::span<const Question> questions, RowSpacing spacing = {});
+    // Question `slot` of the page as the marking sees it.
+    Question questionAt(int page, int slot);
     // The last page generated, as it was before any answer: what a worksheet prints.
     std::shared_ptr<const PageSnapshot> generatedPage() const { return lastGenerated; }
     // Whether the page holds the questions that the keys belong to, so that its
@@ -55,24 +63,39 @@ public:
     {
         return isRight(typed, key, state.answerForms[i]);
     }
-    // Marks every question of a page: markOf(i) gives question i's mark, which
-    // is written into the page's mark label i. The answer boxes are closed unless
-    // the page keeps them open. Returns how many answers were right.
-    enum class AfterMarking { CloseBoxes, KeepBoxesOpen };
-    int markQuestions(int page, const std::function<Mark(int)>& markOf, AfterMarking after = AfterMarking::CloseBoxes);
+    // A page's submit. Marks question i with markOf(i), written into the page's
+    // mark label i; closes the page (its boxes, its submit button, the clock),
+    // so that a marked page is finished; marks each box right or wrong for the
+    // view to tint; writes summaryOf(right answers) into the summary line, with
+    // a word of praise when all are right; and tells the record. While some
+    // questions are unanswered it marks nothing the first time: the summary
+    // line says how many are left and the first empty box asks for the focus;
+    // pressed again with the answers unchanged, it marks the page as it is.
+    void submitPage(int page, const std::function<QString(int right)>& summaryOf);
+    // The box a view should put the cursor in, once; null when none asks.
+    TextBox* focusRequest = nullptr;
 
-    // A page's first marking, as the practice record keeps it.
+    // A page's marking, as the practice record keeps it.
+    struct MarkedQuestion {
+        int slot;
+        QString text;   // the question on one line
+        QString answer; // as the pupil typed it
+        QString key;    // the correct answer as the correction shows it
+        bool right;
+        QString cause;  // the likely cause of a wrong answer, or empty
+        QString value;  // the question as a value (Question::toJsonText)
+    };
     struct MarkedPage {
         int tab;
         QString exerciseType;
         int right;
         int questions;
         int seconds;
+        std::vector<MarkedQuestion> questionsMarked;
     };
-    // Told once per page, when it is marked for the first time (a page marked
-    // again is the same page); nothing is told when no one listens.
+    // Told once per page, when it is marked (a page with no answer at all is
+    // not told: nothing was practised); nothing is told when no one listens.
     std::function<void(const MarkedPage&)> pageMarked;
-    void announceMarked(int right, int questions);
 
     // Hides all twelve pages and gives them back their common rectangle.
     void mysub();
@@ -83,6 +106,15 @@ public:
 
 private:
     void resetPages();
+    // Whether a new page of the type would throw away answers typed on the page
+    // in view: then the first request only warns, in the page's summary line.
+    bool keepsAnswersFromANewPage();
+
+    // A request that was refused with a warning, and the answers it was refused for.
+    enum class Warned { Nothing, Submit, NewPage };
+    Warned warned = Warned::Nothing;
+    QStringList warnedAnswers;
+    bool warnedBefore(Warned request, const QStringList& answers);
 
     std::unique_ptr<RandomSource> randomSource;
     std::shared_ptr<const PageSnapshot> lastGenerated;

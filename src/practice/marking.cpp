@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 // The full-width forms a Chinese input method types for characters of an answer.
@@ -9,7 +11,7 @@ bool isFullWidthTwin(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'０' && u <= u'９') || (u >= u'Ａ' && u <= u'Ｚ') || (u >= u'ａ' && u <= u'ｚ') || u == u'：'
-        || u == u'．' || u == u'／' || u == u'－';
+        || u == u'．' || u == u'／' || u == u'－' || u == u'＝';
 }
 
 struct DecimalNumeral {
@@ -65,3 +67,4 @@ bool isRight(const QString& typed, const QString& key, AnswerForm form)
     }
     return normalizedAnswer(typed) == key;
 }
+

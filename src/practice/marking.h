@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // How a page writes its marks: the text for a right answer, and the text that
 // precedes the expected answer for a wrong one.
@@ -25,8 +26,8 @@ enum class AnswerForm {
 
 // What the pupil typed, as the marking compares it: surrounding blanks dropped
 // (a pupil cannot see them) and the full-width digits, letters, colon, point,
-// slash and minus of a Chinese input method turned into their ASCII twins.
-// Everything else stays as typed: "014" and "12。" are still not "14" and "12".
+// slash, minus and equals sign of a Chinese input method turned into their
+// ASCII twins. Everything else stays as typed: "12。" is still not "12".
 QString normalizedAnswer(const QString& typed);
 
 // True when the typed text, normalised, is a plain decimal numeral (digits,
@@ -45,3 +46,4 @@ inline Mark mark(const QString& typed, const QString& key, const MarkStyle& styl
     const bool right = isRight(typed, key, form);
     return {right, right ? style.right : style.wrongPrefix + key};
 }
+

@@ -12,3 +12,6 @@ inline constexpr int page0QuestionLeft = 600;
 inline constexpr int page0FirstRowTop = 360;
 inline constexpr int page0RowPitch = 500;
 inline constexpr int page0RowHeight = 420;
+
+// How far the format line of a page ends before the page's right edge.
+inline constexpr int answerFormatRightMargin = 360;

@@ -34,6 +34,10 @@ void placeRows(std::vector<Label>& questions, std::vector<TextBox>& boxes, std::
 
 void Form::layOutPracticePages()
 {
+    // The format lines stand on the top edge of their page, right of the title.
+    for (Label& line : answerFormat)
+        line.rect = {0, 0, 0, 270};
+
     // Page 0: whole numbers.
     placeRows(Label33, Text1, Label34, 900);
     Label2.rect = {page0QuestionLeft, 5400, 0, page0RowHeight};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "marking.h"
+#include "question.h"
 
 #include <QString>
 
@@ -10,6 +11,13 @@
 // The expected answers of a page, exactly as the pupil must type them. Entries
 // 0..9 belong to the questions of the page; entry 10 is never used.
 using AnswerKey = std::array<QString, 11>;
+
+// How the rows of a page are spaced, as its exercise type wants them.
+struct RowSpacing {
+    int boxGap = 0;   // between a question and its box, and between the box and the text behind it (page 2)
+    int boxWidth = 0; // 0: the box keeps its width; pages 5 and 8 widen theirs for long answers
+    int markGap = 0;  // between the text behind the box and the mark (pages 5 and 8)
+};
 
 struct PracticeState {
     std::int16_t currentTab = 1;
@@ -21,6 +29,10 @@ struct PracticeState {
     AnswerKey thirdKey;
     // How each answer is held against its key; a new page starts with exact text.
     std::array<AnswerForm, 11> answerForms{};
+    // The page's questions as values; a slot without keys was written by a
+    // generator that sets only the keys.
+    std::array<Question, 10> questions{};
+    RowSpacing spacing;
     // The page whose questions the keys belong to (-1: none yet); no other page
     // can be submitted, so an empty or stale page is never marked.
     int questionsPage = -1;

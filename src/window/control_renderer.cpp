@@ -38,6 +38,29 @@ QString toneOf(const QString& caption)
     return {};
 }
 
+QString toneOf(AnswerMark mark)
+{
+    switch (mark) {
+    case AnswerMark::Right:
+        return QStringLiteral("right");
+    case AnswerMark::Wrong:
+        return QStringLiteral("wrong");
+    case AnswerMark::None:
+        break;
+    }
+    return {};
+}
+
+// A style sheet rule that depends on a property is applied when the widget is polished again.
+void setTone(QWidget* widget, const QString& tone)
+{
+    if (widget->property("tone").toString() == tone)
+        return;
+    widget->setProperty("tone", tone);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
 Qt::Alignment toQt(Alignment alignment)
 {
     switch (alignment) {
@@ -56,11 +79,8 @@ struct Renderer {
     QWidget* widget;
     Zoom zoom;
 
-    void operator()(Window* window) const
-    {
-        if (widget->windowTitle() != window->caption)
-            widget->setWindowTitle(window->caption);
-    }
+    // The window's title says what is in view (WindowModel::windowTitle), not the form's caption.
+    void operator()(Window*) const {}
     void operator()(Frame* frame) const
     {
         auto* box = static_cast<QGroupBox*>(widget);
@@ -78,12 +98,7 @@ struct Renderer {
         auto* text = static_cast<QLabel*>(widget);
         if (text->text() != label->caption()) {
             text->setText(label->caption());
-            const QString tone = toneOf(label->caption());
-            if (text->property("tone").toString() != tone) {
-                text->setProperty("tone", tone);
-                text->style()->unpolish(text);
-                text->style()->polish(text);
-            }
+            setTone(text, toneOf(label->caption()));
         }
         // A label is as wide as its caption at zoom 1; at another zoom its edges
         // are rounded to pixels, which could clip the caption's last glyph by a
@@ -108,6 +123,7 @@ struct Renderer {
         }
         if (widget->isEnabled() != box->enabled)
             widget->setEnabled(box->enabled);
+        setTone(widget, toneOf(box->answerMark));
         setGeometryOf(widget, box->rect, zoom);
         setShown(widget, box->visible);
     }

@@ -12,7 +12,7 @@
 #include "practice_pages.h"
 #include "practice_record.h"
 #include "record_window_plugin.h"
-#include "worksheet.h"
+#include "worksheet_printing.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,15 +24,15 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPluginLoader>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, const QString& settingsPath)
     : contentReading(std::async(std::launch::async, [programFolder] { return std::make_unique<ContentStore>(programFolder); }))
@@ -140,12 +140,7 @@ void MainWindow::printPage()
         QMessageBox::information(this, QStringLiteral("打印"), QStringLiteral("先点左边的一种题目出一页题，再打印这一页。"));
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowModel.form.state.exerciseType);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印练习纸"));
-    if (dialog.exec() == QDialog::Accepted)
-        printWorksheets(printer, {page}, drawings);
+    printPracticePage(this, *page, windowModel.appPath(), drawings);
 }
 
 void MainWindow::showRecord()
@@ -194,8 +189,7 @@ QWidget* MainWindow::widgetOf(Form::ControlPointer control) const
 void MainWindow::buildWidgets()
 {
     MainForm& form = windowModel.form;
-    canvas = new QWidget(this);
-    canvas->setObjectName(QStringLiteral("form"));
+    canvas = createCanvas();
 
     auto* title = new QLabel(QStringLiteral("快乐学数学"), canvas);
     title->setObjectName(QStringLiteral("title"));
@@ -335,7 +329,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
         body->setObjectName(QStringLiteral("tabBody"));
         place(body, (*strip)->rect);
         tabBar = new QTabBar(container);
-        setFormFont(tabBar, fontOfSize(9));
+        setFormFont(tabBar, fontOfSize(tabCaptionPoints));
         // Thirteen captions only just fit in one row: no scroll arrows, no eliding;
         // the spare width is shared among the tabs.
         tabBar->setUsesScrollButtons(false);
@@ -451,10 +445,15 @@ void MainWindow::render()
     setShown(notice, problem.visible);
     setShown(hint, !problem.visible);
     renderTree();
+    if (const QString title = windowModel.windowTitle(); windowTitle() != title)
+        setWindowTitle(title);
     renderClock();
     renderClockLine();
     renderAnswerBoxNames();
     renderBrowserButtons();
+    if (TextBox* box = std::exchange(windowModel.form.focusRequest, nullptr))
+        if (QWidget* view = widgetOf(box))
+            view->setFocus(Qt::OtherFocusReason);
     rendering = false;
 }
 
@@ -477,25 +476,51 @@ void MainWindow::hideCoveredPages()
 void MainWindow::renderTree()
 {
     const TreeView& model = windowModel.form.TreeView1;
-    if (model.revision() != treeRevision) {
-        // Rebuilt only when the nodes change, so that a branch the pupil folds stays folded.
-        treeRevision = model.revision();
-        tree->clear();
-        std::map<QString, QTreeWidgetItem*> itemsByKey;
-        for (const int index : model.treeOrder()) {
-            const TreeNode& node = model.nodes()[index];
-            auto* item = node.parentKey.isEmpty() ? new QTreeWidgetItem(tree)
-                                                  : new QTreeWidgetItem(itemsByKey.at(node.parentKey));
-            item->setText(0, node.text);
-            item->setData(0, Qt::UserRole, index);
-            itemsByKey[node.key] = item;
-        }
-        for (const int index : model.treeOrder())
-            itemsByKey.at(model.nodes()[index].key)->setExpanded(model.nodes()[index].expanded);
-    }
+    if (model.revision() != treeRevision)
+        rebuildTree();
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == model.selectedIndex() && tree->currentItem() != *it)
             tree->setCurrentItem(*it);
+}
+
+void MainWindow::rebuildTree()
+{
+    // The nodes change with the tab. The widget is rebuilt then, and only then,
+    // so that a branch the pupil folds stays folded; and each tab's tree comes
+    // back as the pupil left it, since a tree opened at another place puts
+    // another type under the pointer. (Its scroll would otherwise carry over
+    // from the tab before: clear() keeps it.)
+    if (treeTab > 0) {
+        TreePlace& left = treePlaces[treeTab];
+        left.scroll = tree->verticalScrollBar()->value();
+        left.folded.clear();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+                left.folded.append((*it)->data(0, nodeKeyRole).toString());
+    }
+    const TreeView& model = windowModel.form.TreeView1;
+    treeRevision = model.revision();
+    treeTab = windowModel.form.state.currentTab;
+    const TreePlace& place = treePlaces[treeTab];
+    tree->clear();
+    std::map<QString, QTreeWidgetItem*> itemsByKey;
+    for (const int index : model.treeOrder()) {
+        const TreeNode& node = model.nodes()[index];
+        auto* item = node.parentKey.isEmpty() ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(itemsByKey.at(node.parentKey));
+        item->setText(0, node.text);
+        item->setData(0, Qt::UserRole, index);
+        item->setData(0, nodeKeyRole, node.key);
+        itemsByKey[node.key] = item;
+    }
+    for (const int index : model.treeOrder()) {
+        const TreeNode& node = model.nodes()[index];
+        itemsByKey.at(node.key)->setExpanded(node.expanded && !place.folded.contains(node.key));
+    }
+    // The selection first, since choosing an item scrolls to it.
+    if (model.selectedIndex() >= 0)
+        tree->setCurrentItem(itemsByKey.at(model.nodes()[model.selectedIndex()].key));
+    tree->doItemsLayout(); // the scroll range of the new rows
+    tree->verticalScrollBar()->setValue(place.scroll);
 }
 
 void MainWindow::renderClock()

@@ -22,6 +22,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
 class QTreeWidget;
 
@@ -63,8 +64,12 @@ protected:
 
 private:
     void placeOnScreen();
-    // The largest zoom at which the form fits into room.
+    // The smallest zoom at which the tabs' captions can still be read.
+    Zoom smallestReadableZoom() const;
+    // The largest zoom at which the form fits into room, but no smaller than can be read.
     Zoom zoomFitting(QSize room) const;
+    // The widget that holds the form, in a view that scrolls when the window is smaller than the form.
+    QWidget* createCanvas();
     void applyZoom(Zoom zoom);
     void placeTabBar();
     // Places a widget of the window's own, one the form does not know, at this
@@ -88,6 +93,7 @@ private:
     void connectAnswerBox(QLineEdit* box, TextBox& model);
     void hideCoveredPages();
     void renderTree();
+    void rebuildTree();
     void renderClock();
     void renderClockLine();
     void renderAnswerBoxNames();
@@ -105,6 +111,10 @@ private:
 
     // The steps of the tree's branches, in twips: narrow, so that long titles fit beside them.
     static constexpr int treeIndentation = 180;
+    // The tabs' captions, the smallest type of the form, in points at zoom 1.
+    static constexpr double tabCaptionPoints = 9;
+    // What a tree item holds beside its text: the node's index (Qt::UserRole) and key.
+    static constexpr int nodeKeyRole = Qt::UserRole + 1;
 
     // First: the leaf table and the welcome picture are read on worker threads
     // while the rest of the window is built.
@@ -118,11 +128,21 @@ private:
     QTimer clock;
     int clockStarts = -1;
     int treeRevision = -1;
+    // How the pupil left the tree of a tab: scrolled so far (in rows), these
+    // branches folded (by node key). The widget is rebuilt for every tab.
+    struct TreePlace {
+        int scroll = 0;
+        QStringList folded;
+    };
+    std::map<int, TreePlace> treePlaces; // by tab
+    int treeTab = 0;                     // the tab whose nodes the widget holds
     bool rendering = false; // widget signals caused by render() are not pupil events
 
     QString settingsPath;
     QString styleSheetAtOne; // the window's style sheet at zoom 1
     Zoom currentZoom;
+    Zoom readableZoom; // the smallest the form is drawn at
+    QScrollArea* scroller = nullptr;
     QWidget* canvas = nullptr; // holds the form, centred in the window
     std::vector<std::pair<QWidget*, Rect>> placedWidgets;
     std::map<QWidget*, QFont> formFonts; // each widget's font at zoom 1

@@ -1,13 +1,17 @@
 // The window on the screen: opened to fit it, or as it was left, and the whole
-// form scaled to fill the window by one zoom.
+// form scaled to fill the window by one zoom, down to the smallest size that
+// can be read; a window smaller than that scrolls.
 
 #include "main_window.h"
 
 #include "browser_host.h"
+#include "page_font.h"
 #include "picture_widget.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -20,12 +24,21 @@ const QString geometryKey = QStringLiteral("window/geometry");
 // is not known before the window is first shown.
 const QSize frameAllowance(16, 48);
 
+// Chinese text shorter than this on the screen is hard to read: 12 pixels is
+// also what browsers hold Chinese pages to.
+constexpr double readableCaptionPixels = 12;
+
 } // namespace
 
 void MainWindow::placeOnScreen()
 {
     const Rect& form = windowModel.form.Form1.rect;
-    setMinimumSize(Zoom(Zoom::smallest).toPixels(form).size());
+    readableZoom = smallestReadableZoom();
+    const QRect available = screen()->availableGeometry();
+    const QSize room = available.size() - frameAllowance;
+    // No smaller than can be read; where the screen is smaller still, as large
+    // as the screen, and the form scrolls.
+    setMinimumSize(readableZoom.toPixels(form).size().boundedTo(room));
     if (!settingsPath.isEmpty()) {
         const QSettings settings(settingsPath, QSettings::IniFormat);
         // Qt moves a window remembered on a screen that is gone onto this one.
@@ -33,11 +46,39 @@ void MainWindow::placeOnScreen()
             return;
     }
     // The form at its own size, or smaller where the screen is smaller.
-    const QRect available = screen()->availableGeometry();
-    const Zoom fitted = zoomFitting(available.size() - frameAllowance);
-    resize((fitted.factor() < 1 ? fitted : Zoom()).toPixels(form).size());
+    const Zoom fitted = zoomFitting(room);
+    resize((fitted.factor() < 1 ? fitted : Zoom()).toPixels(form).size().boundedTo(room));
     move(available.left() + std::max(0, (available.width() - width() - frameAllowance.width()) / 2),
          available.top() + std::max(0, (available.height() - height() - frameAllowance.height()) / 2));
+}
+
+Zoom MainWindow::smallestReadableZoom() const
+{
+    const QFont captions = fontOfSize(tabCaptionPoints);
+    const double devicePixels = screen()->devicePixelRatio();
+    for (int sixteenths = Zoom::smallest; sixteenths < Zoom::steps; ++sixteenths)
+        if (QFontMetricsF(Zoom(sixteenths).font(captions)).height() * devicePixels >= readableCaptionPixels)
+            return Zoom(sixteenths);
+    return Zoom();
+}
+
+QWidget* MainWindow::createCanvas()
+{
+    scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("formScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setAlignment(Qt::AlignCenter); // what the window has beyond the form is margin round it
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("form"));
+    scroller->setWidget(form);
+    form->setAutoFillBackground(false); // the window's own colour round the controls
+    // What the keys move to comes into view, as the pupil goes from box to box.
+    connect(qApp, &QApplication::focusChanged, this, [this, form](QWidget*, QWidget* now) {
+        if (now && form->isAncestorOf(now))
+            scroller->ensureWidgetVisible(now);
+    });
+    return form;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -51,12 +92,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 Zoom MainWindow::zoomFitting(QSize room) const
 {
-    return Zoom::fitting(room, Zoom().toPixels(windowModel.form.Form1.rect).size());
+    const Zoom fitting = Zoom::fitting(room, Zoom().toPixels(windowModel.form.Form1.rect).size());
+    return fitting.factor() < readableZoom.factor() ? readableZoom : fitting;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    scroller->setGeometry(rect());
     applyZoom(zoomFitting(size()));
 }
 
@@ -81,9 +124,13 @@ void MainWindow::applyZoom(Zoom zoom)
                     picture->setDrawing(sharp.forPicture(view->objectName()));
         render();
     }
-    // The form keeps its shape: what the window has beyond it is margin round it.
+    // The form keeps its shape. Scroll bars only where it is larger than the
+    // window: one left over from a larger form would cover an edge of it.
     const QSize form = zoom.toPixels(windowModel.form.Form1.rect).size();
-    canvas->setGeometry(QRect(QPoint((width() - form.width()) / 2, (height() - form.height()) / 2), form));
+    const bool fits = form.width() <= width() && form.height() <= height();
+    scroller->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    scroller->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    canvas->resize(form);
 }
 
 const Drawings& MainWindow::drawingsForZoom()

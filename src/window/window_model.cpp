@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "number_text.h"
 #include "page_geometry.h"
+#include "practice_pages.h"
 #include "procedures.h"
 
 #include <QFileInfo>
@@ -100,6 +101,9 @@ void WindowModel::TabStrip1_Click()
 {
     if (auto page = PageSnapshot::take(form))
         pagesLeftOpen.insert_or_assign(form.state.currentTab, std::move(*page));
+    const TreeView& tree = form.TreeView1;
+    if (form.state.currentTab <= practiceTabCount && tree.selectedIndex() >= 0)
+        selectedNodeKeys.insert_or_assign(form.state.currentTab, tree.nodes()[tree.selectedIndex()].key);
     form.Timer1.setInterval(0); // no page in view: its clock waits for the pupil's return
     form.welcomeHint.setCaption(QString::fromUtf8(Form::welcomeHintText));
     form.mysub();
@@ -140,6 +144,22 @@ void WindowModel::TabStrip1_Click()
     rebuildTree(ExerciseCatalogue::tab(tab));
     if (const auto kept = pagesLeftOpen.find(tab); kept != pagesLeftOpen.end())
         kept->second.restore(form);
+    // A practice tab's tree comes back with the type the pupil left chosen,
+    // opened or not. A library tab starts again at its first page, and its
+    // tree follows that page.
+    if (const auto selected = selectedNodeKeys.find(tab); selected != selectedNodeKeys.end())
+        form.TreeView1.selectKey(selected->second);
+}
+
+QString WindowModel::windowTitle() const
+{
+    const QString name = QStringLiteral("快乐学数学");
+    const int page = form.seenPage();
+    if (page >= 0 && form.hasQuestions(page))
+        return name + QStringLiteral(" - ") + form.state.exerciseType;
+    if (page >= practicePageCount && !form.Frame1[page].caption.isEmpty()) // the dictionary, a library page
+        return name + QStringLiteral(" - ") + form.Frame1[page].caption;
+    return name;
 }
 
 void WindowModel::setUpClockFaces()

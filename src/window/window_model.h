@@ -29,6 +29,10 @@ public:
     void TabStrip1_Click();
     void selectTab(int tab);
 
+    // The window's title: the program's name, and the exercise type of the
+    // practice page in view or the name of the library page.
+    QString windowTitle() const;
+
     // Runs a command button's click procedure. False when the button has none.
     bool click(const QString& button);
     // The browser shows this file, perhaps after a link in another page or a
@@ -52,4 +56,5 @@ private:
     RecordSet fallbackLeaves; // the practice tabs' own names, used when the file cannot be read
     std::map<QString, std::function<void(MainForm&)>> buttons;
     std::map<int, PageSnapshot> pagesLeftOpen; // by practice tab
+    std::map<int, QString> selectedNodeKeys;   // by practice tab: the tree node selected when it was left
 };

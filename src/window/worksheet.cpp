@@ -1,230 +1,355 @@
 #include "worksheet.h"
 
 #include "drawings.h"
-#include "fraction_row_label.h"
-#include "page_font.h"
-#include "page_snapshot.h"
 #include "picture_widget.h"
-#include "practice_pages.h"
-#include "text_metrics.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
+#include <QtMath>
 
-#include <map>
+#include <algorithm>
 
 namespace {
 
-// Pictures that only decorate a page stay off the paper.
-bool isDecoration(const QString& name)
-{
-    static const QStringList decorations{QStringLiteral("Picture7"), QStringLiteral("Picture8"), QStringLiteral("Picture15"),
-                                         QStringLiteral("Picture16"), QStringLiteral("Picture17")};
-    return decorations.contains(name);
-}
+constexpr double answerFontSize = 4.5 * mm;
+constexpr double thinPen = 0.25 * mm;
 
-// The names of a form's controls, by their place in memory.
-std::map<Form::ControlPointer, QString> namesOf(Form& form)
+// A text whose baseline is centred on y, as the eye sees a line of figures centred.
+double baselineCentredOn(double y, const QFontMetricsF& metrics)
 {
-    std::map<Form::ControlPointer, QString> names;
-    for (const Form::Entry& entry : form.controls())
-        names[entry.control] = entry.name;
-    return names;
-}
-
-// What the paper needs to know of a page beyond its controls: which answer goes
-// into which box (the first box of a question takes the main key, the second -
-// page 3's minutes, page 7's denominator - the second key), and which label is
-// the summary line, which stays off the paper.
-struct PaperRoles {
-    std::map<QString, QString> answerByBox;
-    QString summary;
-};
-
-PaperRoles rolesOn(const PageSnapshot& page)
-{
-    FixedTextMetrics metrics;
-    Form shape(metrics); // a form only to learn the names of the page's controls
-    const std::map<Form::ControlPointer, QString> names = namesOf(shape);
-    const PracticePage controls = practicePage(shape, page.pageIndex());
-    const PracticeState& state = page.practiceState();
-    PaperRoles roles;
-    for (std::size_t part = 0; part < controls.boxes.size(); ++part)
-        for (std::size_t i = 0; i < controls.boxes[part].size(); ++i)
-            roles.answerByBox[names.at(&controls.boxes[part][i])] = part == 0 ? state.mainKey[i] : state.secondKey[i];
-    roles.summary = names.at(controls.summary);
-    return roles;
+    return y + (metrics.ascent() - metrics.descent()) / 2;
 }
 
 class SheetPainter {
 public:
-    SheetPainter(QPainter& painter, const QRectF& area) : painter(painter), area(area) {}
-
-    // Returns the rectangle left below the heading.
-    QRectF heading(const QString& title, const QString& lines)
+    SheetPainter(QPainter& painter, const SheetLayout& layout, const Drawings& drawings)
+        : painter(painter), layout(layout), drawings(drawings)
     {
-        const double line = area.height() / 14;
-        painter.setFont(scaled(fontOfSize(16), line * 0.55));
-        painter.setPen(QColor(0x1d, 0x5c, 0x96));
-        painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, title);
-        painter.setFont(scaled(pageFont(), line * 0.4));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(area.left(), area.top() + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                         lines);
-        return QRectF(area.left(), area.top() + 2.3 * line, area.width(), area.height() - 2.3 * line);
     }
 
-    // The page's controls, as on screen but scaled into `room`; boxes empty or holding their answers.
-    void page(const PageSnapshot& snapshot, const PaperRoles& roles, bool withAnswers, const Drawings& drawings)
+    void questionSheet(const std::vector<SheetQuestion>& sheet, int number, int sheets)
     {
-        const std::vector<PageSnapshot::SavedControl>& controls = snapshot.savedControls();
-        const auto* frame = std::get_if<Frame>(&controls.front().value);
-        if (!frame)
-            return;
-        std::map<QString, const Label*> labels;
-        for (const PageSnapshot::SavedControl& saved : controls)
-            if (const auto* label = std::get_if<Label>(&saved.value))
-                labels[saved.name] = label;
-        // What is printed fills the sheet, up to half as large again as the page on screen would.
-        const QRectF used = printedArea(controls, roles);
-        const double natural = std::min(room.width() / frame->rect.width, room.height() / frame->rect.height);
-        scale = std::min({room.width() / used.width(), room.height() / used.height(), 1.5 * natural});
-        origin = room.topLeft() - used.topLeft() * scale;
-        painter.setFont(scaled(pageFont(), 240 * scale)); // 12 points in twips, as on screen
-        for (const PageSnapshot::SavedControl& saved : controls) {
-            if (!printed(saved, roles))
-                continue;
-            if (const auto* label = std::get_if<Label>(&saved.value)) {
-                painter.setPen(Qt::black);
-                paintLabel(saved.name, *label, labels);
-            } else if (const auto* box = std::get_if<TextBox>(&saved.value)) {
-                const auto answer = roles.answerByBox.find(saved.name);
-                paintBox(*box, withAnswers && answer != roles.answerByBox.end() ? answer->second : QString());
-            } else if (const auto* picture = std::get_if<Picture>(&saved.value)) {
-                paintPicture(painter, at(picture->rect), *picture, drawings.forPicture(saved.name),
-                             linesOf(controls, saved.name), scale * 15);
-            }
-        }
+        title(layout.title(), layout.instruction());
+        nameLine(int(sheet.size()));
+        footer(QStringLiteral("第 %1 张，共 %2 张").arg(number).arg(sheets));
+        const std::vector<SheetQuestion> grouped = layout.grouped(sheet);
+        for (const PlacedBlock& block : layout.arrange(grouped, false))
+            for (std::size_t k = 0; k < block.count; ++k)
+                question(grouped[block.first + k], *block.block, cellOf(block, k));
     }
 
-    QRectF room;
+    void answerSheet(const std::vector<SheetQuestion>& sheet, int number, int sheets)
+    {
+        title(layout.title() + QStringLiteral("　答案"), QString());
+        painter.setFont(sheetFont(5 * mm, true));
+        painter.drawText(QRectF(0, titleHeight, sheetWidth, nameLineHeight), Qt::AlignCenter,
+                         QStringLiteral("第 %1 张的答案（共 %2 题）").arg(number).arg(sheet.size()));
+        rule();
+        footer(QStringLiteral("答案　第 %1 张，共 %2 张").arg(number).arg(sheets));
+        const std::vector<SheetQuestion> grouped = layout.grouped(sheet);
+        for (const PlacedBlock& block : layout.arrange(grouped, true))
+            for (std::size_t k = 0; k < block.count; ++k)
+                answer(grouped[block.first + k], cellOf(block, k));
+    }
 
 private:
-    static bool printed(const PageSnapshot::SavedControl& saved, const PaperRoles& roles)
+    // Moves the painter's origin to x = left, and squeezes what follows across
+    // when it is wider than the room it has. Between save and restore.
+    void startAt(double left, double width, double room)
     {
-        return std::visit(
-            [&](const auto& value) {
-                using Control = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<Control, Label>)
-                    return value.visible && saved.name != roles.summary && !value.caption().isEmpty();
-                else if constexpr (std::is_same_v<Control, TextBox>)
-                    return value.visible;
-                else if constexpr (std::is_same_v<Control, Picture>)
-                    return value.visible && !isDecoration(saved.name);
-                else
-                    return false;
-            },
-            saved.value);
+        painter.translate(left, 0);
+        if (width > room)
+            painter.scale(room / width, 1);
     }
 
-    static QRectF printedArea(const std::vector<PageSnapshot::SavedControl>& controls, const PaperRoles& roles)
+    QRectF cellOf(const PlacedBlock& block, std::size_t k) const
     {
-        QRectF area;
-        for (const PageSnapshot::SavedControl& saved : controls) {
-            if (!printed(saved, roles))
-                continue;
-            std::visit(
-                [&](const auto& value) {
-                    if constexpr (requires { value.rect; })
-                        area |= QRectF(value.rect.left, value.rect.top, value.rect.width, value.rect.height);
-                },
-                saved.value);
+        const double width = block.columnWidth();
+        return {double(k % block.columns) * width, block.top + double(k / block.columns) * block.pitch, width, block.pitch};
+    }
+
+    // The title in the middle, what the page asks in smaller type behind it;
+    // squeezed across when the two are wider than the sheet.
+    void title(const QString& text, const QString& instruction)
+    {
+        const QFont large = sheetFont(6.5 * mm, true);
+        const QFont small = sheetFont(4 * mm);
+        const QString behind = instruction.isEmpty() ? QString() : QStringLiteral("　") + instruction;
+        const double titleWidth = QFontMetricsF(large).horizontalAdvance(text);
+        const double width = titleWidth + QFontMetricsF(small).horizontalAdvance(behind);
+        const double baseline = baselineCentredOn(titleHeight / 2, QFontMetricsF(large));
+        painter.save();
+        painter.setPen(Qt::black);
+        startAt(std::max(0.0, (sheetWidth - width) / 2), width, sheetWidth);
+        painter.setFont(large);
+        painter.drawText(QPointF(0, baseline), text);
+        painter.setFont(small);
+        painter.drawText(QPointF(titleWidth, baseline), behind);
+        painter.restore();
+    }
+
+    void rule()
+    {
+        painter.setPen(QPen(Qt::black, 0.3 * mm));
+        painter.drawLine(QPointF(0, headingHeight - 3 * mm), QPointF(sheetWidth, headingHeight - 3 * mm));
+    }
+
+    // 姓名、日期、用时 and 对了___题, each with a line long enough to write on,
+    // spread over the width of the sheet.
+    void nameLine(int questions)
+    {
+        const QFont font = sheetFont(5 * mm);
+        const QFontMetricsF metrics(font);
+        struct Field {
+            QString before;
+            double line;
+            QString after;
+        };
+        const Field fields[] = {
+            {QStringLiteral("姓名"), 38 * mm, QString()},
+            {QStringLiteral("日期"), 30 * mm, QString()},
+            {QStringLiteral("用时"), 18 * mm, QString()},
+            {QStringLiteral("对了"), 14 * mm, QStringLiteral("题（共 %1 题）").arg(questions)},
+        };
+        double used = 0;
+        for (const Field& field : fields)
+            used += metrics.horizontalAdvance(field.before) + field.line + metrics.horizontalAdvance(field.after);
+        const double gap = (sheetWidth - used) / (std::size(fields) - 1);
+        const double baseline = titleHeight + 9 * mm;
+        painter.setFont(font);
+        double x = 0;
+        for (const Field& field : fields) {
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(x, baseline), field.before);
+            x += metrics.horizontalAdvance(field.before);
+            painter.setPen(QPen(Qt::black, thinPen));
+            painter.drawLine(QPointF(x + 1 * mm, baseline + 1 * mm), QPointF(x + field.line - 1 * mm, baseline + 1 * mm));
+            x += field.line;
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(x, baseline), field.after);
+            x += metrics.horizontalAdvance(field.after) + gap;
         }
-        return area.isEmpty() ? QRectF(0, 0, 1, 1) : area;
+        rule();
     }
 
-    static QFont scaled(QFont font, double pixels)
+    void footer(const QString& text)
     {
-        font.setPixelSize(std::max(1, int(pixels)));
-        return font;
+        painter.setPen(Qt::black);
+        painter.setFont(sheetFont(3.5 * mm));
+        painter.drawText(QRectF(0, sheetHeight - footerHeight, sheetWidth, footerHeight), Qt::AlignCenter, text);
     }
 
-    // A label as on screen; the rows of page 7's fractions as stacked fractions.
-    void paintLabel(const QString& name, const Label& label, const std::map<QString, const Label*>& labels)
+    void question(const SheetQuestion& question, const Block& block, const QRectF& cell)
     {
-        static const QRegularExpression fractionRow(QStringLiteral("^Label(22|23|24)\\((\\d)\\)$"));
-        const QRegularExpressionMatch fraction = fractionRow.match(name);
-        if (!fraction.hasMatch()) {
-            painter.drawText(at(label.rect).adjusted(0, 0, 1000, 0), Qt::AlignLeft | Qt::AlignVCenter, label.caption());
+        switch (question.shape) {
+        case QuestionShape::Row:
+            row(question, block, cell.left(), cell.center().y(), cell.width() - columnGap);
+            break;
+        case QuestionShape::ClockFace:
+            clockFace(question, QPointF(cell.center().x(), cell.top() + 2 * mm + clockRadius));
+            blankUnderClock(block, cell);
+            break;
+        case QuestionShape::Fractions:
+            fractions(question, block, cell);
+            break;
+        case QuestionShape::Pictures:
+            pictures(question, block, cell);
+            break;
+        }
+    }
+
+    // A question's texts and blanks on one line, squeezed across if it is wider than its column.
+    void row(const SheetQuestion& question, const Block& block, double left, double middle, double room)
+    {
+        const QFont font = sheetFont(questionFontSize);
+        const QFontMetricsF metrics(font);
+        const std::vector<RowPiece> pieces = rowPieces(question, block.blankWidth, metrics);
+        if (pieces.empty())
+            return;
+        const double width = pieces.back().left + pieces.back().width;
+        const double baseline = baselineCentredOn(middle, metrics);
+        painter.save();
+        startAt(left, width, room);
+        painter.setFont(font);
+        for (const RowPiece& piece : pieces) {
+            if (piece.kind == RowPiece::Text) {
+                painter.setPen(Qt::black);
+                painter.drawText(QPointF(piece.left, baseline), piece.text);
+            } else if (piece.kind == RowPiece::Line) {
+                painter.setPen(QPen(Qt::black, thinPen));
+                painter.drawLine(QPointF(piece.left, baseline + 1 * mm), QPointF(piece.left + piece.width, baseline + 1 * mm));
+            }
+        }
+        painter.restore();
+    }
+
+    // A dial in black: minute marks, longer hour marks, the twelve numbers and the two hands.
+    void clockFace(const SheetQuestion& question, QPointF centre)
+    {
+        painter.save();
+        painter.translate(centre);
+        painter.setPen(QPen(Qt::black, 0.4 * mm));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(0, 0), clockRadius, clockRadius);
+        auto at = [](double degrees, double length) {
+            const double angle = qDegreesToRadians(degrees);
+            return QPointF(std::sin(angle) * length, -std::cos(angle) * length);
+        };
+        for (int minute = 0; minute < 60; ++minute) {
+            const bool hour = minute % 5 == 0;
+            painter.setPen(QPen(Qt::black, hour ? 0.4 * mm : 0.15 * mm));
+            painter.drawLine(at(6 * minute, clockRadius * 0.95), at(6 * minute, clockRadius * (hour ? 0.82 : 0.89)));
+        }
+        const QFont numbers = sheetFont(clockRadius * 0.2);
+        const QFontMetricsF metrics(numbers);
+        painter.setFont(numbers);
+        painter.setPen(Qt::black);
+        for (int hour = 1; hour <= 12; ++hour) {
+            const QPointF place = at(30 * hour, clockRadius * 0.68);
+            const QString text = QString::number(hour);
+            painter.drawText(QPointF(place.x() - metrics.horizontalAdvance(text) / 2, baselineCentredOn(place.y(), metrics)),
+                             text);
+        }
+        // The hour hand moves on with the minutes: at 2:30 it stands halfway from 2 to 3.
+        const double hourAngle = 30 * (question.hour % 12) + question.minute / 2.0;
+        painter.setPen(QPen(Qt::black, 1.0 * mm, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(0, 0), at(hourAngle, clockRadius * 0.5));
+        painter.setPen(QPen(Qt::black, 0.55 * mm, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(0, 0), at(6 * question.minute, clockRadius * 0.84));
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(0, 0), 0.9 * mm, 0.9 * mm);
+        painter.restore();
+    }
+
+    void blankUnderClock(const Block& block, const QRectF& cell)
+    {
+        const QFont font = sheetFont(questionFontSize);
+        const QFontMetricsF metrics(font);
+        const double width = 2 * metrics.horizontalAdvance(QStringLiteral("（")) + block.blankWidth;
+        const double baseline = baselineCentredOn(cell.top() + 2 * mm + 2 * clockRadius + 6 * mm, metrics);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const double left = cell.center().x() - width / 2;
+        painter.drawText(QPointF(left, baseline), QStringLiteral("（"));
+        painter.drawText(QPointF(left + width - metrics.horizontalAdvance(QStringLiteral("）")), baseline), QStringLiteral("）"));
+    }
+
+    // A fraction stacked on its bar, whose middle is at y; returns its width.
+    double stacked(const QString& numerator, const QString& denominator, double left, double y, const QFontMetricsF& metrics)
+    {
+        const double width = std::max(metrics.horizontalAdvance(numerator), metrics.horizontalAdvance(denominator))
+            + 2 * fractionBarOverhang;
+        painter.setPen(QPen(Qt::black, thinPen * 1.2));
+        painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left + (width - metrics.horizontalAdvance(numerator)) / 2, y - 1.2 * mm - metrics.descent()),
+                         numerator);
+        painter.drawText(QPointF(left + (width - metrics.horizontalAdvance(denominator)) / 2, y + 1.2 * mm + metrics.ascent()),
+                         denominator);
+        return width;
+    }
+
+    // A sign on the bars' line, its ink centred there.
+    double sign(const QString& text, double left, double y, const QFontMetricsF& metrics)
+    {
+        const QRectF ink = metrics.tightBoundingRect(text);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left + signSpace, y - ink.center().y()), text);
+        return signSpace + metrics.horizontalAdvance(text) + signSpace;
+    }
+
+    void fractions(const SheetQuestion& question, const Block& block, const QRectF& cell)
+    {
+        const QFont font = sheetFont(questionFontSize);
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        const double y = cell.center().y();
+        double x = cell.left();
+        x += stacked(question.left.numerator, question.left.denominator, x, y, metrics);
+        x += sign(question.sign, x, y, metrics);
+        x += stacked(question.right.numerator, question.right.denominator, x, y, metrics);
+        x += sign(QStringLiteral("="), x, y, metrics);
+        // The pupil writes the numerator above the bar and the denominator below.
+        painter.setPen(QPen(Qt::black, thinPen * 1.2));
+        painter.drawLine(QPointF(x, y), QPointF(x + block.blankWidth, y));
+    }
+
+    void pictures(const SheetQuestion& question, const Block& block, const QRectF& cell)
+    {
+        const double width = cell.width() - columnGap;
+        double top = cell.top();
+        for (const CountedPicture& picture : question.pictures) {
+            const double height = width * picture.box.rect.height / std::max(1, picture.box.rect.width);
+            paintPicture(painter, QRectF(cell.left(), top, width, height), picture.box, drawings.forPicture(picture.name), {});
+            top += height + 2 * mm;
+        }
+        row(question, block, cell.left(), top + 5 * mm, width);
+    }
+
+    void answer(const SheetQuestion& question, const QRectF& cell)
+    {
+        const QFont font = sheetFont(answerFontSize);
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        if (question.shape == QuestionShape::Fractions) {
+            stacked(question.answers.value(0), question.answers.value(1), cell.left(), cell.center().y(), metrics);
             return;
         }
-        const Label* bars = labels.at(QStringLiteral("Label24(%1)").arg(fraction.captured(2)));
-        Rect row = label.rect;
-        row.width = std::max(row.width, bars->rect.width);
-        if (fraction.captured(1) == u"24")
-            paintFractionBars(painter, at(row), label.caption(), 15 * scale);
-        else
-            paintFractionNumbers(painter, at(row), label.caption(), bars->caption());
-    }
-
-    QRectF at(const Rect& rect) const
-    {
-        return {origin.x() + rect.left * scale, origin.y() + rect.top * scale, rect.width * scale, rect.height * scale};
-    }
-
-    void paintBox(const TextBox& box, const QString& answer)
-    {
-        const QRectF place = at(box.rect).adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
-        painter.setPen(QPen(QColor(0x9c, 0xcb, 0xe8), 15 * scale));
-        painter.drawRoundedRect(place, 60 * scale, 60 * scale);
-        if (answer.isEmpty())
-            return;
-        painter.setPen(QColor(0xd3, 0x2f, 0x2f));
-        painter.drawText(place, Qt::AlignCenter, answer);
-    }
-
-    static std::vector<const Line*> linesOf(const std::vector<PageSnapshot::SavedControl>& controls,
-                                            const QString& picture)
-    {
-        std::vector<const Line*> lines;
-        for (const PageSnapshot::SavedControl& saved : controls)
-            if (saved.container == picture)
-                if (const auto* line = std::get_if<Line>(&saved.value))
-                    lines.push_back(line);
-        return lines;
+        const QString text = answerText(question);
+        const double left = question.shape == QuestionShape::ClockFace
+            ? cell.center().x() - metrics.horizontalAdvance(text) / 2
+            : cell.left();
+        painter.save();
+        startAt(left, metrics.horizontalAdvance(text), cell.width() - columnGap);
+        painter.drawText(QPointF(0, baselineCentredOn(cell.center().y(), metrics)), text);
+        painter.restore();
     }
 
     QPainter& painter;
-    QRectF area;
-    QPointF origin;
-    double scale = 1;
+    const SheetLayout& layout;
+    const Drawings& drawings;
 };
 
 } // namespace
 
-void printWorksheets(QPagedPaintDevice& paper, const std::vector<std::shared_ptr<const PageSnapshot>>& pages,
-                     const Drawings& drawings)
+void useSheetPaper(QPagedPaintDevice& paper)
 {
-    paper.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 10, 12, 10),
+    paper.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(sideMargin / mm, topMargin / mm, sideMargin / mm, topMargin / mm),
                                     QPageLayout::Millimeter));
-    QPainter painter(&paper);
+}
+
+int printWorksheets(QPagedPaintDevice& paper, const SheetLayout& layout,
+                    const std::vector<std::vector<SheetQuestion>>& sheets, const Drawings& drawings)
+{
+    QPainter painter;
+    if (sheets.empty() || !painter.begin(&paper))
+        return 0;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    bool first = true;
-    for (const std::shared_ptr<const PageSnapshot>& page : pages) {
-        const QString& title = std::get<Frame>(page->savedControls().front().value).caption.trimmed();
-        const PaperRoles roles = rolesOn(*page);
-        for (const bool withAnswers : {false, true}) {
-            if (!first)
+    // Sheet units to the paper's own, whatever paper the printer was given.
+    const double scale = std::min(paper.width() / sheetWidth, paper.height() / sheetHeight);
+    SheetPainter sheet(painter, layout, drawings);
+    int pages = 0;
+    const int count = int(sheets.size());
+    for (const bool answers : {false, true}) {
+        for (int k = 0; k < count; ++k) {
+            if (pages > 0)
                 paper.newPage();
-            first = false;
-            SheetPainter sheet(painter, QRectF(painter.viewport()));
-            sheet.room = withAnswers ? sheet.heading(title + QStringLiteral("  答案"), QString())
-                                     : sheet.heading(title, QStringLiteral("姓名：______________    日期：______________    "
-                                                                           "得分：__________"));
-            sheet.page(*page, roles, withAnswers, drawings);
+            painter.save();
+            painter.scale(scale, scale);
+            if (answers)
+                sheet.answerSheet(sheets[k], k + 1, count);
+            else
+                sheet.questionSheet(sheets[k], k + 1, count);
+            painter.restore();
+            ++pages;
         }
     }
+    painter.end();
+    return pages;
 }

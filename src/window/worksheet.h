@@ -1,14 +1,18 @@
 #pragma once
 
-#include <memory>
+#include "worksheet_layout.h"
+
 #include <vector>
 
 class Drawings;
-class PageSnapshot;
 class QPagedPaintDevice;
 
-// Paper copies of practice pages, A4 across: for each page a sheet of its
-// questions as they were generated (empty boxes, no marks) under lines for the
-// pupil's name, the date and the score, then a sheet with every answer in its box.
-void printWorksheets(QPagedPaintDevice& paper, const std::vector<std::shared_ptr<const PageSnapshot>>& pages,
-                     const Drawings& drawings);
+// A4 upright, with the margins the sheets are laid out in.
+void useSheetPaper(QPagedPaintDevice& paper);
+
+// 口算题卡 on paper: every sheet of questions (a heading to write the name,
+// date, time and score in, the questions in black with blanks to write on, the
+// sheet's number at its foot), then an answer sheet for each, in the same
+// order. Returns the pages printed; 0 when the paper cannot be painted on.
+int printWorksheets(QPagedPaintDevice& paper, const SheetLayout& layout,
+                    const std::vector<std::vector<SheetQuestion>>& sheets, const Drawings& drawings);

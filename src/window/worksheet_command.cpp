@@ -2,16 +2,33 @@
 
 #include "drawings.h"
 #include "page_font.h"
-#include "page_snapshot.h"
+#include "program_folder.h"
 #include "qt_text_metrics.h"
+#include "qt_translations.h"
 #include "window_model.h"
 #include "worksheet.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextStream>
 
+#include <cstring>
+#include <map>
+
 namespace {
+
+// A sheet holds at most this many questions; no sheet of ours comes near it.
+constexpr int mostQuestions = 400;
+constexpr int mostSheets = 500;
+// The pages drawn of each type before the sheets, to measure its questions.
+constexpr int samplePages = 3;
 
 std::vector<int> tabsWith(const QString& exerciseType)
 {
@@ -30,52 +47,301 @@ QString tabList(const std::vector<int>& tabs)
     return names.join(QStringLiteral("、"));
 }
 
+// The tab of each type: the one tab that has it, or, for a type on several
+// tabs, the one --tab names. Says why when a type is on no tab, or on several
+// and --tab names none of them, or when --tab names a tab that has none of the types.
+std::optional<std::vector<WorksheetPart>> choosingTabs(const WorksheetRequest& request, QTextStream& errors)
+{
+    std::vector<WorksheetPart> parts = request.parts;
+    bool tabUsed = false;
+    for (WorksheetPart& part : parts) {
+        const std::vector<int> tabs = tabsWith(part.exerciseType);
+        const bool onChosenTab = std::find(tabs.begin(), tabs.end(), request.tab) != tabs.end();
+        if (tabs.empty()) {
+            errors << "没有这种题目：" << part.exerciseType << "（题目名称要和左边目录里的一模一样）" << Qt::endl;
+            return std::nullopt;
+        }
+        if (tabs.size() > 1 && request.tab == 0) {
+            errors << part.exerciseType << " 在几个标签里都有：" << tabList(tabs) << "。请用 --tab 说明是哪一个。" << Qt::endl;
+            return std::nullopt;
+        }
+        if (tabs.size() > 1 && !onChosenTab) {
+            errors << "标签 " << request.tab << " 里没有 " << part.exerciseType << "，它在：" << tabList(tabs) << Qt::endl;
+            return std::nullopt;
+        }
+        part.tab = onChosenTab ? request.tab : tabs.front();
+        tabUsed = tabUsed || onChosenTab;
+    }
+    if (request.tab != 0 && !tabUsed) {
+        const WorksheetPart& first = parts.front();
+        errors << "标签 " << request.tab << " 里没有 " << first.exerciseType << "，它在：" << tabList(tabsWith(first.exerciseType))
+               << Qt::endl;
+        return std::nullopt;
+    }
+    return parts;
+}
+
+// n questions split in the parts' shares, the remainders to the largest
+// fractions, so that 80 and 20 of 50 give 40 and 10. Every part keeps at least
+// one question while there are as many questions as parts.
+std::vector<int> splitInShares(int n, const std::vector<WorksheetPart>& parts)
+{
+    long long whole = 0;
+    for (const WorksheetPart& part : parts)
+        whole += part.share;
+    std::vector<int> counts;
+    std::vector<std::pair<long long, std::size_t>> remainders;
+    int given = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const long long exact = 1LL * n * parts[k].share;
+        counts.push_back(int(exact / whole));
+        remainders.push_back({exact % whole, k});
+        given += counts.back();
+    }
+    std::stable_sort(remainders.begin(), remainders.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t k = 0; given < n; ++k, ++given)
+        ++counts[remainders[k % remainders.size()].second];
+    for (std::size_t k = 0; k < counts.size() && n >= int(parts.size()); ++k) {
+        if (counts[k] > 0)
+            continue;
+        const auto largest = std::max_element(counts.begin(), counts.end());
+        --*largest;
+        ++counts[k];
+    }
+    return counts;
+}
+
+std::map<int, int> questionsOfPages(const std::vector<int>& counts, const std::vector<int>& pages)
+{
+    std::map<int, int> ofPage;
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        ofPage[pages[k]] += counts[k];
+    return ofPage;
+}
+
+QString joinedOnce(const QStringList& texts, const QString& separator)
+{
+    QStringList once = texts;
+    once.removeDuplicates();
+    once.removeAll(QString());
+    return once.join(separator);
+}
+
+// The PDF is made in memory and written beside the file under another name,
+// which becomes the file's only when all of it is on the disk: a file that
+// cannot be written whole is not left behind half written. Returns why not, in
+// a few words, found from what stands in the way.
+QString saved(const QString& output, const QByteArray& pdf)
+{
+    const QFileInfo target(output);
+    const QFileInfo folder(target.absolutePath());
+    if (target.isDir())
+        return QStringLiteral("%1 是一个文件夹，请写上文件名，如 %2").arg(output, QDir(output).filePath(QStringLiteral("口算.pdf")));
+    if (!folder.exists())
+        return QStringLiteral("文件夹 %1 不存在").arg(folder.filePath());
+    if (!folder.isDir())
+        return QStringLiteral("%1 不是文件夹").arg(folder.filePath());
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly))
+        return folder.isWritable() ? file.errorString() : QStringLiteral("没有权限在文件夹 %1 里写文件").arg(folder.filePath());
+    // A full disk may stop a write short without calling it an error.
+    if (file.write(pdf) == pdf.size() && file.commit())
+        return {};
+    const QString why = file.errorString();
+    const bool full = file.error() == QFileDevice::ResourceError
+        || QStorageInfo(folder.filePath()).bytesAvailable() < pdf.size();
+    file.cancelWriting(); // what was written goes with `file`
+    return full ? QStringLiteral("磁盘空间不够") : why;
+}
+
+// A command line tool speaks only its own lines; what Qt says on the way
+// (about fonts, the runtime folder) is not for the teacher who runs it.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << Qt::endl;
+}
+
+// --worksheet 20以内加法:80: the type and its share.
+std::optional<WorksheetPart> partOf(const QString& value)
+{
+    static const QRegularExpression withShare(QStringLiteral("^(.+)[:：](\\d{1,4})$"));
+    const QRegularExpressionMatch match = withShare.match(value.trimmed());
+    if (!match.hasMatch())
+        return WorksheetPart{value.trimmed()};
+    const int share = match.captured(2).toInt();
+    if (share < 1)
+        return std::nullopt;
+    return WorksheetPart{match.captured(1).trimmed(), share};
+}
+
 } // namespace
 
-int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& errors)
+bool asksForWorksheets(int argc, char* argv[])
 {
-    const std::vector<int> tabs = tabsWith(request.exerciseType);
-    int tab = request.tab;
-    if (tabs.empty()) {
-        errors << "没有这种题目：" << request.exerciseType << "（题目名称要和左边目录里的一模一样）" << Qt::endl;
-        return 2;
-    }
-    if (tab == 0 && tabs.size() > 1) {
-        errors << request.exerciseType << " 在几个标签里都有：" << tabList(tabs) << "。请用 --tab 说明是哪一个。" << Qt::endl;
-        return 2;
-    }
-    if (tab == 0)
-        tab = tabs.front();
-    if (std::find(tabs.begin(), tabs.end(), tab) == tabs.end()) {
-        errors << "标签 " << tab << " 里没有 " << request.exerciseType << "，它在：" << tabList(tabs) << Qt::endl;
-        return 2;
-    }
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--worksheet") == 0 || std::strncmp(argv[i], "--worksheet=", 12) == 0)
+            return true;
+    return false;
+}
 
+int worksheetsFromCommandLine(int argc, char* argv[])
+{
+    qInstallMessageHandler(quietQtMessages);
+    // Worksheets need fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
+    loadQtTranslations(&application);
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Tallowby：小学数学练习。--worksheet 不开窗口，把口算题卡和答案写成 PDF。"));
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
+    const QCommandLineOption type(QStringLiteral("worksheet"),
+                                  QStringLiteral("题目类型，如“20以内加法”；可以写几次，每种后面可加“:份数”，如 20以内加法:80。"),
+                                  QStringLiteral("TYPE"));
+    const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("题目所在的标签（1 到 7）。"), QStringLiteral("N"));
+    const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("几张不同的练习纸（默认 1）。"), QStringLiteral("K"),
+                                   QStringLiteral("1"));
+    const QCommandLineOption questions(QStringLiteral("questions"), QStringLiteral("每张几道题（默认放满一张）。"),
+                                       QStringLiteral("N"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("随机数种子，同一种子出同样的题。"), QStringLiteral("S"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("写到这个 PDF 文件。"),
+                                    QStringLiteral("FILE"));
+    options.addOptions({type, tab, count, questions, seed, output});
+
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+    if (!options.parse(application.arguments())) {
+        errors << options.errorText() << Qt::endl;
+        return 2;
+    }
+    if (options.isSet(help))
+        options.showHelp(0);
+    if (options.isSet(version))
+        options.showVersion();
+    WorksheetRequest request;
+    for (const QString& value : options.values(type)) {
+        const std::optional<WorksheetPart> part = partOf(value);
+        if (!part) {
+            errors << "--worksheet " << value << "：份数要写 1 以上的整数，如 20以内加法:80。" << Qt::endl;
+            return 2;
+        }
+        request.parts.push_back(*part);
+    }
+    // A whole number in a range, or a line that says what is wanted.
+    auto number = [&](const QCommandLineOption& option, int least, int most, int& into) {
+        if (!options.isSet(option))
+            return true;
+        bool ok = false;
+        into = options.value(option).toInt(&ok);
+        if (ok && into >= least && into <= most)
+            return true;
+        errors << "--" << option.names().constFirst() << " 要写 " << least << " 到 " << most << " 的整数。" << Qt::endl;
+        return false;
+    };
+    if (!number(tab, 1, practiceTabCount, request.tab) || !number(count, 1, mostSheets, request.count)
+        || !number(questions, 1, mostQuestions, request.questions))
+        return 2;
+    if (options.isSet(seed)) {
+        bool ok = false;
+        request.seed = options.value(seed).toULongLong(&ok);
+        if (!ok) {
+            errors << "--seed 要写一个不带符号的整数。" << Qt::endl;
+            return 2;
+        }
+    }
+    request.output = options.value(output);
+    if (request.output.isEmpty()) {
+        errors << "请用 -o 说明要写的 PDF 文件。" << Qt::endl;
+        return 2;
+    }
+    return writeWorksheets(request, programFolder(), out, errors);
+}
+
+DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int count, int questions,
+                               std::optional<unsigned long long> seed, const QString& programFolder)
+{
+    DrawnWorksheets drawn;
     const QtTextMetrics metrics(pageFont());
     WindowModel model(metrics, programFolder);
     model.Form_Load();
-    model.selectTab(tab);
-    if (request.seed)
-        model.form.setRandomSource(std::make_unique<SeededRandom>(*request.seed));
-    std::vector<std::shared_ptr<const PageSnapshot>> pages;
-    for (int sheet = 0; sheet < request.count; ++sheet) {
-        model.form.TreeView1.selectText(request.exerciseType);
-        model.form.TreeView1_Click();
-        if (!model.form.generatedPage()) {
-            errors << request.exerciseType << " 还不能出题。" << Qt::endl;
-            return 2;
+    if (seed)
+        model.form.setRandomSource(std::make_unique<SeededRandom>(*seed));
+
+    std::vector<QuestionSource> sources;
+    std::vector<SheetQuestion> sample;
+    std::vector<int> pages;
+    QStringList titles;
+    QStringList instructions;
+    for (const WorksheetPart& part : parts) {
+        QuestionSource& source = sources.emplace_back(model, part.tab, part.exerciseType);
+        for (int k = 0; k < samplePages; ++k) {
+            std::optional<PageQuestions> page = source.page();
+            if (!page || page->questions.empty()) {
+                drawn.refusal = part.exerciseType + QStringLiteral(" 还不能出题。");
+                return drawn;
+            }
+            if (k == 0) {
+                titles << page->title;
+                instructions << page->instruction;
+                pages.push_back(page->questions.front().page);
+            }
+            sample.insert(sample.end(), page->questions.begin(), page->questions.end());
         }
-        pages.push_back(model.form.generatedPage());
+    }
+    drawn.layout = std::make_unique<SheetLayout>(joinedOnce(titles, QStringLiteral("、")),
+                                                 joinedOnce(instructions, QStringLiteral("；")), sample);
+
+    auto fits = [&](int n) { return drawn.layout->holds(questionsOfPages(splitInShares(n, parts), pages)); };
+    int most = mostQuestions;
+    while (most > 1 && !fits(most))
+        --most;
+    if (questions > most) {
+        drawn.refusal = QStringLiteral("一张纸放不下 %1 道题，最多放 %2 道：--questions 请写 1 到 %2。").arg(questions).arg(most);
+        drawn.layout.reset();
+        return drawn;
+    }
+    const int perSheet = questions > 0 ? questions : most;
+    const std::vector<int> counts = splitInShares(perSheet, parts);
+    for (int sheet = 0; sheet < count; ++sheet) {
+        std::vector<std::vector<SheetQuestion>> ofParts;
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            ofParts.push_back(sources[k].draw(counts[k]));
+        drawn.sheets.push_back(mixEvenly(std::move(ofParts)));
+    }
+    return drawn;
+}
+
+int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& out,
+                    QTextStream& errors)
+{
+    const std::optional<std::vector<WorksheetPart>> parts = choosingTabs(request, errors);
+    if (!parts)
+        return 2;
+    const DrawnWorksheets drawn = drawWorksheets(*parts, request.count, request.questions, request.seed, programFolder);
+    if (!drawn.layout) {
+        errors << drawn.refusal << Qt::endl;
+        return 2;
     }
 
-    QPdfWriter pdf(request.output);
-    pdf.setTitle(request.exerciseType);
-    pdf.setCreator(QStringLiteral("Tallowby"));
-    const Drawings drawings(2); // the sharper drawings, for paper
-    printWorksheets(pdf, pages, drawings);
-    if (!QFileInfo(request.output).isFile() || QFileInfo(request.output).size() == 0) {
-        errors << "写不出文件 " << request.output << Qt::endl;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    int pages = 0;
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(drawn.layout->title());
+        writer.setCreator(QStringLiteral("Tallowby"));
+        useSheetPaper(writer);
+        const Drawings drawings(2); // the sharper drawings, for paper
+        pages = printWorksheets(writer, *drawn.layout, drawn.sheets, drawings);
+    }
+    const QString why = pages > 0 ? saved(request.output, pdf.data()) : QStringLiteral("PDF 没有做成");
+    if (!why.isEmpty()) {
+        errors << "写不出 " << request.output << "：" << why << "。" << Qt::endl;
         return 1;
     }
+    out << "写好了 " << request.count << " 张练习纸和答案：" << request.output << "，共 " << pages << " 页" << Qt::endl;
     return 0;
 }

@@ -1,21 +1,53 @@
 #pragma once
 
+#include "worksheet_layout.h"
+
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QTextStream;
 
-// tallowby --worksheet TYPE [--tab N] [--count K] [--seed S] -o FILE.pdf
-struct WorksheetRequest {
+// One exercise type of a worksheet and its share of each sheet's questions.
+struct WorksheetPart {
     QString exerciseType;
-    int tab = 0;   // 0: the one practice tab that has the type
-    int count = 1; // different worksheets, each with its answer sheet
+    int share = 1;
+    int tab = 0; // 0: the one practice tab that has the type
+};
+
+// tallowby --worksheet TYPE[:SHARE] [--worksheet TYPE[:SHARE]...] [--tab N]
+//          [--count K] [--questions N] [--seed S] -o FILE.pdf
+struct WorksheetRequest {
+    std::vector<WorksheetPart> parts;
+    int tab = 0;       // 0: each type from the one practice tab that has it
+    int count = 1;     // different sheets, each with its answer sheet
+    int questions = 0; // on each sheet; 0: as many as fill it
     std::optional<unsigned long long> seed;
     QString output;
 };
 
-// Writes the worksheets without a window. Returns the exit status: 0 when
-// written; 2 when the type is on no practice tab, or on two and no tab was
-// chosen; 1 when the file cannot be written. Says why on errors.
-int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& errors);
+// Whether the command line asks for worksheets instead of the window.
+bool asksForWorksheets(int argc, char* argv[]);
+
+// Reads the worksheet options of the command line and writes the worksheets,
+// without a window. Returns the exit status: 0 when written, 2 for a request
+// that cannot be met (a type on no tab, an option out of range), 1 when the
+// file cannot be written. One line on standard output says what was written;
+// one line on standard error says why not.
+int worksheetsFromCommandLine(int argc, char* argv[]);
+
+// The same, for a request already read.
+int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& out,
+                    QTextStream& errors);
+
+// The sheets of a request: drawn in a window model of their own and laid out.
+struct DrawnWorksheets {
+    std::unique_ptr<SheetLayout> layout;
+    std::vector<std::vector<SheetQuestion>> sheets;
+    QString refusal; // why none were drawn
+};
+// parts: each with its tab chosen.
+DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int count, int questions,
+                               std::optional<unsigned long long> seed, const QString& programFolder);

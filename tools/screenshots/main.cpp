@@ -1,9 +1,10 @@
 // tallowby-screenshots DIR: opens the real window (offscreen when there is no
 // display), plays a round on each kind of practice page, looks up an entry of
 // the dictionary, opens a story and a game, and saves what it looked like.
-// Then it opens the window on screens of a netbook, a laptop and a large
-// screen at double scale (offscreen, each in a process of its own), as it
-// opens there and maximised.
+// Then it opens the window on screens of a small laptop, a netbook, a laptop
+// and a large screen at double scale (offscreen, each in a process of its
+// own), as it opens there, after a round trip through another tab (with the
+// window's title drawn above, as a window system would) and maximised.
 
 #include "browser_host.h"
 #include "engine_notices.h"
@@ -21,8 +22,10 @@
 #include <QTemporaryDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextStream>
 #include <QTabBar>
@@ -68,7 +71,7 @@ struct Screen {
     }
 };
 
-const Screen screens[] = {{1024, 600, 1}, {1366, 768, 1}, {1920, 1080, 2}};
+const Screen screens[] = {{800, 500, 1}, {1024, 600, 1}, {1366, 768, 1}, {1920, 1080, 2}};
 
 bool clickTreeNode(MainWindow& window, const QString& text)
 {
@@ -149,9 +152,26 @@ QPixmap shotOf(QWidget& window)
     return shot.isNull() ? window.grab() : shot;
 }
 
+// The shot under a title bar that shows the window's title: offscreen there
+// is no window system to draw one.
+QPixmap underItsTitle(const QPixmap& shot, const QString& title)
+{
+    const int bar = int(30 * shot.devicePixelRatio());
+    QPixmap framed(shot.width(), shot.height() + bar);
+    framed.fill(QColor(0x3c, 0x3c, 0x3c));
+    QPainter painter(&framed);
+    painter.drawPixmap(0, bar, shot);
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(bar / 2);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, framed.width(), bar), Qt::AlignCenter, title);
+    return framed;
+}
+
 // In a process of its own, on the screen the platform was given: the window as
-// it opens there, a marked page of sums, one of fractions and an olympiad
-// paper, then maximised.
+// it opens there, a marked page of sums, one of fractions, the sums again after
+// that round trip, with the title, and an olympiad paper, then maximised.
 int photographFitted(const QDir& folder, const QString& screen)
 {
     MainWindow window(programFolder());
@@ -167,6 +187,14 @@ int photographFitted(const QDir& folder, const QString& screen)
         return 1;
     tabs->setCurrentIndex(4);
     if (!clickTreeNode(window, QStringLiteral("分子为1加法（中等）")) || !answerAndMark(window) || !save(QStringLiteral("-fractions")))
+        return 1;
+    tabs->setCurrentIndex(0);
+    // Where the window scrolls over the form, to the tree, as the pupil would to choose in it.
+    auto* tree = window.widget(QStringLiteral("TreeView1"));
+    window.findChild<QScrollArea*>()->ensureWidgetVisible(tree);
+    QTest::qWait(300);
+    if (!savePicture(underItsTitle(shotOf(window), window.windowTitle()), folder,
+                     QStringLiteral("fit-%1-round-trip.png").arg(screen)))
         return 1;
     tabs->setCurrentIndex(12);
     if (!clickTreeNode(window, QStringLiteral("小升初奥数试题及答案⑵")))

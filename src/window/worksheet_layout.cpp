@@ -1,0 +1,233 @@
+#include "worksheet_layout.h"
+
+#include "page_font.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double blockGap = 6 * mm;
+// A sheet with few questions spreads its rows, but not so far apart that
+// they stop reading as one sheet.
+constexpr double mostSpread = 1.6;
+
+// A row of text, tall enough to write in.
+constexpr double rowPitch = 10.5 * mm;
+
+// How each shape of question stands on a sheet: the least room for a written
+// answer, how many columns at most (fewer when its questions are wide: four
+// columns of short sums is what a child's pencil has room for), and from one
+// row to the next on a question sheet and on an answer sheet. A row of
+// pictures is as tall as its pictures and the line under them.
+struct ShapeRule {
+    QuestionShape shape;
+    double leastBlank;
+    int columns;
+    double pitch;
+    double answerPitch;
+};
+const ShapeRule shapeRules[] = {
+    // shape                      blank      columns  pitch                         answers
+    {QuestionShape::Row,          14 * mm,   4,       rowPitch,                     7.5 * mm},
+    {QuestionShape::ClockFace,    22 * mm,   4,       2 * clockRadius + 15 * mm,    7.5 * mm},
+    {QuestionShape::Fractions,    12 * mm,   4,       19 * mm,                      15 * mm},
+    {QuestionShape::Pictures,     14 * mm,   2,       0,                            7.5 * mm},
+};
+
+double widestAnswer(const std::vector<const SheetQuestion*>& questions, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (const SheetQuestion* question : questions)
+        for (const QString& answer : question->answers)
+            widest = std::max(widest, metrics.horizontalAdvance(answer));
+    return widest;
+}
+
+// Room to write the widest answer by hand: a child writes larger than print,
+// a third as wide again, and needs room at the ends.
+double handwritten(const std::vector<const SheetQuestion*>& questions, const QFontMetricsF& metrics, double least)
+{
+    return std::max(least, 1.3 * widestAnswer(questions, metrics) + 3 * mm);
+}
+
+double rowWidth(const SheetQuestion& question, double blankWidth, const QFontMetricsF& metrics)
+{
+    const std::vector<RowPiece> pieces = rowPieces(question, blankWidth, metrics);
+    return pieces.empty() ? 0 : pieces.back().left + pieces.back().width;
+}
+
+// Two stacked fractions, the sign between them, "=" and the answer's bar.
+double fractionsWidth(const SheetQuestion& question, double blankWidth, const QFontMetricsF& metrics)
+{
+    auto stacked = [&](const SheetFraction& fraction) {
+        return std::max(metrics.horizontalAdvance(fraction.numerator), metrics.horizontalAdvance(fraction.denominator))
+            + 2 * fractionBarOverhang;
+    };
+    return stacked(question.left) + stacked(question.right)
+        + metrics.horizontalAdvance(question.sign + QStringLiteral("=")) + 4 * signSpace + blankWidth;
+}
+
+// Each question's pictures across its column, one under the other.
+double picturesHeight(const SheetQuestion& question, double width)
+{
+    double height = 0;
+    for (const CountedPicture& picture : question.pictures)
+        height += width * picture.box.rect.height / std::max(1, picture.box.rect.width) + 2 * mm;
+    return height;
+}
+
+Block measure(int page, QuestionShape shape, const std::vector<const SheetQuestion*>& questions)
+{
+    const ShapeRule& rule = *std::find_if(std::begin(shapeRules), std::end(shapeRules),
+                                          [&](const ShapeRule& r) { return r.shape == shape; });
+    const QFontMetricsF metrics(sheetFont(questionFontSize));
+    Block block{page, shape, rule.columns, rule.pitch, rule.answerPitch, handwritten(questions, metrics, rule.leastBlank)};
+    for (const SheetQuestion* question : questions) {
+        if (shape == QuestionShape::Row)
+            block.questionWidth = std::max(block.questionWidth, rowWidth(*question, block.blankWidth, metrics));
+        else if (shape == QuestionShape::Fractions)
+            block.questionWidth = std::max(block.questionWidth, fractionsWidth(*question, block.blankWidth, metrics));
+        else if (shape == QuestionShape::Pictures)
+            block.pitch = std::max(block.pitch,
+                                   picturesHeight(*question, sheetWidth / rule.columns - columnGap) + rowPitch + 6 * mm);
+    }
+    // As many columns as the widest question leaves room for.
+    block.columns = std::clamp(int((sheetWidth + columnGap) / (block.questionWidth + columnGap)), 1, rule.columns);
+    return block;
+}
+
+} // namespace
+
+QFont sheetFont(double size, bool bold)
+{
+    QFont font = pageFont();
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setBold(bold);
+    // Widths measured for the layout must be the widths painted at any resolution.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+std::vector<RowPiece> rowPieces(const SheetQuestion& question, double blankWidth, const QFontMetricsF& metrics)
+{
+    std::vector<RowPiece> pieces;
+    double x = 0;
+    auto text = [&](const QString& words) {
+        if (words.isEmpty())
+            return;
+        const double width = metrics.horizontalAdvance(words);
+        pieces.push_back({RowPiece::Text, words, x, width});
+        x += width;
+    };
+    const double space = metrics.horizontalAdvance(u' ');
+    for (qsizetype k = 0; k < question.texts.size(); ++k) {
+        text(question.texts[k]);
+        if (k >= question.answers.size())
+            break;
+        // A blank that ends a sum after its "=" (or "≈") is a line to write on,
+        // as on a 口算题卡; elsewhere the page's brackets stand round it.
+        const bool endsSum = k + 1 == question.answers.size() && question.texts.value(k + 1).isEmpty()
+            && (question.texts[k].endsWith(u'=') || question.texts[k].endsWith(u'≈'));
+        if (!question.inBrackets || endsSum) {
+            if (!question.texts[k].isEmpty())
+                x += space;
+            pieces.push_back({RowPiece::Line, QString(), x, blankWidth});
+            x += blankWidth + space;
+        } else {
+            text(QStringLiteral("（"));
+            pieces.push_back({RowPiece::Blank, QString(), x, blankWidth});
+            x += blankWidth;
+            text(QStringLiteral("）"));
+        }
+    }
+    return pieces;
+}
+
+QString answerText(const SheetQuestion& question)
+{
+    if (question.shape == QuestionShape::Fractions)
+        return question.answers.join(u'/');
+    if (question.answers.size() == 1)
+        return question.answers.front();
+    QString text;
+    for (qsizetype k = 0; k < question.answers.size(); ++k)
+        text += question.answers[k] + question.texts.value(k + 1);
+    return text;
+}
+
+SheetLayout::SheetLayout(QString title, QString instruction, const std::vector<SheetQuestion>& sample)
+    : titleText(std::move(title)), instructionText(std::move(instruction))
+{
+    std::vector<int> pages;
+    for (const SheetQuestion& question : sample)
+        if (std::find(pages.begin(), pages.end(), question.page) == pages.end())
+            pages.push_back(question.page);
+    for (const int page : pages) {
+        std::vector<const SheetQuestion*> ofPage;
+        for (const SheetQuestion& question : sample)
+            if (question.page == page)
+                ofPage.push_back(&question);
+        pageBlocks.push_back(measure(page, ofPage.front()->shape, ofPage));
+    }
+}
+
+bool SheetLayout::holds(const std::map<int, int>& questionsOfPage) const
+{
+    double height = 0;
+    int blocksUsed = 0;
+    for (const Block& block : pageBlocks) {
+        const auto count = questionsOfPage.find(block.page);
+        if (count == questionsOfPage.end() || count->second <= 0)
+            continue;
+        height += (count->second + block.columns - 1) / block.columns * block.pitch;
+        ++blocksUsed;
+    }
+    for (const auto& [page, count] : questionsOfPage)
+        if (count > 0 && std::none_of(pageBlocks.begin(), pageBlocks.end(), [&](const Block& b) { return b.page == page; }))
+            return false;
+    return height + std::max(0, blocksUsed - 1) * blockGap <= questionsRoom + 0.01;
+}
+
+std::vector<SheetQuestion> SheetLayout::grouped(const std::vector<SheetQuestion>& sheet) const
+{
+    std::vector<SheetQuestion> inBlocks;
+    for (const Block& block : pageBlocks)
+        for (const SheetQuestion& question : sheet)
+            if (question.page == block.page)
+                inBlocks.push_back(question);
+    return inBlocks;
+}
+
+std::vector<PlacedBlock> SheetLayout::arrange(const std::vector<SheetQuestion>& grouped, bool answers) const
+{
+    std::vector<PlacedBlock> placed;
+    std::size_t first = 0;
+    for (const Block& block : pageBlocks) {
+        std::size_t count = 0;
+        while (first + count < grouped.size() && grouped[first + count].page == block.page)
+            ++count;
+        if (count > 0)
+            placed.push_back({&block, first, count, block.columns, 0, answers ? block.answerPitch : block.pitch});
+        first += count;
+    }
+    // A sheet of one page's questions, fewer than fill it: fewer columns, as
+    // on screen, and the rows spread to give the pencil room.
+    if (placed.size() == 1) {
+        PlacedBlock& only = placed.front();
+        const int rowsThatFit = std::max(1, int(questionsRoom / only.block->pitch));
+        only.columns = std::clamp(int((only.count + rowsThatFit - 1) / rowsThatFit), 1, only.block->columns);
+        if (!answers) {
+            const int rows = int((only.count + only.columns - 1) / only.columns);
+            only.pitch = std::min(questionsRoom / rows, mostSpread * only.block->pitch);
+        }
+    }
+    double top = headingHeight;
+    for (PlacedBlock& block : placed) {
+        block.top = top;
+        top += (block.count + block.columns - 1) / block.columns * block.pitch + blockGap;
+    }
+    return placed;
+}

@@ -1,0 +1,100 @@
+#include "worksheet_printing.h"
+
+#include "page_snapshot.h"
+#include "worksheet.h"
+#include "worksheet_command.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// How many sheets of the type to print; 0 for the page in view.
+int askWhatToPrint(QWidget* window, const QString& exerciseType, int questions)
+{
+    QDialog dialog(window);
+    dialog.setObjectName(QStringLiteral("worksheetChoice"));
+    dialog.setWindowTitle(QStringLiteral("打印练习纸"));
+    auto* thisPage = new QRadioButton(QStringLiteral("这一页：屏幕上的 %1 道题，后面是答案").arg(questions), &dialog);
+    thisPage->setObjectName(QStringLiteral("thisPage"));
+    auto* card = new QRadioButton(QStringLiteral("口算题卡（%1）：").arg(exerciseType), &dialog);
+    card->setObjectName(QStringLiteral("card"));
+    auto* sheets = new QSpinBox(&dialog);
+    sheets->setObjectName(QStringLiteral("sheets"));
+    sheets->setRange(1, 500);
+    sheets->setValue(1);
+    sheets->setSuffix(QStringLiteral(" 张"));
+    QObject::connect(sheets, &QSpinBox::valueChanged, card, [card] { card->setChecked(true); });
+    thisPage->setChecked(true);
+    auto* cardRow = new QHBoxLayout;
+    cardRow->addWidget(card);
+    cardRow->addWidget(sheets);
+    cardRow->addStretch();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("打印…"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(thisPage);
+    layout->addLayout(cardRow);
+    layout->addWidget(new QLabel(QStringLiteral("口算题卡的每一张都是新出的题，放满一张 A4 纸；答案在所有题卡的后面。"), &dialog));
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return card->isChecked() ? sheets->value() : 0;
+}
+
+// The print dialog stands over the window but is not its child: the window's
+// style sheet, with its orange buttons, would reach every widget inside it.
+bool askPrinter(QWidget* window, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setWindowTitle(QStringLiteral("打印练习纸"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.winId();
+    if (QWindow* over = window->window()->windowHandle())
+        dialog.windowHandle()->setTransientParent(over);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void printPracticePage(QWidget* window, const PageSnapshot& page, const QString& programFolder, const Drawings& drawings)
+{
+    const PageQuestions shown = questionsOf(page);
+    const QString& exerciseType = page.practiceState().exerciseType;
+    const int sheets = askWhatToPrint(window, exerciseType, int(shown.questions.size()));
+    if (sheets < 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(exerciseType);
+    useSheetPaper(printer);
+    if (!askPrinter(window, printer))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (sheets == 0) {
+        printWorksheets(printer, SheetLayout(shown.title, shown.instruction, shown.questions), {shown.questions}, drawings);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    const DrawnWorksheets drawn =
+        drawWorksheets({{exerciseType, 1, page.practiceState().currentTab}}, sheets, 0, std::nullopt, programFolder);
+    if (drawn.layout)
+        printWorksheets(printer, *drawn.layout, drawn.sheets, drawings);
+    QApplication::restoreOverrideCursor();
+    if (!drawn.layout)
+        QMessageBox::information(window, QStringLiteral("打印"), drawn.refusal);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class Drawings;
+class PageSnapshot;
+class QString;
+class QWidget;
+
+// Ctrl+P on a practice page: asks whether to print the page in view (its
+// questions, then their answers) or a 口算题卡 of some sheets of its type,
+// then prints through the system's print dialog, in Chinese and in the
+// system's look rather than the window's.
+void printPracticePage(QWidget* window, const PageSnapshot& page, const QString& programFolder, const Drawings& drawings);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "controls.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class PageSnapshot;
+class WindowModel;
+
+// How a question stands on paper: a line of text with blanks, a clock face to
+// read, two stacked fractions, or pictures of things to count.
+enum class QuestionShape { Row, ClockFace, Fractions, Pictures };
+
+struct SheetFraction {
+    QString numerator;
+    QString denominator;
+};
+
+// A picture of things to count: a picture box of the page, whose name names its drawing.
+struct CountedPicture {
+    QString name;
+    Picture box; // its size and how many of its items it shows
+};
+
+// One question of a worksheet: what the paper shows and what goes into its blanks.
+struct SheetQuestion {
+    int page = 0; // the practice page it comes from: questions of one page are laid out together
+    QuestionShape shape = QuestionShape::Row;
+    // The texts before the first blank, between the blanks and after the last one:
+    // one more than there are blanks.
+    QStringList texts;
+    QStringList answers; // the answer of each blank
+    bool inBrackets = false; // the blanks stand between brackets, as on the page
+    int hour = 0;            // a clock face: the time its hands show
+    int minute = 0;
+    SheetFraction left; // fractions: left sign right = (answers[0] over answers[1])
+    QString sign;
+    SheetFraction right;
+    std::vector<CountedPicture> pictures;
+
+    // Two questions with the same identity ask the same thing.
+    QString identity() const;
+};
+
+// The questions of one generated page, with the words that head them.
+struct PageQuestions {
+    QString title;       // "20以内加法", "小数20以内加法"
+    QString instruction; // what the page asks besides: "填空", a rounding rule
+    std::vector<SheetQuestion> questions;
+};
+
+// The questions of a generated practice page, read back from its labels,
+// boxes and keys: the one place where worksheets know how a page is laid out.
+PageQuestions questionsOf(const PageSnapshot& page);
+
+// New pages of one exercise type of a practice tab, drawn in the given window
+// model (one apart from the pupil's window), as questions for worksheets.
+class QuestionSource {
+public:
+    QuestionSource(WindowModel& model, int tab, QString exerciseType);
+
+    // The questions of one new page; nothing when the type opens no practice page.
+    std::optional<PageQuestions> page();
+    // The questions of one sheet: different from each other where the type has
+    // that many; a type with fewer brings them round again once each came,
+    // never two alike in a row. Fewer than count only when the type opens no page.
+    std::vector<SheetQuestion> draw(int count);
+
+private:
+    WindowModel& model;
+    int tab;
+    QString exerciseType;
+};
+
+// The lists merged so that each one's questions are spread evenly over the
+// whole, in their own order: four of one type and one of another give a fifth of
+// the second at every fifth place.
+std::vector<SheetQuestion> mixEvenly(std::vector<std::vector<SheetQuestion>> lists);

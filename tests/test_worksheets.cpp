@@ -1,0 +1,591 @@
+// Worksheets: the questions read from generated pages, the sheets drawn from
+// them, the PDF that --worksheet writes (read back with poppler's tools), the
+// files it cannot write, and the print dialog that Ctrl+P opens.
+
+#include "page_font.h"
+#include "qt_text_metrics.h"
+#include "qt_translations.h"
+#include "test_support.h"
+#include "window_test_support.h"
+#include "worksheet_layout.h"
+#include "worksheet_questions.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <numeric>
+#include <unistd.h>
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString errors;
+};
+
+Finished runProgram(const QStringList& arguments)
+{
+    QProcess program;
+    program.start(buildDir() + QStringLiteral("/tallowby"), arguments);
+    if (!program.waitForFinished(120000))
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+// --worksheet with these arguments, written into pdf.
+Finished writeSheets(const QString& pdf, const QStringList& arguments)
+{
+    return runProgram(QStringList{QStringLiteral("--worksheet")} + arguments + QStringList{QStringLiteral("-o"), pdf});
+}
+
+QString output(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of one page, with or without the page's own line breaks and spacing.
+QString pageText(const QString& pdf, int page, bool asLaidOut = false)
+{
+    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+    if (asLaidOut)
+        arguments << QStringLiteral("-layout");
+    const QString text = output(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+    return asLaidOut ? text : QString(text).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QString pdfInfo(const QString& pdf, const QString& field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(output(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+}
+
+// The lines and curves a page strokes (its text is filled, not stroked).
+int strokesOn(const QString& pdf, int page)
+{
+    const QString svg = QFileInfo(pdf).absolutePath() + QStringLiteral("/page.svg");
+    output(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), pdf, svg});
+    QFile file(svg);
+    return file.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(file.readAll()).count(QStringLiteral("stroke-width"))) : -1;
+}
+
+// Every match of a pattern in a page's text, in reading order (row by row
+// where the text is as laid out).
+QStringList matches(const QString& text, const QRegularExpression& pattern)
+{
+    QStringList found;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
+int count(const QString& text, const QRegularExpression& pattern)
+{
+    return int(matches(text, pattern).size());
+}
+
+// The numbers of an answer sheet's rows, in reading order.
+QStringList answerNumbers(const QString& laidOut)
+{
+    static const QRegularExpression row(QStringLiteral("^[ \\d]+$"), QRegularExpression::MultilineOption);
+    return matches(laidOut, row).join(u' ').split(u' ', Qt::SkipEmptyParts);
+}
+
+// A tmpfs of its own; mounting needs root and a system that lets it.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, const QString& options) : folder(folder)
+    {
+        mounted = geteuid() == 0
+            && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                            options, QStringLiteral("tmpfs"), folder})
+                == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    }
+    bool remountReadOnly()
+    {
+        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}) == 0;
+    }
+    bool mounted = false;
+
+private:
+    QString folder;
+};
+
+PageQuestions firstPageOf(WindowModel& model, int tab, const QString& exerciseType)
+{
+    QuestionSource source(model, tab, exerciseType);
+    const std::optional<PageQuestions> page = source.page();
+    return page ? *page : PageQuestions{};
+}
+
+struct Fraction {
+    long long numerator;
+    long long denominator;
+};
+
+Fraction reduced(Fraction f)
+{
+    const long long divisor = std::gcd(f.numerator, f.denominator);
+    return divisor == 0 ? f : Fraction{f.numerator / divisor, f.denominator / divisor};
+}
+
+} // namespace
+
+class WorksheetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        loadQtTranslations(QCoreApplication::instance());
+    }
+
+    // Every practice type's page reads as questions whose answers are the page's
+    // keys, whose blanks took their brackets with them, in the shape of its page.
+    void everyPageReadsAsQuestions()
+    {
+        const QtTextMetrics metrics(pageFont());
+        WindowModel model(metrics, buildDir());
+        model.Form_Load();
+        model.form.setRandomSource(std::make_unique<SeededRandom>(5));
+        int pagesRead = 0;
+        for (int tab = 1; tab <= practiceTabCount; ++tab) {
+            for (const QString& type : ExerciseCatalogue::tab(tab).exerciseTypes()) {
+                const PageQuestions read = firstPageOf(model, tab, type);
+                if (read.questions.empty())
+                    continue; // a type that opens no practice page
+                ++pagesRead;
+                const std::shared_ptr<const PageSnapshot> page = model.form.generatedPage();
+                const PracticeState& keys = page->practiceState();
+                QVERIFY2(!read.title.isEmpty(), qPrintable(type));
+                QCOMPARE(int(read.questions.size()), page->pageIndex() == 6 ? 1 : 10);
+                for (std::size_t i = 0; i < read.questions.size(); ++i) {
+                    const SheetQuestion& question = read.questions[i];
+                    const QString where = type + QStringLiteral(" question %1").arg(i);
+                    QCOMPARE(question.page, page->pageIndex());
+                    QVERIFY2(question.answers.value(0) == keys.mainKey[i], qPrintable(where));
+                    const bool twoBlanks = question.page == 3 || question.page == 7;
+                    QVERIFY2(question.answers.size() == (twoBlanks ? 2 : 1), qPrintable(where));
+                    if (twoBlanks)
+                        QVERIFY2(question.answers[1] == keys.secondKey[i], qPrintable(where));
+                    if (question.shape == QuestionShape::ClockFace) {
+                        QCOMPARE(QStringLiteral("%1:%2").arg(question.hour).arg(question.minute, 2, 10, QLatin1Char('0')),
+                                 keys.mainKey[i]);
+                        continue;
+                    }
+                    if (question.shape == QuestionShape::Fractions) {
+                        QVERIFY2(!question.left.denominator.isEmpty() && !question.right.denominator.isEmpty(), qPrintable(where));
+                        continue;
+                    }
+                    QVERIFY2(question.texts.size() == question.answers.size() + 1, qPrintable(where));
+                    QVERIFY2(!question.texts.join(QString()).isEmpty(), qPrintable(where));
+                    for (const QString& text : question.texts) {
+                        QVERIFY2(!text.endsWith(u'(') && !text.endsWith(u'（'), qPrintable(where + u' ' + text));
+                        QVERIFY2(!text.startsWith(u')') && !text.startsWith(u'）'), qPrintable(where + u' ' + text));
+                    }
+                }
+            }
+        }
+        QVERIFY(pagesRead > 200);
+    }
+
+    // A sum reads as its two numbers and its sign, and its answer is what they make.
+    void questionsReadAsTheyAsk_data()
+    {
+        QTest::addColumn<QString>("exerciseType");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("sums") << "20以内加法" << "+";
+        QTest::newRow("differences") << "20以内减法" << "-";
+    }
+    void questionsReadAsTheyAsk()
+    {
+        QFETCH(QString, exerciseType);
+        QFETCH(QString, sign);
+        const QtTextMetrics metrics(pageFont());
+        WindowModel model(metrics, buildDir());
+        model.Form_Load();
+        const QRegularExpression asked(QStringLiteral("^(\\d+) \\%1 (\\d+) =$").arg(sign));
+        for (const SheetQuestion& question : firstPageOf(model, 1, exerciseType).questions) {
+            const QRegularExpressionMatch match = asked.match(question.texts.value(0));
+            QVERIFY2(match.hasMatch(), qPrintable(question.texts.value(0)));
+            const int a = match.captured(1).toInt();
+            const int b = match.captured(2).toInt();
+            QCOMPARE(question.answers.value(0).toInt(), sign == u"+" ? a + b : a - b);
+            QCOMPARE(question.texts.value(1), QString());
+        }
+    }
+
+    // The two fractions are read in their places: their sum is the answer.
+    void fractionsReadInTheirPlaces()
+    {
+        const QtTextMetrics metrics(pageFont());
+        WindowModel model(metrics, buildDir());
+        model.Form_Load();
+        for (const SheetQuestion& question : firstPageOf(model, 5, QStringLiteral("分子为任意加法（简单）")).questions) {
+            QCOMPARE(question.sign, QStringLiteral("+"));
+            const long long a = question.left.numerator.toLongLong(), b = question.left.denominator.toLongLong();
+            const long long c = question.right.numerator.toLongLong(), d = question.right.denominator.toLongLong();
+            const Fraction sum = reduced({a * d + c * b, b * d});
+            QCOMPARE(question.answers.value(0).toLongLong(), sum.numerator);
+            QCOMPARE(question.answers.value(1).toLongLong(), sum.denominator);
+        }
+    }
+
+    // A sheet's questions differ as far as the type has different ones; those
+    // that must come twice come after every one came once, never side by side.
+    void sheetQuestionsDiffer_data()
+    {
+        QTest::addColumn<QString>("exerciseType");
+        QTest::addColumn<bool>("typeHasEnough");
+        QTest::newRow("a type with more questions than a sheet holds") << "20以内减法" << true;
+        QTest::newRow("a type with fewer questions than a sheet holds") << "20以内加法" << false;
+    }
+    void sheetQuestionsDiffer()
+    {
+        QFETCH(QString, exerciseType);
+        QFETCH(bool, typeHasEnough);
+        const QtTextMetrics metrics(pageFont());
+        WindowModel model(metrics, buildDir());
+        model.Form_Load();
+        model.form.setRandomSource(std::make_unique<SeededRandom>(3));
+        const int wanted = 88;
+        const std::vector<SheetQuestion> sheet = QuestionSource(model, 1, exerciseType).draw(wanted);
+        QCOMPARE(int(sheet.size()), wanted);
+        QSet<QString> different;
+        for (const SheetQuestion& question : sheet)
+            different.insert(question.identity());
+        QCOMPARE(different.size() == wanted, typeHasEnough);
+        QSet<QString> firstOnes;
+        for (qsizetype k = 0; k < different.size(); ++k)
+            firstOnes.insert(sheet[k].identity());
+        QCOMPARE(firstOnes.size(), different.size());
+        for (std::size_t k = 1; k < sheet.size(); ++k)
+            QVERIFY2(sheet[k].identity() != sheet[k - 1].identity(), qPrintable(sheet[k].texts.join(u' ')));
+    }
+
+    // Four of one type to one of another: the second type at every fifth place.
+    void sharesAreSpreadEvenly()
+    {
+        auto questions = [](const QString& text, int n) {
+            std::vector<SheetQuestion> list(n);
+            for (SheetQuestion& question : list)
+                question.texts = QStringList{text};
+            return list;
+        };
+        const std::vector<SheetQuestion> mixed = mixEvenly({questions(QStringLiteral("a"), 8), questions(QStringLiteral("b"), 2)});
+        QStringList order;
+        for (const SheetQuestion& question : mixed)
+            order << question.texts.front();
+        QCOMPARE(order.join(QString()), QStringLiteral("aabaaaabaa"));
+    }
+
+    // However long a type's questions, a full sheet of them stays inside the
+    // paper: rows above the foot, and no question wider than the sheet.
+    void fullSheetsStayOnThePaper()
+    {
+        const QtTextMetrics metrics(pageFont());
+        WindowModel model(metrics, buildDir());
+        model.Form_Load();
+        model.form.setRandomSource(std::make_unique<SeededRandom>(9));
+        for (int tab = 1; tab <= practiceTabCount; ++tab) {
+            for (const QString& type : ExerciseCatalogue::tab(tab).exerciseTypes()) {
+                const PageQuestions read = firstPageOf(model, tab, type);
+                if (read.questions.empty())
+                    continue;
+                const SheetLayout layout(read.title, read.instruction, read.questions);
+                const Block& block = layout.blocks().front();
+                QVERIFY2(block.questionWidth <= sheetWidth, qPrintable(type));
+                int most = 0;
+                while (layout.holds({{block.page, most + 1}}))
+                    ++most;
+                QVERIFY2(most >= 8, qPrintable(type));
+                std::vector<SheetQuestion> full;
+                for (int k = 0; k < most; ++k)
+                    full.push_back(read.questions[k % read.questions.size()]);
+                for (const bool answers : {false, true}) {
+                    const std::vector<PlacedBlock> placed = layout.arrange(full, answers);
+                    QCOMPARE(int(placed.size()), 1);
+                    const PlacedBlock& only = placed.front();
+                    const double bottom = only.top + double((only.count + only.columns - 1) / only.columns) * only.pitch;
+                    QVERIFY2(bottom <= sheetHeight - footerHeight + 0.01, qPrintable(type));
+                }
+            }
+        }
+    }
+
+    // A full sheet of sums in portrait: the heading to write in, at least sixty
+    // sums with a line each, the sheet's number, then its answers.
+    void sheetOfSums()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("20以内加法.pdf"));
+        const QStringList arguments{QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                    QStringLiteral("--seed"), QStringLiteral("7")};
+        const Finished run = writeSheets(pdf, arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.out, QStringLiteral("写好了 1 张练习纸和答案：%1，共 2 页\n").arg(pdf));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+        QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")),
+                 qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
+        const QString sheet = pageText(pdf, 1);
+        for (const char* words : {"20以内加法", "姓名", "日期", "用时", "对了", "第1张，共1张"})
+            QVERIFY2(sheet.contains(QString::fromUtf8(words)), words);
+        const int sums = count(sheet, QRegularExpression(QStringLiteral("\\d+\\+\\d+=")));
+        QVERIFY2(sums >= 60, qPrintable(QString::number(sums)));
+        QVERIFY(sheet.contains(QStringLiteral("共%1题").arg(sums)));
+        QVERIFY(strokesOn(pdf, 1) >= sums); // a line to write each answer on
+
+        // The same seed writes the same sheet.
+        QCOMPARE(writeSheets(pdf, arguments).exitCode, 0);
+        QCOMPARE(pageText(pdf, 1), sheet);
+    }
+
+    // Three sheets, then three answer sheets, each numbered; every answer is the
+    // sum in the same place of its own sheet.
+    void answersFollowAllTheSheets()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("class.pdf"));
+        const Finished run = writeSheets(pdf, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                               QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--seed"),
+                                               QStringLiteral("11")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("写好了 3 张练习纸和答案")) && run.out.contains(QStringLiteral("共 6 页")),
+                 qPrintable(run.out));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("6"));
+        const QRegularExpression sum(QStringLiteral("(\\d+) \\+ (\\d+) ="));
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            const QString questions = pageText(pdf, sheet);
+            const QString answers = pageText(pdf, 3 + sheet);
+            QVERIFY(questions.contains(QStringLiteral("姓名")));
+            QVERIFY(questions.contains(QStringLiteral("第%1张，共3张").arg(sheet)));
+            QVERIFY(!answers.contains(QStringLiteral("姓名")));
+            QVERIFY(answers.contains(QStringLiteral("第%1张的答案").arg(sheet)));
+
+            QStringList expected;
+            for (QRegularExpressionMatchIterator it = sum.globalMatch(pageText(pdf, sheet, true)); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                expected << QString::number(match.captured(1).toInt() + match.captured(2).toInt());
+            }
+            const QStringList given = answerNumbers(pageText(pdf, 3 + sheet, true));
+            QVERIFY(expected.size() >= 60);
+            QCOMPARE(given, expected);
+        }
+        QVERIFY(pageText(pdf, 1) != pageText(pdf, 2));
+    }
+
+    // 80 to 20 of fifty questions: forty sums and ten differences, and fifty answers.
+    void mixedSheetKeepsTheShares()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("mixed.pdf"));
+        const Finished run = writeSheets(pdf, {QStringLiteral("20以内加法:80"), QStringLiteral("--worksheet"),
+                                               QStringLiteral("20以内减法:20"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                               QStringLiteral("--questions"), QStringLiteral("50")});
+        QCOMPARE(run.exitCode, 0);
+        const QString sheet = pageText(pdf, 1);
+        QCOMPARE(count(sheet, QRegularExpression(QStringLiteral("\\d+\\+\\d+="))), 40);
+        QCOMPARE(count(sheet, QRegularExpression(QStringLiteral("\\d+-\\d+="))), 10);
+        QVERIFY(sheet.contains(QStringLiteral("共50题")));
+        QCOMPARE(answerNumbers(pageText(pdf, 2, true)).size(), 50);
+    }
+
+    // Clock faces and fractions are drawn, not only numbered: a dial's circle,
+    // its sixty marks and two hands; a fraction's two bars and the answer's.
+    void clocksAndFractionsAreDrawn_data()
+    {
+        QTest::addColumn<QString>("exerciseType");
+        QTest::addColumn<int>("strokesEach");
+        QTest::addColumn<QString>("answerPattern");
+        QTest::newRow("clock faces") << "看表读时间（上午）" << 63 << "\\d{1,2}:\\d\\d";
+        QTest::newRow("fractions") << "分子为任意加法（简单）" << 3 << "\\d+";
+    }
+    void clocksAndFractionsAreDrawn()
+    {
+        QFETCH(QString, exerciseType);
+        QFETCH(int, strokesEach);
+        QFETCH(QString, answerPattern);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("drawn.pdf"));
+        const Finished run = writeSheets(pdf, {exerciseType, QStringLiteral("--seed"), QStringLiteral("2")});
+        QCOMPARE(run.exitCode, 0);
+        const QRegularExpressionMatch total = QRegularExpression(QStringLiteral("共(\\d+)题")).match(pageText(pdf, 1));
+        QVERIFY(total.hasMatch());
+        const int questions = total.captured(1).toInt();
+        QVERIFY2(questions >= 16, qPrintable(total.captured(0)));
+        QVERIFY2(strokesOn(pdf, 1) >= questions * strokesEach, qPrintable(QString::number(strokesOn(pdf, 1))));
+        const QString answers = pageText(pdf, 2, true);
+        const QString body = answers.section(u'\n', 3); // below the heading
+        QVERIFY2(count(body, QRegularExpression(answerPattern)) >= questions, qPrintable(answers));
+    }
+
+    void requestsThatCannotBeMet_data()
+    {
+        // A name on two practice tabs, wherever the catalogue has one.
+        QString onTwoTabs;
+        for (int tab = 1; tab <= practiceTabCount && onTwoTabs.isEmpty(); ++tab)
+            for (const QString& type : ExerciseCatalogue::tab(tab).exerciseTypes())
+                for (int other = tab + 1; other <= practiceTabCount && onTwoTabs.isEmpty(); ++other)
+                    if (ExerciseCatalogue::tab(other).exerciseTypes().contains(type))
+                        onTwoTabs = type;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a type on no tab") << QStringList{"--worksheet", "乘法"} << "没有这种题目";
+        if (!onTwoTabs.isEmpty())
+            QTest::newRow("a type on two tabs") << QStringList{"--worksheet", onTwoTabs} << "--tab";
+        QTest::newRow("a tab without the type") << QStringList{"--worksheet", "20以内减法", "--tab", "2"} << "标签 2";
+        QTest::newRow("a tab out of range") << QStringList{"--worksheet", "20以内减法", "--tab", "9"} << "--tab";
+        QTest::newRow("no sheets") << QStringList{"--worksheet", "20以内减法", "--tab", "1", "--count", "0"} << "--count";
+        QTest::newRow("more questions than a sheet holds")
+            << QStringList{"--worksheet", "20以内减法", "--tab", "1", "--questions", "300"} << "最多放";
+        QTest::newRow("no questions") << QStringList{"--worksheet", "20以内减法", "--tab", "1", "--questions", "0"}
+                                      << "--questions";
+        QTest::newRow("a share of nothing") << QStringList{"--worksheet", "20以内减法:0", "--tab", "1"} << "份数";
+        QTest::newRow("a seed that is no number") << QStringList{"--worksheet", "20以内减法", "--seed", "x"} << "--seed";
+        QTest::newRow("an option the program does not know") << QStringList{"--worksheet", "20以内减法", "--colour"} << "colour";
+        QTest::newRow("no file") << QStringList{"--worksheet", "20以内减法", "--tab", "1", "-o", ""} << "-o";
+    }
+    void requestsThatCannotBeMet()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        QTemporaryDir folder;
+        if (!arguments.contains(QStringLiteral("-o")))
+            arguments += {QStringLiteral("-o"), folder.filePath(QStringLiteral("sheet.pdf"))};
+        const Finished run = runProgram(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // A file that cannot be written whole: status 1, one line that says why,
+    // nothing else on standard error, and no file (whole or half) left behind.
+    void filesThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a folder") << "folder" << "是一个文件夹";
+        QTest::newRow("a missing folder") << "missing folder" << "不存在";
+        QTest::newRow("no permission") << "read-only disk" << "没有权限";
+        QTest::newRow("an older file on a read-only disk") << "older file" << "没有权限";
+        QTest::newRow("a full disk") << "full disk" << "磁盘空间不够";
+    }
+    void filesThatCannotBeWritten()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, says);
+        QTemporaryDir folder;
+        QString target = folder.filePath(QStringLiteral("sheet.pdf"));
+        std::optional<SmallDisk> disk;
+        const QByteArray older("an older worksheet");
+        if (place == u"folder") {
+            target = folder.path();
+        } else if (place == u"missing folder") {
+            target = folder.filePath(QStringLiteral("missing/sheet.pdf"));
+        } else if (place == u"read-only disk" && geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            // Root may write anywhere but on a disk that is full or read-only.
+            disk.emplace(folder.path(), place == u"read-only disk" ? QStringLiteral("ro,size=1m") : QStringLiteral("size=16k"));
+            if (!disk->mounted)
+                QSKIP("This test mounts a small tmpfs, which needs root and a system that permits mounting.");
+            if (place == u"older file") {
+                QFile file(target);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+                file.close();
+                QVERIFY(disk->remountReadOnly());
+            }
+        }
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const Finished run = writeSheets(target, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+                                                  QStringLiteral("--count"), QStringLiteral("10")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.errors.startsWith(QStringLiteral("写不出 ")) && run.errors.contains(says), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        if (place == u"older file") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), older);
+        }
+    }
+
+    // Ctrl+P asks first: the page in view, or a 口算题卡 of some sheets of its
+    // type. Then the print dialog, in Chinese and in the system's look, not the
+    // window's orange buttons.
+    void printDialogIsChineseInTheSystemLook()
+    {
+        QTemporaryDir folder;
+        MainWindow window(buildDir(), folder.filePath(QStringLiteral("record.db")), folder.filePath(QStringLiteral("window.conf")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        clickNode(window, QStringLiteral("20以内加法"));
+        bool choiceSeen = false;
+        bool printDialogSeen = false;
+        QTimer choice;
+        choice.setInterval(20);
+        QObject::connect(&choice, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown)
+                return;
+            if (shown->objectName() == u"worksheetChoice") {
+                choiceSeen = true;
+                auto* sheets = shown->findChild<QSpinBox*>(QStringLiteral("sheets"));
+                QVERIFY(shown->findChild<QRadioButton*>(QStringLiteral("thisPage"))->isChecked());
+                sheets->setValue(2); // choosing a number chooses the 口算题卡
+                QVERIFY(shown->findChild<QRadioButton*>(QStringLiteral("card"))->isChecked());
+                shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(shown)) {
+                printDialogSeen = true;
+                QStringList captions;
+                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                    if (button->isVisible())
+                        captions << button->text();
+                for (QLabel* label : dialog->findChildren<QLabel*>())
+                    if (label->isVisible())
+                        captions << label->text();
+                QVERIFY2(!captions.filter(QRegularExpression(QStringLiteral("^打印"))).isEmpty(), qPrintable(captions.join(u'|')));
+                QVERIFY2(captions.contains(QStringLiteral("取消")), qPrintable(captions.join(u'|')));
+                QVERIFY2(!captions.contains(QStringLiteral("Cancel")), qPrintable(captions.join(u'|')));
+                for (QWidget* above = dialog; above; above = above->parentWidget())
+                    QVERIFY2(above->styleSheet().isEmpty(), qPrintable(above->objectName()));
+                QVERIFY(qApp->styleSheet().isEmpty());
+                if (qEnvironmentVariableIsSet("TALLOWBY_SCREENSHOTS"))
+                    dialog->grab().save(qEnvironmentVariable("TALLOWBY_SCREENSHOTS"));
+                dialog->reject();
+            }
+        });
+        choice.start();
+        window.printPage();
+        QVERIFY(choiceSeen);
+        QVERIFY(printDialogSeen);
+    }
+};
+
+QTEST_MAIN(WorksheetsTest)
+#include "test_worksheets.moc"
