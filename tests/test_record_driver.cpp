@@ -75,6 +75,30 @@ QStringList recordOption(const QString& path)
     return {QStringLiteral("--record"), path};
 }
 
+// A seeded page of mixed operations (its questions are values), as one day's practice.
+struct MixedPage {
+    static constexpr int seed = 7;
+    const char* type = "加减乘除混合运算（中等）";
+
+    QStringList opening() const { return {command("tab", 6), command("seed", seed), command("click", type)}; }
+    QStringList keys() const
+    {
+        QStringList keys;
+        for (const QJsonValue& key : drive(opening() + QStringList{command("dump")}).dumps.value(0)[u"mainKey"].toArray())
+            keys.append(key.toString());
+        return keys.mid(0, 10);
+    }
+    // The page answered on a day, wrong (one more than the key) in the first `wrong` questions.
+    QStringList answeredOn(const QString& day, const QStringList& keys, int wrong) const
+    {
+        QStringList lines = QStringList{command("today", day)} + opening();
+        for (int i = 0; i < keys.size(); ++i)
+            lines.append(command("type", QStringLiteral("Text3(%1)").arg(i),
+                                 i < wrong ? QString::number(keys[i].toInt() + 1) : keys[i]));
+        return lines + QStringList{command("press", "Command6"), command("mistakes")};
+    }
+};
+
 } // namespace
 
 class RecordDriverTest : public QObject {
@@ -100,6 +124,15 @@ private slots:
         QCOMPARE(pages[2].tab, 1);
         QCOMPARE(pages[2].exerciseType, QStringLiteral("10以内加法"));
         QCOMPARE(pages[2].questionCount, 10);
+        // Each with its questions as they were marked.
+        const std::vector<RecordedQuestion>& questions = pages[2].questions;
+        QCOMPARE(questions.size(), std::size_t(10));
+        QCOMPARE(questions[0].answer, QStringLiteral("0"));
+        QVERIFY(questions[0].text.contains(u'+'));
+        QVERIFY(!questions[0].key.isEmpty());
+        QCOMPARE(questions[9].slot, 9);
+        QCOMPARE(questions[9].answer, QString());
+        QVERIFY(!questions[9].right);
     }
 
     void refusesBadLines_data()
@@ -172,6 +205,36 @@ private slots:
                                                       {"answer", "7:09"},
                                                       {"due", "2026-12-05"},
                                                       {"right", 1}}));
+    }
+
+    // Three wrong answers are three mistakes due the next day; answered right
+    // on the due days they leave the book. Each day is a run of its own.
+    void wrongAnswersGoThroughTheBook()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        const MixedPage page;
+        const QStringList keys = page.keys();
+        QCOMPARE(keys.size(), 10);
+
+        QJsonArray book = drive(page.answeredOn("2026-12-20", keys, 3), recordOption(path)).dumps.value(0)[u"mistakes"].toArray();
+        QCOMPARE(book.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject mistake = book[i].toObject();
+            QCOMPARE(mistake[u"tab"].toInt(), 6);
+            QCOMPARE(mistake[u"type"].toString(), QString::fromUtf8(page.type));
+            QVERIFY(mistake[u"question"].toString().contains(u'='));
+            QCOMPARE(mistake[u"key"].toString(), keys[i]);
+            QCOMPARE(mistake[u"answer"].toString(), QString::number(keys[i].toInt() + 1));
+            QCOMPARE(mistake[u"due"].toString(), QStringLiteral("2026-12-21"));
+            QCOMPARE(mistake[u"right"].toInt(), 0);
+        }
+        book = drive(page.answeredOn("2026-12-21", keys, 0), recordOption(path)).dumps.value(0)[u"mistakes"].toArray();
+        QCOMPARE(book.size(), 3);
+        QCOMPARE(book[0].toObject()[u"due"].toString(), QStringLiteral("2026-12-24"));
+        QCOMPARE(book[0].toObject()[u"right"].toInt(), 1);
+        book = drive(page.answeredOn("2026-12-24", keys, 0), recordOption(path)).dumps.value(0)[u"mistakes"].toArray();
+        QCOMPARE(book, QJsonArray());
     }
 
     // A page is answered for only once it is written: a driver killed after
