@@ -153,8 +153,15 @@ private slots:
         QVERIFY(window.widget(QStringLiteral("Command2"))->hasFocus());
         QVERIFY(form.Command2.enabled); // Enter in the last box goes to the button, which it does not press
 
+        // Eight boxes are empty: the first press says so and puts the cursor in the first of them.
+        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
+        QCOMPARE(static_cast<QLabel*>(window.widget(QStringLiteral("Label2")))->text(),
+                 QStringLiteral("还有 8 题没做，再按一次“提交答案”就交卷。"));
+        QVERIFY(box(window, 2)->hasFocus());
         QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
         QCOMPARE(static_cast<QLabel*>(window.widget(QStringLiteral("Label34(0)")))->text(), QStringLiteral(") √"));
+        QCOMPARE(box(window, 0)->property("tone").toString(), QStringLiteral("right"));
+        QCOMPARE(box(window, 1)->property("tone").toString(), QStringLiteral("wrong"));
         QCOMPARE(static_cast<QLabel*>(window.widget(QStringLiteral("Label34(1)")))->text(),
                  QStringLiteral(") × 正确答案是") + form.state.mainKey[1]);
         QVERIFY(static_cast<QLabel*>(window.widget(QStringLiteral("Label2")))->text().startsWith(QStringLiteral("您答对了 1道题")));
@@ -325,7 +332,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("用时 1 秒"), 10000);
         MainForm& form = window.model().form;
         QCOMPARE(line->text(), QStringLiteral("用时 %1 秒").arg(form.state.elapsedSeconds));
-        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
+        for (int press = 0; press < 2; ++press) // the second hands in the empty page
+            QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
         QVERIFY(form.Label2.caption().endsWith(QStringLiteral("用时") + Str(form.state.elapsedSeconds) + QStringLiteral("秒。")));
         QVERIFY(!line->isVisible());
     }

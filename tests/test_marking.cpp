@@ -7,7 +7,7 @@ Q_DECLARE_METATYPE(Question)
 
 namespace {
 
-Question asking(Family family, AnswerKind kind, std::vector<Rational> operands, Rational result, QStringList keys)
+Question asking(Family family, AnswerKind kind, std::vector<ExactNumber> operands, ExactNumber result, QStringList keys)
 {
     Question question;
     question.family = family;
@@ -29,7 +29,7 @@ Question clockFace(int hour, int minute)
                   {QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'))});
 }
 
-Question twoUnits(Family family, std::vector<Rational> operands, char16_t operation, long long result, int base,
+Question twoUnits(Family family, std::vector<ExactNumber> operands, char16_t operation, long long result, int base,
                   QStringList units)
 {
     Question question = asking(family, AnswerKind::TwoBoxes, std::move(operands), result,
@@ -40,16 +40,16 @@ Question twoUnits(Family family, std::vector<Rational> operands, char16_t operat
     return question;
 }
 
-Question fraction(Family family, std::vector<Rational> operands, Rational result)
+Question fraction(Family family, std::vector<ExactNumber> operands, ExactNumber result)
 {
     return asking(family, AnswerKind::Fraction, std::move(operands), result,
                   {QString::number(result.numerator()), QString::number(result.denominator())});
 }
 
-Question decimal(Family family, const char* key, std::vector<Rational> operands = {})
+Question decimal(Family family, const char* key, std::vector<ExactNumber> operands = {})
 {
     const QString text = QString::fromLatin1(key);
-    return asking(family, AnswerKind::Decimal, std::move(operands), *Rational::fromDecimalText(text), {text});
+    return asking(family, AnswerKind::Decimal, std::move(operands), *ExactNumber::fromDecimalText(text), {text});
 }
 
 Question wholeArithmetic(Family family, long long a, long long b, long long result)
@@ -57,7 +57,7 @@ Question wholeArithmetic(Family family, long long a, long long b, long long resu
     return asking(family, AnswerKind::Whole, {a, b}, result, {QString::number(result)});
 }
 
-Question inOneUnit(Family family, std::vector<Rational> operands, long long result, const char* unit)
+Question inOneUnit(Family family, std::vector<ExactNumber> operands, long long result, const char* unit)
 {
     Question question = asking(family, AnswerKind::Whole, std::move(operands), result, {QString::number(result)});
     question.units = {QString::fromUtf8(unit)};
@@ -147,13 +147,13 @@ private slots:
         QTest::newRow("equation with another letter") << solution << boxes("y=48") << false << "";
         QTest::newRow("equation with another value") << solution << boxes("x=47") << false << "";
 
-        const Question twoThirds = fraction(Family::FractionAddition, {Rational(1, 3), Rational(1, 3)}, Rational(2, 3));
+        const Question twoThirds = fraction(Family::FractionAddition, {ExactNumber(1, 3), ExactNumber(1, 3)}, ExactNumber(2, 3));
         QTest::newRow("fraction in lowest terms") << twoThirds << boxes("2", "3") << true << "";
         QTest::newRow("fraction not in lowest terms") << twoThirds << boxes("4", "6") << false << "约分";
         QTest::newRow("fraction of another value") << twoThirds << boxes("2", "5") << false << "";
-        QTest::newRow("fraction as a decimal") << fraction(Family::FractionAddition, {Rational(1, 4), Rational(1, 4)}, Rational(1, 2))
+        QTest::newRow("fraction as a decimal") << fraction(Family::FractionAddition, {ExactNumber(1, 4), ExactNumber(1, 4)}, ExactNumber(1, 2))
                                                << boxes("0.5", "") << false << "";
-        const Question two = fraction(Family::FractionAddition, {Rational(3, 2), Rational(1, 2)}, 2);
+        const Question two = fraction(Family::FractionAddition, {ExactNumber(3, 2), ExactNumber(1, 2)}, 2);
         QTest::newRow("whole result alone") << two << boxes("2", "") << true << "";
         QTest::newRow("whole result over 1") << two << boxes("2", "1") << true << "";
         QTest::newRow("whole result not reduced") << two << boxes("4", "2") << false << "约分";
@@ -224,7 +224,7 @@ private slots:
         QTest::newRow("place value: a slip") << tens << boxes("930") << "";
         QTest::newRow("place value: columns not lined up") << wholeArithmetic(Family::WholeAddition, 345, 23, 368)
                                                            << boxes("575") << "数位";
-        const Question decimalProduct = decimal(Family::DecimalMultiplication, "0.36", {Rational(6, 5), Rational(3, 10)});
+        const Question decimalProduct = decimal(Family::DecimalMultiplication, "0.36", {ExactNumber(6, 5), ExactNumber(3, 10)});
         QTest::newRow("decimal point one place off") << decimalProduct << boxes("3.6") << "小数点";
         QTest::newRow("decimal point left out") << decimalProduct << boxes("36") << "小数点";
         QTest::newRow("decimal: a slip") << decimalProduct << boxes("0.35") << "";
@@ -248,13 +248,13 @@ private slots:
         QTest::newRow("jiao over 10 not carried")
             << twoUnits(Family::MoneyArithmetic, {3, 5, 2, 8}, u'+', 63, 10, {"元", "角"}) << boxes("5", "13") << "1元=10角";
 
-        const Question fractionSum = fraction(Family::FractionAddition, {Rational(1, 2), Rational(1, 3)}, Rational(5, 6));
+        const Question fractionSum = fraction(Family::FractionAddition, {ExactNumber(1, 2), ExactNumber(1, 3)}, ExactNumber(5, 6));
         QTest::newRow("fractions: numerators and denominators added") << fractionSum << boxes("2", "5") << "通分";
         QTest::newRow("fractions: a slip") << fractionSum << boxes("5", "7") << "";
         QTest::newRow("fractions of one denominator: denominators added")
-            << fraction(Family::FractionAddition, {Rational(1, 5), Rational(2, 5)}, Rational(3, 5)) << boxes("3", "10") << "通分";
+            << fraction(Family::FractionAddition, {ExactNumber(1, 5), ExactNumber(2, 5)}, ExactNumber(3, 5)) << boxes("3", "10") << "通分";
         QTest::newRow("fraction division without the reciprocal")
-            << fraction(Family::FractionDivision, {Rational(1, 2), Rational(1, 3)}, Rational(3, 2)) << boxes("1", "6") << "倒数";
+            << fraction(Family::FractionDivision, {ExactNumber(1, 2), ExactNumber(1, 3)}, ExactNumber(3, 2)) << boxes("1", "6") << "倒数";
 
         const Question divisor = wholeArithmetic(Family::GreatestCommonDivisor, 4, 6, 2);
         QTest::newRow("greatest common divisor answered with the multiple") << divisor << boxes("12") << "最大公因数";
@@ -304,7 +304,7 @@ private slots:
         Question question = twoUnits(Family::TimeArithmetic, {2, 50, 1, 30}, u'+', 260, 60, {"小时", "分"});
         question.pieces = QStringList{"2小时50分 + 1小时30分 =（", "）小时（", "）分"};
         question.text = "2小时50分 + 1小时30分 =（ ）小时（ ）分";
-        question.operands.push_back(Rational(-7, 4));
+        question.operands.push_back(ExactNumber(-7, 4));
         const QString stored = question.toJsonText();
         QCOMPARE(Question::fromJsonText(stored), std::optional<Question>(question));
         QCOMPARE(Question::fromJsonText(stored)->toJsonText(), stored);
@@ -330,12 +330,12 @@ private slots:
     {
         QFETCH(QString, numeral);
         QFETCH(QString, shortest);
-        const std::optional<Rational> number = Rational::fromDecimalText(numeral);
+        const std::optional<ExactNumber> number = ExactNumber::fromDecimalText(numeral);
         QCOMPARE(number.has_value(), !shortest.isEmpty());
         if (number)
             QCOMPARE(number->decimalText(), shortest);
-        QCOMPARE(*Rational::fromDecimalText("0.1") + *Rational::fromDecimalText("0.2"), *Rational::fromDecimalText("0.3"));
-        QCOMPARE(Rational(1, 3).decimalText(), QString());
+        QCOMPARE(*ExactNumber::fromDecimalText("0.1") + *ExactNumber::fromDecimalText("0.2"), *ExactNumber::fromDecimalText("0.3"));
+        QCOMPARE(ExactNumber(1, 3).decimalText(), QString());
     }
 };
 

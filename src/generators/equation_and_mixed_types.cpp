@@ -153,9 +153,9 @@ bool isEquation(QStringView form)
 }
 
 // The numbers a form shows, in the order it shows them; x is the unknown.
-std::vector<Rational> lettersShown(QStringView form, const LetterValues& values)
+std::vector<ExactNumber> lettersShown(QStringView form, const LetterValues& values)
 {
-    std::vector<Rational> shown;
+    std::vector<ExactNumber> shown;
     for (const QChar c : form)
         if (c >= u'a' && c <= u'z' && c != u'x')
             shown.push_back(values[slot(char(c.unicode()))]);
@@ -174,7 +174,7 @@ std::vector<Question> questionsOf(const LetteredType& type, const Group& group, 
             || std::find(answers.begin(), answers.end(), worked->value) != answers.end())
             return {};
         answers.push_back(worked->value);
-        std::vector<Rational> shown = lettersShown(written, values);
+        std::vector<ExactNumber> shown = lettersShown(written, values);
         if (isEquation(written)) {
             shown.push_back(worked->value);
             questions.push_back(operationsQuestion(Family::Equation, AnswerKind::Equation, std::move(shown),

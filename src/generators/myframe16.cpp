@@ -121,7 +121,7 @@ void myframe16(MainForm& form)
     form.showQuestions(2, drawPage(form.random()));
 }
 
-Question operationsQuestion(Family family, AnswerKind kind, std::vector<Rational> shown, const QString& text,
+Question operationsQuestion(Family family, AnswerKind kind, std::vector<ExactNumber> shown, const QString& text,
                             long long answer)
 {
     Question question;

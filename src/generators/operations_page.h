@@ -17,7 +17,7 @@ class RandomSource;
 using QuestionPage = std::array<Question, 10>;
 
 // A question of the tab from the numbers it shows, its text and its answer.
-Question operationsQuestion(Family family, AnswerKind kind, std::vector<Rational> shown, const QString& text,
+Question operationsQuestion(Family family, AnswerKind kind, std::vector<ExactNumber> shown, const QString& text,
                             long long answer);
 
 // Draws a new page of one exercise type; empty for a name it does not know.

@@ -17,7 +17,7 @@ QString answerFormatLine(const Question& question)
 {
     switch (question.kind) {
     case AnswerKind::ClockTime:
-        return question.result >= Rational(afternoonStarts) ? QStringLiteral("用24时计时法写，如 15:05 或 15时5分")
+        return question.result >= ExactNumber(afternoonStarts) ? QStringLiteral("用24时计时法写，如 15:05 或 15时5分")
                                                             : QStringLiteral("写出钟面上的时间，如 8:35 或 8时35分");
     case AnswerKind::TwoBoxes:
         return twoBoxesLine(question);

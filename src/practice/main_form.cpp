@@ -50,6 +50,7 @@ void MainForm::TreeView1_Click()
         if (auto generated = PageSnapshot::take(*this))
             lastGenerated = std::make_shared<const PageSnapshot>(std::move(*generated));
     }
+    updateGuide();
     // Nothing to practise was chosen: the welcome picture stays, and says why.
     if (state.currentTab <= practiceTabCount && seenPage() < 0) {
         const TreeNode& node = TreeView1.nodes()[TreeView1.selectedIndex()];
@@ -73,7 +74,6 @@ void MainForm::openPage(int page, const QString& caption)
     state.pageMarked = false;
     warned = Warned::Nothing;
     focusRequest = nullptr;
-    welcomeHint.setCaption(QString::fromUtf8(Form::welcomeHintText));
 }
 
 void MainForm::regenerate()
@@ -125,7 +125,7 @@ Question MainForm::questionAt(int page, int slot)
     question.keys = QStringList{state.mainKey[slot]};
     if (page == 3 || page == 7)
         question.keys.append(state.secondKey[slot]);
-    if (const auto key = Rational::fromDecimalText(state.mainKey[slot]))
+    if (const auto key = ExactNumber::fromDecimalText(state.mainKey[slot]))
         question.result = *key;
     const PracticePage controls = practicePage(*this, page);
     QStringList pieces;
@@ -165,6 +165,7 @@ void MainForm::submitPage(int page, const std::function<QString(int right)>& sum
         for (std::span<TextBox> boxes : controls.boxes)
             boxes[i].answerMark = verdict.right ? AnswerMark::Right : AnswerMark::Wrong;
         controls.marks[i].setCaption(mark.caption);
+        state.causes[i] = verdict.cause;
         marked.right += verdict.right;
         marked.questionsMarked.push_back({i, question.text, answerText(question, typed), correctionText(question),
                                           verdict.right, verdict.cause,
@@ -175,9 +176,33 @@ void MainForm::submitPage(int page, const std::function<QString(int right)>& sum
     if (marked.right == marked.questions && marked.questions > 1)
         summary += (summary.endsWith(u'。') ? QString() : QStringLiteral("，")) + QStringLiteral("全部做对了，真棒！");
     controls.summary->setCaption(summary);
+    updateGuide();
     const bool anythingTyped = std::any_of(answers.begin(), answers.end(), [](const QString& a) { return !a.trimmed().isEmpty(); });
     if (pageMarked && anythingTyped)
         pageMarked(marked);
+}
+
+void MainForm::updateGuide()
+{
+    const int page = seenPage();
+    if (state.currentTab > practiceTabCount || page < 0 || page >= practicePageCount)
+        return;
+    const PracticePage controls = practicePage(*this, page);
+    const std::span<TextBox> firstBoxes = controls.boxes.front();
+    const auto wrong = std::count_if(firstBoxes.begin(), firstBoxes.end(),
+                                     [](const TextBox& box) { return box.answerMark == AnswerMark::Wrong; });
+    QString guide;
+    if (!state.pageMarked)
+        guide = QStringLiteral("把答案填进框里，按 Enter 到下一题；都填好了，按“提交答案”。");
+    else if (wrong == 0)
+        guide = QStringLiteral("全对了，真棒！按“出 题”再来一页，或者在左边换一种题目。");
+    else
+        guide = QStringLiteral("错了 %1 道：看看红字写的正确答案，再按“出 题”练一页新题。").arg(wrong);
+    // The first cause found, where a narrow mark may not show it whole.
+    const auto cause = std::find_if(state.causes.begin(), state.causes.end(), [](const QString& c) { return !c.isEmpty(); });
+    if (state.pageMarked && cause != state.causes.end())
+        guide = QStringLiteral("错了 %1 道。第 %2 题：%3。").arg(wrong).arg(cause - state.causes.begin() + 1).arg(*cause);
+    welcomeHint.setCaption(guide);
 }
 
 bool MainForm::keepsAnswersFromANewPage()
@@ -226,6 +251,7 @@ void MainForm::resetPages()
     }
     state.answerForms.fill(AnswerForm::ExactText);
     state.questions.fill(Question());
+    state.causes.fill(QString());
     for (Label& line : answerFormat)
         line.visible = false;
     if (Frame1[5].caption == QStringLiteral("数字排序（困难）"))

@@ -97,6 +97,10 @@ public:
     // not told: nothing was practised); nothing is told when no one listens.
     std::function<void(const MarkedPage&)> pageMarked;
 
+    // The line across the top says what to do now on the page in view: answer
+    // and hand in, or after marking, what the marks mean and what comes next.
+    void updateGuide();
+
     // Hides all twelve pages and gives them back their common rectangle.
     void mysub();
 

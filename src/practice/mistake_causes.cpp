@@ -16,7 +16,7 @@ namespace {
 struct Typed {
     QStringList boxes; // normalised
     std::optional<long long> first, second; // whole numbers in the boxes
-    std::optional<Rational> number; // the first box as a decimal, or an equation's solution
+    std::optional<ExactNumber> number; // the first box as a decimal, or an equation's solution
 };
 
 Typed readTyped(const QStringList& typed)
@@ -27,7 +27,7 @@ Typed readTyped(const QStringList& typed)
     result.first = typedWholeNumber(result.boxes.value(0));
     result.second = typedWholeNumber(result.boxes.value(1));
     static const QRegularExpression unknown(QStringLiteral("^[xX]\\s*=\\s*"));
-    result.number = Rational::fromDecimalText(QString(result.boxes.value(0)).remove(unknown));
+    result.number = ExactNumber::fromDecimalText(QString(result.boxes.value(0)).remove(unknown));
     return result;
 }
 
@@ -45,7 +45,7 @@ bool operandsAreWhole(const Question& question, std::size_t count)
 {
     if (question.operands.size() != count)
         return false;
-    for (const Rational& operand : question.operands)
+    for (const ExactNumber& operand : question.operands)
         if (!operand.isWhole() || operand.numerator() < 0)
             return false;
     return true;
@@ -230,12 +230,12 @@ QString timesTableNeighbour(const Question& question, const Typed& typed)
 // ---- Place value ------------------------------------------------------------
 
 // The typed number is the result with its digits moved by one to three places.
-int placesMoved(Rational typed, Rational result)
+int placesMoved(ExactNumber typed, ExactNumber result)
 {
-    if (typed == result || result == Rational(0) || typed == Rational(0))
+    if (typed == result || result == ExactNumber(0) || typed == ExactNumber(0))
         return 0;
     for (int places = 1; places <= 3; ++places) {
-        const Rational shift(powerOfTen(places));
+        const ExactNumber shift(powerOfTen(places));
         if (typed == result * shift)
             return places;
         if (typed == result / shift)
@@ -254,7 +254,7 @@ QString wholePlaceValue(const Question& question, const Typed& typed)
 {
     if (!typed.first || !isWholeArithmetic(question.family))
         return {};
-    const Rational answer(*typed.first);
+    const ExactNumber answer(*typed.first);
     const int moved = placesMoved(answer, question.result);
     if (moved > 0)
         return QStringLiteral("得数末尾多写了0，看清每一位的数位");
@@ -433,7 +433,7 @@ QString intervalInHundreds(const Question& question, const Typed& typed)
 // ---- Fractions ----------------------------------------------------------------
 
 // The two fractions of the question and the fraction typed (not reduced).
-std::optional<std::pair<Rational, Rational>> twoFractions(const Question& question)
+std::optional<std::pair<ExactNumber, ExactNumber>> twoFractions(const Question& question)
 {
     if (question.operands.size() != 2)
         return std::nullopt;
@@ -448,7 +448,7 @@ bool typedFractionIs(const Typed& typed, long long numerator, long long denomina
     if (below == 0)
         return false;
     return (*typed.first == numerator && below == denominator)
-        || Rational(*typed.first, below) == Rational(numerator, denominator);
+        || ExactNumber(*typed.first, below) == ExactNumber(numerator, denominator);
 }
 
 QString numeratorsAndDenominatorsAdded(const Question& question, const Typed& typed)
@@ -472,7 +472,7 @@ QString divisorNotTurnedOver(const Question& question, const Typed& typed)
     const auto fractions = twoFractions(question);
     if (!fractions)
         return {};
-    const Rational product = fractions->first * fractions->second;
+    const ExactNumber product = fractions->first * fractions->second;
     if (product == question.result || !typedFractionIs(typed, product.numerator(), product.denominator()))
         return {};
     return QStringLiteral("除以一个分数，等于乘它的倒数");
@@ -533,26 +533,26 @@ QString inverseTheWrongWay(const Question& question, const Typed& typed)
 {
     if (!typed.number || question.operands.size() < 2)
         return {};
-    const Rational answer = *typed.number;
-    std::vector<Rational> wrong;
-    auto combine = [&](Rational p, Rational q) {
+    const ExactNumber answer = *typed.number;
+    std::vector<ExactNumber> wrong;
+    auto combine = [&](ExactNumber p, ExactNumber q) {
         wrong.push_back(p + q);
         wrong.push_back(p - q);
         wrong.push_back(p * q);
-        if (q != Rational(0))
+        if (q != ExactNumber(0))
             wrong.push_back(p / q);
     };
     const std::size_t count = question.operands.size();
-    const Rational last = question.operands[count - 1];
+    const ExactNumber last = question.operands[count - 1];
     if (count == 2) {
         combine(last, question.operands[0]);
         combine(question.operands[0], last);
     } else if (count == 3) {
         // ax ± b = c: the first step undone the wrong way, the second right or wrong.
-        const Rational a = question.operands[0], b = question.operands[1];
-        for (const Rational& step : {last + b, last - b}) {
+        const ExactNumber a = question.operands[0], b = question.operands[1];
+        for (const ExactNumber& step : {last + b, last - b}) {
             wrong.push_back(step * a);
-            if (a != Rational(0))
+            if (a != ExactNumber(0))
                 wrong.push_back(step / a);
         }
     }

@@ -33,6 +33,8 @@ struct PracticeState {
     // generator that sets only the keys.
     std::array<Question, 10> questions{};
     RowSpacing spacing;
+    // The likely cause of each wrong answer of the marked page, or empty.
+    std::array<QString, 10> causes{};
     // The page whose questions the keys belong to (-1: none yet); no other page
     // can be submitted, so an empty or stale page is never marked.
     int questionsPage = -1;

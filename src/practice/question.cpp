@@ -61,14 +61,14 @@ const struct {
     {AnswerKind::Equation, "equation"},
 };
 
-// A rational as it is stored: "7", "-3/4".
-QString storedText(const Rational& number)
+// An exact number as it is stored: "7", "-3/4".
+QString storedText(const ExactNumber& number)
 {
     return number.isWhole() ? QString::number(number.numerator())
                             : QStringLiteral("%1/%2").arg(number.numerator()).arg(number.denominator());
 }
 
-std::optional<Rational> storedRational(const QJsonValue& value)
+std::optional<ExactNumber> storedRational(const QJsonValue& value)
 {
     const QStringList parts = value.toString().split(u'/');
     bool numeratorRead = false;
@@ -77,7 +77,7 @@ std::optional<Rational> storedRational(const QJsonValue& value)
     const long long denominator = parts.size() == 2 ? parts[1].toLongLong(&denominatorRead) : 1;
     if (!value.isString() || parts.size() > 2 || !numeratorRead || !denominatorRead || denominator <= 0)
         return std::nullopt;
-    return Rational(numerator, denominator);
+    return ExactNumber(numerator, denominator);
 }
 
 } // namespace
@@ -101,7 +101,7 @@ QString answerKindName(AnswerKind kind)
 QJsonObject Question::toJson() const
 {
     QJsonArray numbers;
-    for (const Rational& operand : operands)
+    for (const ExactNumber& operand : operands)
         numbers.append(storedText(operand));
     QJsonObject json{
         {QStringLiteral("family"), familyName(family)},
@@ -129,14 +129,14 @@ std::optional<Question> Question::fromJson(const QJsonObject& json)
                                         [&](const auto& row) { return family == QLatin1String(row.name); });
     const auto kindRow = std::find_if(std::begin(kindNames), std::end(kindNames),
                                       [&](const auto& row) { return kind == QLatin1String(row.name); });
-    const std::optional<Rational> result = storedRational(json.value(QStringLiteral("result")));
+    const std::optional<ExactNumber> result = storedRational(json.value(QStringLiteral("result")));
     if (familyRow == std::end(familyNames) || kindRow == std::end(kindNames) || !result)
         return std::nullopt;
     question.family = familyRow->family;
     question.kind = kindRow->kind;
     question.result = *result;
     for (const QJsonValue& operand : json.value(QStringLiteral("operands")).toArray()) {
-        const std::optional<Rational> number = storedRational(operand);
+        const std::optional<ExactNumber> number = storedRational(operand);
         if (!number)
             return std::nullopt;
         question.operands.push_back(*number);

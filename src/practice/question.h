@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rational.h"
+#include "exact_number.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -66,12 +66,12 @@ struct Question {
     AnswerKind kind = AnswerKind::Text;
     // The numbers the question shows, in the order it shows them: "2小时50分 +
     // 1小时30分" is 2, 50, 1, 30; a fraction is one operand.
-    std::vector<Rational> operands;
+    std::vector<ExactNumber> operands;
     // The sign that joins them where a family has several (+ - × ÷); 0 otherwise.
     char16_t operation = 0;
     // The exact answer. A clock time: minutes after midnight. Two boxes: the
     // whole amount in the smaller unit.
-    Rational result;
+    ExactNumber result;
     // The units of the answer, largest first: {"小时", "分"} for two boxes,
     // {"秒"} for one; empty for a bare number.
     QStringList units;

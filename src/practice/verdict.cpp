@@ -11,7 +11,7 @@ namespace {
 
 // A typed decimal numeral as an exact number: no sign, no leading zero, at
 // most maxDecimals decimals when that is not negative.
-std::optional<Rational> typedDecimal(const QString& typed, int maxDecimals = -1)
+std::optional<ExactNumber> typedDecimal(const QString& typed, int maxDecimals = -1)
 {
     static const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]*)(?:\\.([0-9]+))?$"));
     const QString answer = normalizedAnswer(typed);
@@ -22,7 +22,7 @@ std::optional<Rational> typedDecimal(const QString& typed, int maxDecimals = -1)
     QString decimals = match.captured(2);
     while (decimals.endsWith(u'0'))
         decimals.chop(1);
-    return Rational::fromDecimalText(decimals.isEmpty() ? match.captured(1) : match.captured(1) + u'.' + decimals);
+    return ExactNumber::fromDecimalText(decimals.isEmpty() ? match.captured(1) : match.captured(1) + u'.' + decimals);
 }
 
 // "x=48", "X = 48": the solution of an equation, the letter and the sign left out.
@@ -96,7 +96,7 @@ Verdict judge(const Question& question, const QStringList& typed)
 {
     if (question.keys.isEmpty() || question.keys.front().isEmpty())
         return {};
-    std::optional<Rational> value;
+    std::optional<ExactNumber> value;
     switch (question.kind) {
     case AnswerKind::Text:
         if (sameTexts(typed, question.keys))
@@ -104,7 +104,7 @@ Verdict judge(const Question& question, const QStringList& typed)
         break;
     case AnswerKind::Whole:
         if (const auto whole = typedWholeNumber(typed.value(0)))
-            value = Rational(*whole);
+            value = ExactNumber(*whole);
         break;
     case AnswerKind::Decimal:
         value = typedDecimal(typed.value(0));
@@ -117,10 +117,10 @@ Verdict judge(const Question& question, const QStringList& typed)
         break;
     case AnswerKind::ClockTime:
         if (const auto minutes = typedClockTime(typed.value(0))) {
-            if (Rational(*minutes) == question.result)
+            if (ExactNumber(*minutes) == question.result)
                 return {true, {}};
             // A face read right, with the hour of a 12-hour clock for an afternoon time.
-            if (Rational(*minutes + minutesPerHalfDay) == question.result)
+            if (ExactNumber(*minutes + minutesPerHalfDay) == question.result)
                 return {false, QStringLiteral("下午的时间用24时计时法写：下午%1时就是%2时")
                                    .arg(*minutes / 60)
                                    .arg(*minutes / 60 + 12)};
@@ -131,12 +131,12 @@ Verdict judge(const Question& question, const QStringList& typed)
         const auto smaller = typedWholeNumber(typed.value(1));
         // Both boxes as the key splits the amount: 2 and 5, not 1 and 65.
         if (larger && smaller && *smaller < question.perLargerUnit)
-            value = Rational(*larger * question.perLargerUnit + *smaller);
+            value = ExactNumber(*larger * question.perLargerUnit + *smaller);
         break;
     }
     case AnswerKind::Fraction:
         if (const auto fraction = typedFraction(typed)) {
-            if (Rational(fraction->numerator, fraction->denominator) == question.result) {
+            if (ExactNumber(fraction->numerator, fraction->denominator) == question.result) {
                 const bool lowestTerms = std::gcd(fraction->numerator, fraction->denominator) == 1;
                 return {lowestTerms, lowestTerms ? QString() : notInLowestTerms};
             }

@@ -29,6 +29,9 @@ void MainWindow::setUpPracticePage(int page)
         setTabOrder(order[k - 1], order[k]);
     widgetOf(controls.generate)->setAccessibleDescription(QStringLiteral("换一页新题"));
     widgetOf(controls.submit)->setAccessibleDescription(QStringLiteral("判出每道题的对错，写出答对了几道、用了几秒"));
+    // The line about the answers' form stands on the page's top edge, like a second title.
+    if (QWidget* line = widget(QStringLiteral("answerFormat(%1)").arg(page)))
+        line->setProperty("role", QStringLiteral("answerFormat"));
 }
 
 void MainWindow::treeClicked()
@@ -57,7 +60,8 @@ void MainWindow::buttonClicked(const QString& name)
         return;
     const PracticePage controls = practicePage(windowModel.form, page);
     QWidget* generate = widgetOf(controls.generate);
-    if (widget(name) == widgetOf(controls.submit) && generate->isVisible() && generate->isEnabled())
+    if (widget(name) == widgetOf(controls.submit) && windowModel.form.state.pageMarked && generate->isVisible()
+        && generate->isEnabled())
         generate->setFocus(Qt::OtherFocusReason);
 }
 

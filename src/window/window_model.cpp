@@ -105,7 +105,6 @@ void WindowModel::TabStrip1_Click()
     if (form.state.currentTab <= practiceTabCount && tree.selectedIndex() >= 0)
         selectedNodeKeys.insert_or_assign(form.state.currentTab, tree.nodes()[tree.selectedIndex()].key);
     form.Timer1.setInterval(0); // no page in view: its clock waits for the pupil's return
-    form.welcomeHint.setCaption(QString::fromUtf8(Form::welcomeHintText));
     form.mysub();
     form.Picture14.visible = true;
     const int selected = form.TabStrip1.selected;
@@ -149,6 +148,24 @@ void WindowModel::TabStrip1_Click()
     // tree follows that page.
     if (const auto selected = selectedNodeKeys.find(tab); selected != selectedNodeKeys.end())
         form.TreeView1.selectKey(selected->second);
+    form.welcomeHint.setCaption(guideOnTab(tab));
+    form.updateGuide(); // a page left open on the tab says where the pupil is
+}
+
+QString WindowModel::guideOnTab(int tab)
+{
+    // What to do first on each tab of the library: choose, then how to go back.
+    static const char* const libraryGuides[] = {
+        "在左边点一个词条，就能读到它的解释。",
+        "在左边选一个游戏来玩；按右上角的“◀ 后退”回到前一页。",
+        "在左边选一道趣味题来想一想；按右上角的“◀ 后退”回到前一页。",
+        "在左边选一个数学家的故事来读；按右上角的“◀ 后退”回到前一页。",
+        "在左边选一份试卷；按右上角的“◀ 后退”回到前一页。",
+        "在左边选一套奥数题；按右上角的“◀ 后退”回到前一页。",
+    };
+    if (tab <= practiceTabCount)
+        return QString::fromUtf8(Form::welcomeHintText);
+    return QString::fromUtf8(libraryGuides[std::clamp(tab - practiceTabCount - 1, 0, int(std::size(libraryGuides)) - 1)]);
 }
 
 QString WindowModel::windowTitle() const

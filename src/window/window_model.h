@@ -45,6 +45,8 @@ public:
     const QString& appPath() const { return programFolder; }
 
 private:
+    // The line across the top when a tab is chosen.
+    static QString guideOnTab(int tab);
     void rebuildTree(const TopicTab& tab);
     void setUpClockFaces();
     void showDictionary();

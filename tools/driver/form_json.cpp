@@ -113,6 +113,15 @@ QJsonObject treeToJson(const TreeView& tree)
             {QStringLiteral("selected"), selected >= 0 ? QJsonValue(tree.nodes()[selected].key) : QJsonValue()}};
 }
 
+// The page's questions as values; null for a slot its generator wrote no value for.
+QJsonArray questionsToJson(const PracticeState& state)
+{
+    QJsonArray questions;
+    for (const Question& question : state.questions)
+        questions.append(question.keys.isEmpty() ? QJsonValue() : QJsonValue(question.toJson()));
+    return questions;
+}
+
 } // namespace
 
 QJsonObject formToJson(WindowModel& model)
@@ -133,6 +142,7 @@ QJsonObject formToJson(WindowModel& model)
         {QStringLiteral("mainKey"), keyToJson(form.state.mainKey)},
         {QStringLiteral("secondKey"), keyToJson(form.state.secondKey)},
         {QStringLiteral("thirdKey"), keyToJson(form.state.thirdKey)},
+        {QStringLiteral("questions"), questionsToJson(form.state)},
         {QStringLiteral("controls"), controls},
         {QStringLiteral("TreeView1"), treeToJson(form.TreeView1)},
     };

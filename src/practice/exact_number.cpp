@@ -1,4 +1,4 @@
-#include "rational.h"
+#include "exact_number.h"
 
 #include <QRegularExpression>
 
@@ -26,9 +26,9 @@ Wide greatestCommonDivisor(Wide a, Wide b)
 
 } // namespace
 
-Rational::Rational(long long whole) : top(whole) {}
+ExactNumber::ExactNumber(long long whole) : top(whole) {}
 
-Rational::Rational(long long numerator, long long denominator)
+ExactNumber::ExactNumber(long long numerator, long long denominator)
 {
     Wide n = numerator;
     Wide d = denominator;
@@ -41,7 +41,7 @@ Rational::Rational(long long numerator, long long denominator)
     bottom = static_cast<long long>(d / divisor);
 }
 
-std::optional<Rational> Rational::fromDecimalText(const QString& text)
+std::optional<ExactNumber> ExactNumber::fromDecimalText(const QString& text)
 {
     static const QRegularExpression numeral(QStringLiteral("^(-?)(0|[1-9][0-9]{0,14})(?:\\.([0-9]{1,12}))?$"));
     const QRegularExpressionMatch match = numeral.match(text);
@@ -52,10 +52,10 @@ std::optional<Rational> Rational::fromDecimalText(const QString& text)
     for (qsizetype k = 0; k < decimals.size(); ++k)
         scale *= 10;
     const long long digits = (match.captured(2) + decimals).toLongLong();
-    return Rational(match.captured(1).isEmpty() ? digits : -digits, scale);
+    return ExactNumber(match.captured(1).isEmpty() ? digits : -digits, scale);
 }
 
-bool Rational::isDecimal() const
+bool ExactNumber::isDecimal() const
 {
     long long rest = bottom;
     for (const long long factor : {2, 5})
@@ -64,7 +64,7 @@ bool Rational::isDecimal() const
     return rest == 1;
 }
 
-QString Rational::decimalText() const
+QString ExactNumber::decimalText() const
 {
     if (!isDecimal())
         return {};
@@ -84,33 +84,33 @@ QString Rational::decimalText() const
     return top < 0 ? u'-' + digits : digits;
 }
 
-Rational operator+(Rational a, Rational b)
+ExactNumber operator+(ExactNumber a, ExactNumber b)
 {
     const Wide d = Wide(a.bottom) * b.bottom;
     const Wide n = Wide(a.top) * b.bottom + Wide(b.top) * a.bottom;
     const Wide divisor = greatestCommonDivisor(n, d);
-    return Rational(static_cast<long long>(n / divisor), static_cast<long long>(d / divisor));
+    return ExactNumber(static_cast<long long>(n / divisor), static_cast<long long>(d / divisor));
 }
 
-Rational operator-(Rational a, Rational b)
+ExactNumber operator-(ExactNumber a, ExactNumber b)
 {
-    return a + Rational(-b.top, b.bottom);
+    return a + ExactNumber(-b.top, b.bottom);
 }
 
-Rational operator*(Rational a, Rational b)
+ExactNumber operator*(ExactNumber a, ExactNumber b)
 {
     const Wide n = Wide(a.top) * b.top;
     const Wide d = Wide(a.bottom) * b.bottom;
     const Wide divisor = greatestCommonDivisor(n, d);
-    return Rational(static_cast<long long>(n / divisor), static_cast<long long>(d / divisor));
+    return ExactNumber(static_cast<long long>(n / divisor), static_cast<long long>(d / divisor));
 }
 
-Rational operator/(Rational a, Rational b)
+ExactNumber operator/(ExactNumber a, ExactNumber b)
 {
-    return a * Rational(b.bottom, b.top);
+    return a * ExactNumber(b.bottom, b.top);
 }
 
-std::strong_ordering operator<=>(Rational a, Rational b)
+std::strong_ordering operator<=>(ExactNumber a, ExactNumber b)
 {
     return Wide(a.top) * b.bottom <=> Wide(b.top) * a.bottom;
 }
