@@ -52,6 +52,7 @@ bench: bench-deps build
 	@awk -F, '$$3 ~ /Walltime/ && $$4 > worst { worst = $$4; type = $$2 } END { printf "Slowest page: %s, %.3f ms\n", type, worst }' $(BUILD)/generate.csv
 	@awk -F, '$$2 ~ /时间计算（除2）/ && $$3 ~ /Walltime/ { printf "时间计算（除2）, which redraws until the durations divide: %.3f ms\n", $$4 }' $(BUILD)/generate.csv
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench_pages
+	$(BUILD)/bench_record
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench_startup
 
 sanitize: test-deps

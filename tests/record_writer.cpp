@@ -16,8 +16,14 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     for (int page = 1;; ++page) {
         // Every field follows from the page number, so a half-written page would show.
-        record.add({QDateTime::currentDateTime(), page % 7 + 1, QStringLiteral("第%1页").arg(page), page % 11, 10, page});
-        record.entries(1); // waits until the page is written
+        PracticeEntry entry{QDateTime::currentDateTime(), page % 7 + 1, QStringLiteral("第%1页").arg(page), page % 11, 10, page, {}};
+        for (int slot = 0; slot < page % 3; ++slot)
+            entry.questions.push_back({slot, QStringLiteral("%1 + %2 =").arg(page).arg(slot), QString::number(page),
+                                       QString::number(page + slot), slot == 0, {},
+                                       QStringLiteral("{\"page\":%1,\"slot\":%2}").arg(page).arg(slot)});
+        record.add(entry);
+        if (!record.flush())
+            return 1;
         out << page << Qt::endl;
     }
 }

@@ -84,7 +84,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("record.db"));
         {
             PracticeRecord earlier(path);
-            earlier.add({QDateTime::currentDateTime().addDays(-1), 3, QStringLiteral("10以内加法"), 6, 10, 95});
+            earlier.add({QDateTime::currentDateTime().addDays(-1), 3, QStringLiteral("10以内加法"), 6, 10, 95, {}});
         }
         MainWindow window(buildDir(), path);
         window.show();
@@ -97,7 +97,7 @@ private slots:
         window.showRecord();
         auto* table = window.findChild<QTableWidget*>(QStringLiteral("recordTable"));
         QVERIFY(table);
-        QCOMPARE(table->rowCount(), 2);
+        QTRY_COMPARE(table->rowCount(), 2); // read on the record's thread
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("加减乘除"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("10以内加法"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("10 / 10"));

@@ -1,7 +1,8 @@
 #include "practice_record.h"
+#include "record_test_support.h"
 #include "test_support.h"
 
-#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,8 +12,29 @@ namespace {
 
 PracticeEntry page(int number)
 {
-    return {QDateTime(QDate(2026, 12, 1), QTime(8, 0)).addDays(number), 1, QStringLiteral("20以内加法"), number % 11, 10,
-            30 + number};
+    PracticeEntry entry{QDateTime(QDate(2026, 12, 1), QTime(8, 0)).addDays(number), 1, QStringLiteral("20以内加法"),
+                        number % 11, 10, 30 + number, {}};
+    entry.questions = {{0, QStringLiteral("%1 + 5 =").arg(number), QStringLiteral("%1").arg(number + 4),
+                        QString::number(number + 5), false, QStringLiteral("（个位满十要向十位进位）"),
+                        QStringLiteral("{\"a\":%1,\"b\":5}").arg(number)},
+                       {1, QStringLiteral("钟面 7:45"), QStringLiteral("7:45"), QStringLiteral("7:45"), true, {}, {}}};
+    return entry;
+}
+
+std::vector<PracticeEntry> pagesOf(PracticeRecord& record, int profile = defaultProfile)
+{
+    return record.pages(profile).result().value_or(std::vector<PracticeEntry>{});
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The files in which the record's pages wait.
+QStringList spillFiles(const QString& recordPath)
+{
+    return SpillFiles(recordPath).files();
 }
 
 } // namespace
@@ -21,7 +43,13 @@ class PracticeRecordTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void keepsPagesNewestFirst()
+    void initTestCase()
+    {
+        // Spill files that land in the cache folder go to the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void keepsPagesWithTheirQuestionsNewestFirst()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("record.db"));
@@ -31,70 +59,273 @@ private slots:
                 record.add(page(number));
         } // closing writes what is waiting
         PracticeRecord reopened(path);
-        const std::vector<PracticeEntry> pages = reopened.entries();
+        const std::vector<PracticeEntry> pages = pagesOf(reopened);
         QCOMPARE(pages.size(), std::size_t(3));
         QCOMPARE(pages[0].submitted, page(3).submitted);
         QCOMPARE(pages[0].right, 3);
         QCOMPARE(pages[2].exerciseType, QStringLiteral("20以内加法"));
+        QCOMPARE(pages[2].questionCount, 10);
         QCOMPARE(pages[2].seconds, 31);
-        QCOMPARE(reopened.notice(), QString());
-        QVERIFY(reopened.clear());
-        QVERIFY(reopened.entries().empty());
+        QCOMPARE(pages[2].profile, defaultProfile);
+        const std::vector<RecordedQuestion>& questions = pages[2].questions;
+        QCOMPARE(questions.size(), std::size_t(2));
+        QCOMPARE(questions[0].text, QStringLiteral("1 + 5 ="));
+        QCOMPARE(questions[0].answer, QStringLiteral("5"));
+        QCOMPARE(questions[0].key, QStringLiteral("6"));
+        QVERIFY(!questions[0].right);
+        QCOMPARE(questions[0].cause, QStringLiteral("（个位满十要向十位进位）"));
+        QCOMPARE(questions[0].value, QStringLiteral("{\"a\":1,\"b\":5}"));
+        QCOMPARE(questions[1].slot, 1);
+        QVERIFY(questions[1].right);
+        QVERIFY(questions[1].value.isEmpty());
+        QCOMPARE(reopened.status().waiting, 0);
+        QCOMPARE(reopened.status().notice, QString());
+        QVERIFY(pagesOf(reopened, defaultProfile + 1).empty());
+        QVERIFY(reopened.clear(defaultProfile, RecordContents::pages).result());
+        QVERIFY(pagesOf(reopened).empty());
     }
 
-    // Whatever is wrong with the file, the practice goes on, earlier pages stay
-    // where they can be, and the pupil is told in one line.
-    void faults_data()
+    // Whatever stands where the file should be, the practice goes on and the
+    // page waits until the file can be made.
+    void obstacles_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("keepsWriting");
-        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("storesAtOnce");
+        QTest::addColumn<QString>("told");
         QTest::newRow("missing folders are made") << "missing folder" << true << "";
         QTest::newRow("a damaged file is set aside") << "damaged file" << true << "已改名为";
         QTest::newRow("a file of another program is set aside") << "foreign database" << true << "已改名为";
-        QTest::newRow("a read-only folder") << "read-only folder" << false << "无法保存";
-        QTest::newRow("a folder where the file should be") << "folder in the way" << false << "无法保存";
-        QTest::newRow("a file where the folder should be") << "file in the way" << false << "无法保存";
+        QTest::newRow("a folder where the file should be") << "folder in the way" << false << "打不开";
+        QTest::newRow("a file where the folder should be") << "file in the way" << false << "打不开";
     }
-    void faults()
+    void obstacles()
     {
-        QFETCH(QString, fault);
-        QFETCH(bool, keepsWriting);
-        QFETCH(QString, notice);
-        if (fault == QStringLiteral("read-only folder") && geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        QFETCH(QString, obstacle);
+        QFETCH(bool, storesAtOnce);
+        QFETCH(QString, told);
         QTemporaryDir folder;
         QString path = folder.filePath(QStringLiteral("record.db"));
-        QByteArray damaged = "SQLite format 3";
-        damaged += QByteArray(4000, '\x7f');
-        if (fault == QStringLiteral("missing folder")) {
+        if (obstacle == u"missing folder") {
             path = folder.filePath(QStringLiteral("a/b/record.db"));
-        } else if (fault == QStringLiteral("damaged file")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(damaged) > 0);
-        } else if (fault == QStringLiteral("foreign database")) {
+        } else if (obstacle == u"damaged file") {
+            damage(path);
+        } else if (obstacle == u"foreign database") {
             QVERIFY(makeContentDatabase(QStringLiteral("[加法]\n10以内加法\n"), folder.path()));
             QVERIFY(QFile::rename(folder.filePath(QStringLiteral("data.db")), path));
-        } else if (fault == QStringLiteral("folder in the way")) {
+        } else if (obstacle == u"folder in the way") {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("record.db")));
-        } else if (fault == QStringLiteral("file in the way")) {
+        } else {
             QFile file(folder.filePath(QStringLiteral("a")));
             QVERIFY(file.open(QIODevice::WriteOnly));
             path = folder.filePath(QStringLiteral("a/record.db"));
-        } else {
-            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         }
         {
             PracticeRecord record(path);
             record.add(page(1));
-            QCOMPARE(record.entries().size(), std::size_t(keepsWriting ? 1 : 0));
-            QVERIFY(record.notice().contains(notice));
+            QCOMPARE(record.flush(), storesAtOnce);
+            const RecordStatus status = record.status();
+            QCOMPARE(status.waiting, storesAtOnce ? 0 : 1);
+            QVERIFY2((status.notice + status.problem).contains(told), qPrintable(status.notice + status.problem));
         }
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (fault == QStringLiteral("damaged file") || fault == QStringLiteral("foreign database")) {
-            const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("record.db.damaged-*")});
-            QCOMPARE(aside.size(), 1); // the pupil's old file is kept, not deleted
+        if (!storesAtOnce) {
+            QCOMPARE(spillFiles(path).size(), 1); // the page outlives the program
+            QVERIFY(obstacle == u"folder in the way" ? QDir(folder.path()).rmdir(QStringLiteral("record.db"))
+                                                      : QFile::remove(folder.filePath(QStringLiteral("a"))));
+            PracticeRecord later(path);
+            QVERIFY(later.flush());
         }
+        QCOMPARE(storedPages(path), 1);
+        QVERIFY(spillFiles(path).isEmpty());
+        const bool setAside = told == u"已改名为";
+        QCOMPARE(filesIn(QFileInfo(path).path(), QStringLiteral("record.db.damaged-*")).size(), setAside ? 1 : 0);
+    }
+
+    // A page marked while the file cannot take it waits, is counted as
+    // waiting (never as stored) and arrives once the file can be written
+    // again, whether the program is still running then or has been restarted.
+    void storageFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("liftedWhileRunning");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("full disk, room made while running") << "full disk" << true << "磁盘满了";
+        QTest::newRow("full disk, room made after a restart") << "full disk" << false << "磁盘满了";
+        QTest::newRow("read-only file, writable while running") << "read-only file" << true << "只能读";
+        QTest::newRow("read-only file, writable after a restart") << "read-only file" << false << "只能读";
+        QTest::newRow("locked file, released while running") << "locked file" << true << "占用";
+        QTest::newRow("locked file, released after a restart") << "locked file" << false << "占用";
+        QTest::newRow("damaged file, set aside") << "damaged file" << false << "";
+    }
+    void storageFaults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, liftedWhileRunning);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        const QString data = folder.filePath(QStringLiteral("data"));
+        StorageFault trouble(fault, data);
+        if (!trouble.cannotBeMade().isEmpty())
+            QSKIP(qPrintable(trouble.cannotBeMade()));
+        const QString path = trouble.recordPath();
+        const int earlier = 3;
+        {
+            PracticeRecord record(path);
+            for (int number = 1; number <= earlier; ++number)
+                record.add(page(number));
+            QVERIFY(record.flush());
+        }
+        QVERIFY(trouble.impose());
+
+        const int marked = 4;
+        {
+            PracticeRecord record(path);
+            for (int number = 10; number < 10 + marked; ++number)
+                record.add(page(number));
+            if (fault == u"damaged file") {
+                QVERIFY(record.flush());
+                QVERIFY(record.status().notice.contains(QStringLiteral("已改名为")));
+            } else {
+                QVERIFY(!record.flush());
+                const RecordStatus status = record.status();
+                QCOMPARE(status.waiting, marked);
+                QVERIFY2(status.problem.contains(told), qPrintable(status.problem));
+                QVERIFY(!record.clear(defaultProfile, RecordContents::pages).result()); // the waiting pages belong to it
+                if (fault != u"locked file")
+                    QCOMPARE(storedPages(path), earlier);
+                if (liftedWhileRunning) {
+                    QVERIFY(trouble.lift());
+                    QVERIFY2(record.flush(), qPrintable(record.status().problem));
+                    QCOMPARE(record.status().waiting, 0);
+                    QCOMPARE(record.status().problem, QString());
+                }
+            }
+        }
+        if (fault != u"damaged file" && !liftedWhileRunning) {
+            QCOMPARE(spillFiles(path).size(), 1);
+            QVERIFY(trouble.lift());
+            PracticeRecord restarted(path);
+            QVERIFY(restarted.flush());
+            QCOMPARE(restarted.status().waiting, 0);
+        }
+        const bool setAside = fault == u"damaged file";
+        QCOMPARE(storedPages(path), setAside ? marked : earlier + marked);
+        QCOMPARE(filesIn(data, QStringLiteral("record.db.damaged-*")).size(), setAside ? 1 : 0);
+        QVERIFY(spillFiles(path).isEmpty());
+    }
+
+    // A page that waited in a spill file and reached the record is not
+    // stored twice when the spill file could not be removed.
+    void aSpillFileReadTwiceStoresItsPagesOnce()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("record.db")));
+        {
+            PracticeRecord record(path);
+            record.add(page(1));
+            record.add(page(2));
+            QVERIFY(!record.flush());
+        }
+        QFile spill(path + QStringLiteral(".waiting"));
+        QVERIFY(spill.open(QIODevice::ReadOnly));
+        const QByteArray waiting = spill.readAll();
+        spill.close();
+        QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("record.db")));
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(spill.open(QIODevice::WriteOnly) && spill.write(waiting) == waiting.size());
+            spill.close();
+            PracticeRecord record(path);
+            QVERIFY(record.flush());
+            QCOMPARE(storedPages(path), 2);
+            QVERIFY(!spill.exists());
+        }
+    }
+
+    // Today's files hold pages alone: they become the default profile's, and
+    // renamed exercise types take their new names, once.
+    void migratesAnOlderRecord()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            OtherConnection old(path);
+            QVERIFY(old.exec(QStringLiteral("CREATE TABLE pages (id INTEGER PRIMARY KEY, submitted TEXT NOT NULL,"
+                                            " tab INTEGER NOT NULL, exercise TEXT NOT NULL, answered_right INTEGER NOT NULL,"
+                                            " questions INTEGER NOT NULL, seconds INTEGER NOT NULL)")));
+            QVERIFY(old.exec(QStringLiteral("INSERT INTO pages (submitted, tab, exercise, answered_right, questions, seconds)"
+                                            " VALUES ('2026-11-02T08:00:00', 1, '两位数除一位数', 7, 10, 60),"
+                                            " ('2026-11-03T08:00:00', 2, '两位数除一位数', 8, 10, 50),"
+                                            " ('2026-11-04T08:00:00', 7, '最大公约数', 9, 10, 40)")));
+        }
+        const std::vector<ExerciseRename> renames{{1, QStringLiteral("两位数除一位数"), QStringLiteral("两位数除以一位数")},
+                                                  {7, QStringLiteral("最大公约数"), QStringLiteral("最大公因数")}};
+        for (int opening = 0; opening < 2; ++opening) {
+            PracticeRecord record(path, renames);
+            const std::vector<PracticeEntry> pages = pagesOf(record);
+            QCOMPARE(pages.size(), std::size_t(3));
+            QCOMPARE(pages[0].exerciseType, QStringLiteral("最大公因数"));
+            QCOMPARE(pages[1].exerciseType, QStringLiteral("两位数除一位数")); // the same name on another tab stays
+            QCOMPARE(pages[2].exerciseType, QStringLiteral("两位数除以一位数"));
+            QCOMPARE(pages[2].right, 7);
+            QCOMPARE(pages[2].submitted, QDateTime(QDate(2026, 11, 2), QTime(8, 0)));
+            const std::vector<Profile> profiles = record.profiles().result().value_or(std::vector<Profile>{});
+            QCOMPARE(profiles.size(), std::size_t(1));
+            QCOMPARE(profiles[0].id, defaultProfile);
+            QCOMPARE(profiles[0].name, QStringLiteral("小朋友"));
+            QCOMPARE(profiles[0].grade, QStringLiteral("一年级上"));
+        }
+        OtherConnection migrated(path);
+        QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    }
+
+    // A renamed type's mistakes follow it; one kept under both names stays one.
+    void renamesMistakes()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        const auto wrongPage = [](const QString& type, const QString& value, int day) {
+            PracticeEntry entry{QDateTime(QDate(2026, 12, day), QTime(9, 0)), 7, type, 0, 1, 20, {}};
+            entry.questions = {{0, QStringLiteral("12和18"), QStringLiteral("3"), QStringLiteral("6"), false, {}, value}};
+            return entry;
+        };
+        {
+            PracticeRecord record(path);
+            record.add(wrongPage(QStringLiteral("最大公约数"), QStringLiteral("[12,18]"), 1));
+            record.add(wrongPage(QStringLiteral("最大公约数"), QStringLiteral("[8,12]"), 1));
+            record.add(wrongPage(QStringLiteral("最大公因数"), QStringLiteral("[12,18]"), 2));
+        }
+        PracticeRecord record(path, {{7, QStringLiteral("最大公约数"), QStringLiteral("最大公因数")}});
+        const std::vector<Mistake> mistakes = record.mistakes({}).result().value_or(std::vector<Mistake>{});
+        QCOMPARE(mistakes.size(), std::size_t(2));
+        for (const Mistake& mistake : mistakes)
+            QCOMPARE(mistake.exerciseType, QStringLiteral("最大公因数"));
+        QCOMPARE(mistakes[0].value, QStringLiteral("[8,12]"));
+        QCOMPARE(mistakes[1].made, QDate(2026, 12, 2));
+    }
+
+    // A record written by a newer program is neither changed nor set aside.
+    void leavesANewerRecordAlone()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            OtherConnection newer(path);
+            QVERIFY(newer.exec(QStringLiteral("PRAGMA user_version = 99")));
+            QVERIFY(newer.exec(QStringLiteral("CREATE TABLE pages (id INTEGER PRIMARY KEY)")));
+        }
+        {
+            PracticeRecord record(path);
+            record.add(page(1));
+            QVERIFY(!record.flush());
+            QVERIFY(record.status().problem.contains(QStringLiteral("新版本")));
+            QVERIFY(!record.pages(defaultProfile).result().has_value());
+        }
+        QCOMPARE(filesIn(folder.path(), QStringLiteral("record.db.damaged-*")).size(), 0);
+        QCOMPARE(OtherConnection(path).value(QStringLiteral("PRAGMA user_version")).toInt(), 99);
+        QFile::remove(path);
+        PracticeRecord fresh(path); // the page waited beside it
+        QVERIFY(fresh.flush());
+        QCOMPARE(storedPages(path), 1);
     }
 
     // Killing the program while it writes loses at most the page being written.
@@ -114,11 +345,13 @@ private slots:
             if (!lines.isEmpty() && !lines.last().isEmpty())
                 written += lines.last().toInt();
             PracticeRecord record(path);
-            const std::vector<PracticeEntry> pages = record.entries(1000000);
-            QCOMPARE(record.notice(), QString()); // never damaged
+            const std::vector<PracticeEntry> pages = record.pages(defaultProfile, 1000000).result().value();
+            QCOMPARE(record.status().notice, QString()); // never damaged
             QVERIFY2(int(pages.size()) >= written, qPrintable(QStringLiteral("%1 < %2").arg(pages.size()).arg(written)));
-            for (const PracticeEntry& entry : pages)
+            for (const PracticeEntry& entry : pages) {
                 QCOMPARE(entry.exerciseType, QStringLiteral("第%1页").arg(entry.seconds));
+                QCOMPARE(int(entry.questions.size()), entry.seconds % 3); // a page comes with all its questions
+            }
             written = int(pages.size());
         }
         QVERIFY(written > 0);

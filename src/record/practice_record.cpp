@@ -1,19 +1,29 @@
 #include "practice_record.h"
 
+#include "page_store.h"
+#include "profile_store.h"
+#include "record_schema.h"
+#include "record_sql.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QPromise>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QVariant>
+#include <QUuid>
 
+#include <algorithm>
 #include <atomic>
-#include <future>
+#include <chrono>
+#include <climits>
 
 namespace {
+
+// Another program that holds the file is waited for this long at a time; the
+// pages are tried again a little later, never by holding up anything else.
+constexpr int busyMilliseconds = 100;
+constexpr std::chrono::seconds retryInterval{2};
 
 QString uniqueConnectionName()
 {
@@ -21,31 +31,19 @@ QString uniqueConnectionName()
     return QStringLiteral("practice-record-%1").arg(++count);
 }
 
-const char* const createTable =
-    "CREATE TABLE IF NOT EXISTS pages ("
-    " id INTEGER PRIMARY KEY,"
-    " submitted TEXT NOT NULL," // ISO 8601, local time
-    " tab INTEGER NOT NULL,"
-    " exercise TEXT NOT NULL,"
-    " answered_right INTEGER NOT NULL,"
-    " questions INTEGER NOT NULL,"
-    " seconds INTEGER NOT NULL)";
-
-// An intact SQLite file that holds nothing but a practice record (or nothing).
-bool isRecord(QSqlDatabase& database)
+bool isProfileName(const QString& name)
 {
-    QSqlQuery check(database);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next() || check.value(0).toString() != u"ok")
-        return false;
-    QSqlQuery others(database);
-    return others.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'pages'"))
-        && !others.next();
+    return !name.trimmed().isEmpty();
 }
 
 } // namespace
 
-PracticeRecord::PracticeRecord(QString filePath)
-    : path(std::move(filePath)), connection(uniqueConnectionName()), worker([this] { work(); })
+PracticeRecord::PracticeRecord(QString filePath, std::vector<ExerciseRename> renames)
+    : path(std::move(filePath))
+    , renames(std::move(renames))
+    , connection(uniqueConnectionName())
+    , spill(path)
+    , worker([this] { work(); })
 {
 }
 
@@ -57,13 +55,48 @@ PracticeRecord::~PracticeRecord()
     }
     wake.notify_one();
     worker.join();
-    QSqlDatabase::removeDatabase(connection);
 }
 
 QString PracticeRecord::defaultPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("practice-record.db"));
+}
+
+void PracticeRecord::add(PracticeEntry page)
+{
+    {
+        std::lock_guard lock(mutex);
+        incoming.push_back({std::move(page), QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    }
+    wake.notify_one();
+}
+
+bool PracticeRecord::flush()
+{
+    return ask<bool>([this] {
+               writeWaiting(true);
+               return pending.empty();
+           })
+        .result();
+}
+
+RecordStatus PracticeRecord::status() const
+{
+    std::lock_guard lock(mutex);
+    return published;
+}
+
+void PracticeRecord::setStatusListener(std::function<void(const RecordStatus&)> told)
+{
+    RecordStatus now;
+    {
+        std::lock_guard lock(mutex);
+        listener = told;
+        now = published;
+    }
+    if (told)
+        told(now);
 }
 
 void PracticeRecord::run(Task task)
@@ -76,116 +109,282 @@ void PracticeRecord::run(Task task)
 }
 
 template <typename Result>
-Result PracticeRecord::ask(std::function<Result(QSqlDatabase&)> question)
+QFuture<Result> PracticeRecord::ask(std::function<Result()> question)
 {
-    auto answer = std::make_shared<std::promise<Result>>();
-    std::future<Result> result = answer->get_future();
-    run([answer, question](QSqlDatabase& database) { answer->set_value(question(database)); });
-    return result.get();
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> answer = promise->future();
+    promise->start();
+    run([promise, question = std::move(question)] {
+        promise->addResult(question());
+        promise->finish();
+    });
+    return answer;
+}
+
+template <typename Result>
+QFuture<Result> PracticeRecord::withFile(std::function<Result(QSqlDatabase&)> work, Result failed)
+{
+    return ask<Result>([this, work = std::move(work), failed] {
+        if (!ensureOpen())
+            return failed;
+        try {
+            return work(*database);
+        } catch (const SqlFailure& failure) {
+            fail(failure.error);
+            return failed;
+        }
+    });
+}
+
+template <typename Value>
+QFuture<std::optional<Value>> PracticeRecord::read(std::function<Value(QSqlDatabase&)> reading)
+{
+    return withFile<std::optional<Value>>([reading = std::move(reading)](QSqlDatabase& file) { return reading(file); },
+                                          std::nullopt);
+}
+
+QFuture<std::optional<std::vector<PracticeEntry>>> PracticeRecord::pages(int profile, int limit)
+{
+    return read<std::vector<PracticeEntry>>([=](QSqlDatabase& file) { return readPages(file, profile, limit); });
+}
+
+QFuture<bool> PracticeRecord::clear(int profile, RecordContents contents)
+{
+    return withFile<bool>(
+        [this, profile, contents](QSqlDatabase& file) {
+            if (!pending.empty())
+                return false;
+            clearContents(file, profile, contents);
+            return true;
+        },
+        false);
+}
+
+QFuture<std::optional<std::vector<Mistake>>> PracticeRecord::mistakes(const MistakeFilter& filter)
+{
+    return read<std::vector<Mistake>>([filter](QSqlDatabase& file) { return readMistakes(file, filter); });
+}
+
+QFuture<std::optional<QDate>> PracticeRecord::nextDue(int profile)
+{
+    return read<QDate>([profile](QSqlDatabase& file) { return ::nextDue(file, profile); });
+}
+
+QFuture<std::optional<std::vector<Profile>>> PracticeRecord::profiles()
+{
+    return read<std::vector<Profile>>([](QSqlDatabase& file) { return readProfiles(file); });
+}
+
+QFuture<int> PracticeRecord::addProfile(const QString& name, const QString& grade)
+{
+    if (!isProfileName(name) || !gradeHalfYears().contains(grade))
+        return QtFuture::makeReadyFuture(0);
+    return withFile<int>([=](QSqlDatabase& file) { return insertProfile(file, name.trimmed(), grade); }, 0);
+}
+
+QFuture<bool> PracticeRecord::changeProfile(const Profile& profile)
+{
+    if (!isProfileName(profile.name) || !gradeHalfYears().contains(profile.grade))
+        return QtFuture::makeReadyFuture(false);
+    return withFile<bool>(
+        [profile](QSqlDatabase& file) { return updateProfile(file, {profile.id, profile.name.trimmed(), profile.grade}); },
+        false);
+}
+
+QFuture<QString> PracticeRecord::removeProfile(int id, QDate day)
+{
+    return withFile<QString>(
+        [this, id, day](QSqlDatabase& file) -> QString {
+            const std::vector<Profile> all = readProfiles(file);
+            const auto removed = std::find_if(all.begin(), all.end(), [id](const Profile& each) { return each.id == id; });
+            if (removed == all.end() || all.size() < 2 || !pending.empty())
+                return {};
+            const QString aside = writePagesAside(readPages(file, id, INT_MAX), path, removed->name, day);
+            if (aside.isEmpty())
+                return {};
+            try {
+                deleteProfile(file, id);
+            } catch (const SqlFailure&) {
+                QFile::remove(aside); // nothing was removed, so nothing was set aside
+                throw;
+            }
+            return aside;
+        },
+        QString());
 }
 
 void PracticeRecord::work()
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    if (!open(database))
-        database.close(); // every task sees a closed file and leaves it alone
+    database = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection));
+    database->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
+    for (WaitingPage& page : spill.read())
+        pending.push_back({std::move(page), true});
+    ensureOpen();
+    writeWaiting(true);
+    publish();
     for (;;) {
         Task task;
+        bool arrived = false;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [this] { return stopping || !tasks.empty(); });
-            if (tasks.empty())
-                break; // stopping, with nothing left to write
-            task = std::move(tasks.front());
-            tasks.pop_front();
+            const auto woken = [this] { return stopping || !tasks.empty() || !incoming.empty(); };
+            if (pending.empty())
+                wake.wait(lock, woken);
+            else
+                wake.wait_until(lock, nextTry, woken);
+            for (; !incoming.empty(); incoming.pop_front(), arrived = true)
+                pending.push_back({std::move(incoming.front()), false});
+            if (!tasks.empty()) {
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            } else if (stopping) {
+                break;
+            }
         }
-        task(database);
+        writeWaiting(arrived);
+        if (task)
+            task();
     }
-    database.close();
+    writeWaiting(true);
+    database->close();
+    database.reset();
+    QSqlDatabase::removeDatabase(connection);
 }
 
-bool PracticeRecord::open(QSqlDatabase& database)
+void PracticeRecord::writeWaiting(bool evenIfTriedLately)
 {
-    const QFileInfo file(path);
-    if (!QDir().mkpath(file.absolutePath())) {
-        problem = QStringLiteral("练习记录无法保存：不能建立文件夹 %1").arg(file.absolutePath());
-        return false;
+    // Pages that could not be written are tried again a little later, not
+    // before every read: a held file would make each read wait twice.
+    if (pending.empty() || (writeFailed && !evenIfTriedLately && Clock::now() < nextTry))
+        return;
+    const bool anySpilled = std::any_of(pending.begin(), pending.end(), [](const Pending& page) { return page.spilled; });
+    // After a failed write the file is opened afresh: a connection that a read
+    // opened meanwhile may still be one SQLite opened read-only.
+    if (writeFailed) {
+        ready = false;
+        database->close();
     }
+    writeFailed = true;
+    while (!pending.empty() && ensureOpen()) {
+        try {
+            storePage(*database, pending.front().waiting.page, pending.front().waiting.token);
+        } catch (const SqlFailure& failure) {
+            fail(failure.error);
+            break;
+        }
+        pending.pop_front();
+    }
+    writeFailed = !pending.empty();
+    nextTry = Clock::now() + retryInterval;
+    if (pending.empty() && anySpilled)
+        spill.removeAll();
+    // What could not be written is kept on disk too, so that closing the
+    // program or a crash does not lose it.
+    for (Pending& page : pending)
+        if (!page.spilled)
+            page.spilled = spill.keep(page.waiting);
+    publish();
+}
+
+bool PracticeRecord::ensureOpen()
+{
+    if (ready)
+        return true;
+    fault = openFile();
+    ready = fault == FileFault::none;
+    if (!ready)
+        database->close();
+    return ready;
+}
+
+FileFault PracticeRecord::openFile()
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return FileFault::cannotOpen;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        database.setDatabaseName(path);
-        if (!database.open()) {
-            problem = QStringLiteral("练习记录无法保存：%1 打不开").arg(path);
-            return false;
+        database->setDatabaseName(path);
+        if (!database->open()) {
+            const FileFault opening = faultOf(database->lastError());
+            return opening == FileFault::none || opening == FileFault::other ? FileFault::cannotOpen : opening;
         }
-        if (isRecord(database) && QSqlQuery(database).exec(QString::fromLatin1(createTable)))
-            return true;
-        if (attempt == 0 && file.exists())
-            setAside(database);
+        try {
+            const FileContents contents = inspect(*database);
+            if (contents == FileContents::newer)
+                return FileFault::newer;
+            if (contents == FileContents::record) {
+                bringUpToDate(*database, renames);
+                return FileFault::none;
+            }
+        } catch (const SqlFailure& failure) {
+            // Busy, full, read-only: the file is fine and is tried again later.
+            const FileFault reading = faultOf(failure.error);
+            if (reading != FileFault::damaged)
+                return reading;
+        }
+        if (attempt == 1 || !setAside())
+            break;
     }
-    if (problem.isEmpty())
-        problem = QStringLiteral("练习记录无法保存：%1 写不进去").arg(path);
-    return false;
+    return FileFault::damaged;
 }
 
-void PracticeRecord::setAside(QSqlDatabase& database)
+bool PracticeRecord::setAside()
 {
-    database.close();
+    database->close();
     const QString aside = path + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hhmmss"));
-    if (QFile::rename(path, aside)) {
-        problem = QStringLiteral("练习记录文件坏了，已改名为 %1，新的记录从现在开始。").arg(aside);
-        QTextStream(stderr) << problem << Qt::endl;
+    if (!QFile::rename(path, aside))
+        return false;
+    // A journal left beside the damaged file belongs to it, not to the new one.
+    for (const QString& companion : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFile::exists(path + companion))
+            QFile::rename(path + companion, aside + companion);
+    notice = QStringLiteral("练习记录文件坏了，已改名为 %1，新的记录从现在开始。").arg(aside);
+    QTextStream(stderr) << notice << Qt::endl;
+    return true;
+}
+
+void PracticeRecord::fail(const QSqlError& error)
+{
+    fault = faultOf(error);
+    // Opened again on the next try: a file that was read-only, full or
+    // replaced may take pages by then, and a damaged one is looked at anew.
+    ready = false;
+    database->close();
+}
+
+QString PracticeRecord::problem() const
+{
+    switch (fault) {
+    case FileFault::busy:
+        return QStringLiteral("练习记录文件正被别的程序占用");
+    case FileFault::full:
+        return QStringLiteral("磁盘满了，练习记录写不进去");
+    case FileFault::readOnly:
+        return QStringLiteral("练习记录文件 %1 只能读，不能写").arg(path);
+    case FileFault::cannotOpen:
+        return QStringLiteral("练习记录文件 %1 打不开").arg(path);
+    case FileFault::damaged:
+        return QStringLiteral("练习记录文件 %1 坏了，也没法改名放到一边").arg(path);
+    case FileFault::newer:
+        return QStringLiteral("练习记录文件是新版本的程序写的，这个版本不往里写");
+    case FileFault::none:
+    case FileFault::other:
+        break;
     }
+    return QStringLiteral("练习记录文件 %1 写不进去").arg(path);
 }
 
-void PracticeRecord::add(const PracticeEntry& entry)
+void PracticeRecord::publish()
 {
-    run([entry](QSqlDatabase& database) {
-        if (!database.isOpen())
+    const RecordStatus now{int(pending.size()), pending.empty() ? QString() : problem(), notice};
+    std::function<void(const RecordStatus&)> tell;
+    {
+        std::lock_guard lock(mutex);
+        if (now.waiting == published.waiting && now.problem == published.problem && now.notice == published.notice)
             return;
-        QSqlQuery insert(database);
-        // One statement is one transaction: a page is written whole or not at all.
-        insert.prepare(QStringLiteral("INSERT INTO pages (submitted, tab, exercise, answered_right, questions, seconds) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)"));
-        insert.addBindValue(entry.submitted.toString(Qt::ISODate));
-        insert.addBindValue(entry.tab);
-        insert.addBindValue(entry.exerciseType);
-        insert.addBindValue(entry.right);
-        insert.addBindValue(entry.questions);
-        insert.addBindValue(entry.seconds);
-        insert.exec();
-    });
-}
-
-std::vector<PracticeEntry> PracticeRecord::entries(int limit)
-{
-    return ask<std::vector<PracticeEntry>>([limit](QSqlDatabase& database) {
-        std::vector<PracticeEntry> pages;
-        if (!database.isOpen())
-            return pages;
-        QSqlQuery select(database);
-        select.prepare(QStringLiteral("SELECT submitted, tab, exercise, answered_right, questions, seconds FROM pages "
-                                      "ORDER BY id DESC LIMIT ?"));
-        select.addBindValue(limit);
-        if (!select.exec())
-            return pages;
-        // SQLite binds from 1 but reads columns from 0.
-        while (select.next())
-            pages.push_back({QDateTime::fromString(select.value(0).toString(), Qt::ISODate), select.value(1).toInt(),
-                             select.value(2).toString(), select.value(3).toInt(), select.value(4).toInt(),
-                             select.value(5).toInt()});
-        return pages;
-    });
-}
-
-bool PracticeRecord::clear()
-{
-    return ask<bool>([](QSqlDatabase& database) {
-        return database.isOpen() && QSqlQuery(database).exec(QStringLiteral("DELETE FROM pages"));
-    });
-}
-
-QString PracticeRecord::notice()
-{
-    return ask<QString>([this](QSqlDatabase&) { return problem; });
+        published = now;
+        tell = listener;
+    }
+    if (tell)
+        tell(now);
 }

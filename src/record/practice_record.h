@@ -1,67 +1,128 @@
 #pragma once
 
-#include <QDateTime>
+#include "record_entries.h"
+#include "spill_file.h"
+
+#include <QFuture>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 class QSqlDatabase;
+class QSqlError;
+enum class FileFault;
 
-// One submitted practice page.
-struct PracticeEntry {
-    QDateTime submitted; // local time
-    int tab = 0;
-    QString exerciseType;
-    int right = 0;
-    int questions = 0;
-    int seconds = 0;
-};
-
-// The pupil's practice record: a small SQLite file in the user's data folder,
-// one transaction per submitted page. All file work happens on a thread of its
-// own, so the practice never waits for it; and nothing that goes wrong with the
-// file stops the practice. A missing folder is made; a file that is not a
-// readable record is set aside under a dated name and a new one is started.
+// The pupil's practice record: a small SQLite file in the user's data folder
+// that keeps every marked page with its questions, the mistake book and the
+// profiles of the children who share it.
+//
+// All file work happens on a thread of the record's own, so the practice never
+// waits for it, and nothing that goes wrong with the file stops the practice.
+// A page is marked once and never dropped: one that cannot be written (a full
+// disk, a read-only or locked file) waits in memory and in a small spill file,
+// and is written when the file takes it again; it counts as stored only once
+// SQLite has committed it. Only a file that is really damaged (not a database,
+// failing its check, another program's) is set aside under a dated name; a
+// busy one is waited for briefly and tried again later, never renamed.
+//
+// Reads and changes run on the record's thread after the pages marked before
+// them: the QFuture is ready when they have run (continue it with then() on a
+// window, or wait with result()). A read without a value could not read the file.
 class PracticeRecord {
 public:
-    explicit PracticeRecord(QString filePath);
-    ~PracticeRecord(); // writes what is still waiting, then closes the file
+    explicit PracticeRecord(QString filePath, std::vector<ExerciseRename> renames = {});
+    // Tries once more to write what waits; what still cannot be written stays in its spill file.
+    ~PracticeRecord();
     PracticeRecord(const PracticeRecord&) = delete;
     PracticeRecord& operator=(const PracticeRecord&) = delete;
 
     // practice-record.db in the program's data folder of this user.
     static QString defaultPath();
 
-    // Queues the page to be written; returns at once.
-    void add(const PracticeEntry& entry);
-    // The last pages, newest first, after every page queued before the call is written.
-    std::vector<PracticeEntry> entries(int limit = 1000);
-    // Empties the record. False when the file cannot be written.
-    bool clear();
-    // One line about the file when something went wrong with it; empty otherwise.
-    QString notice();
+    // Takes a marked page to be written; returns at once.
+    void add(PracticeEntry page);
+    // Tries at once to write every page that waits; true when none waits any longer.
+    bool flush();
+    // How the writing goes, as of the last try; returns at once.
+    RecordStatus status() const;
+    // Told the status at once, then on the record's thread whenever it changes.
+    void setStatusListener(std::function<void(const RecordStatus&)> listener);
+
+    // A profile's last pages, newest first, with their questions.
+    QFuture<std::optional<std::vector<PracticeEntry>>> pages(int profile, int limit = 1000);
+    // Empties a profile's pages, its mistake book, or both. Refused (false)
+    // while marked pages wait, since they belong to what is emptied.
+    QFuture<bool> clear(int profile, RecordContents contents);
+
+    // The mistakes the filter asks for, the soonest due first.
+    QFuture<std::optional<std::vector<Mistake>>> mistakes(const MistakeFilter& filter);
+    // When the profile's next mistake is due; an invalid date when the book is empty.
+    QFuture<std::optional<QDate>> nextDue(int profile);
+
+    QFuture<std::optional<std::vector<Profile>>> profiles();
+    // The new profile's id; 0 when the name is empty, the grade is not one of
+    // gradeHalfYears() or the file cannot be written.
+    QFuture<int> addProfile(const QString& name, const QString& grade);
+    // A new name and grade for a profile; false when refused as above or when there is no such profile.
+    QFuture<bool> changeProfile(const Profile& profile);
+    // Writes the profile's pages as CSV into a file beside the record named
+    // with the day, then deletes the profile, its pages and its mistakes.
+    // Returns that file's path; empty when nothing was removed (the last
+    // profile, an unknown one, pages that wait, a file that cannot be written).
+    QFuture<QString> removeProfile(int id, QDate day = QDate::currentDate());
 
 private:
-    using Task = std::function<void(QSqlDatabase&)>;
+    struct Pending {
+        WaitingPage waiting;
+        bool spilled; // also in a spill file
+    };
+    using Task = std::function<void()>;
+    using Clock = std::chrono::steady_clock;
+
     void run(Task task);
     template <typename Result>
-    Result ask(std::function<Result(QSqlDatabase&)> question);
+    QFuture<Result> ask(std::function<Result()> question);
+    template <typename Result>
+    QFuture<Result> withFile(std::function<Result(QSqlDatabase&)> work, Result failed);
+    template <typename Value>
+    QFuture<std::optional<Value>> read(std::function<Value(QSqlDatabase&)> reading);
     void work();
-    bool open(QSqlDatabase& database);
-    void setAside(QSqlDatabase& database);
+    void writeWaiting(bool evenIfTriedLately);
+    bool ensureOpen();
+    FileFault openFile();
+    bool setAside();
+    void fail(const QSqlError& error);
+    QString problem() const;
+    void publish();
 
-    QString path;
-    QString connection;
-    QString problem; // written and read on the record's thread only
+    const QString path;
+    const std::vector<ExerciseRename> renames;
+    const QString connection;
+    SpillFiles spill;
 
-    std::mutex mutex;
+    // Only the record's thread touches these.
+    std::unique_ptr<QSqlDatabase> database; // made on the record's thread, which alone may use it
+    bool ready = false;
+    bool writeFailed = false;
+    Clock::time_point nextTry; // when pages that failed are tried again
+    FileFault fault{};
+    std::deque<Pending> pending;
+    QString notice;
+
+    mutable std::mutex mutex;
     std::condition_variable wake;
+    std::deque<WaitingPage> incoming;
     std::deque<Task> tasks;
     bool stopping = false;
+    RecordStatus published;
+    std::function<void(const RecordStatus&)> listener;
     std::thread worker; // last: it starts once everything above exists
 };

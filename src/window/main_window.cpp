@@ -5,6 +5,7 @@
 #include "control_renderer.h"
 #include "fraction_row_label.h"
 #include "help_window.h"
+#include "marked_page_entry.h"
 #include "page_font.h"
 #include "picture_widget.h"
 #include "plugins.h"
@@ -73,13 +74,22 @@ QString MainWindow::defaultSettingsPath()
 
 void MainWindow::keepRecord(const MainForm::MarkedPage& page)
 {
-    if (recordPath.isEmpty())
-        return;
-    // The file is opened when the first page is marked, not at start-up: a
-    // run that marks nothing never touches it.
-    if (!record)
-        record = std::make_unique<PracticeRecord>(recordPath);
-    record->add({QDateTime::currentDateTime(), page.tab, page.exerciseType, page.right, page.questions, page.seconds});
+    if (!recordPath.isEmpty())
+        openedRecord().add(entryOf(page, QDateTime::currentDateTime(), defaultProfile));
+}
+
+PracticeRecord& MainWindow::openedRecord()
+{
+    // The file is opened when the first page is marked or the record is
+    // shown, not at start-up: a run that does neither never touches it.
+    if (!record) {
+        record = std::make_unique<PracticeRecord>(recordPath.isEmpty() ? PracticeRecord::defaultPath() : recordPath,
+                                                  ExerciseCatalogue::renames());
+        record->setStatusListener([this](const RecordStatus& status) {
+            QMetaObject::invokeMethod(this, [this, waiting = status.waiting] { setShown(recordLine, waiting > 0); });
+        });
+    }
+    return *record;
 }
 
 void MainWindow::buildCommands()
@@ -137,17 +147,18 @@ void MainWindow::printPage()
 void MainWindow::showRecord()
 {
     if (!recordWindow) {
-        if (!record)
-            record = std::make_unique<PracticeRecord>(recordPath.isEmpty() ? PracticeRecord::defaultPath() : recordPath);
         QPluginLoader loader(pluginPath(QStringLiteral(TALLOWBY_RECORD_WINDOW_PLUGIN)));
         auto* plugin = qobject_cast<RecordWindowPlugin*>(loader.instance());
         if (!plugin) {
             QMessageBox::warning(this, QStringLiteral("练习记录"), QStringLiteral("练习记录窗口没有装好：") + loader.errorString());
             return;
         }
-        PracticeRecord* kept = record.get();
+        PracticeRecord* kept = &openedRecord();
         recordWindow = plugin->createRecordWindow(
-            this, [kept] { return kept->entries(); }, [kept] { return kept->clear(); }, kept->notice(),
+            this,
+            {[kept] { return kept->pages(defaultProfile); },
+             [kept](RecordContents contents) { return kept->clear(defaultProfile, contents); },
+             [kept] { return kept->status(); }},
             windowModel.form.TabStrip1.captions);
     }
     recordWindow->show();
@@ -195,6 +206,15 @@ void MainWindow::buildWidgets()
     notice->setWordWrap(true);
     place(notice, Rect{3915, 240, 9300, 900});
     widgets[notice->objectName()] = notice;
+
+    // A page that cannot be written waits for the file; the pupil need know no more than this.
+    recordLine = new QLabel(QStringLiteral("练习记录暂时存不进去，答题不受影响"), canvas);
+    recordLine->setObjectName(QStringLiteral("recordNotice"));
+    recordLine->setStyleSheet(QStringLiteral("color: #8a3b12;"));
+    setFormFont(recordLine, fontOfSize(9));
+    place(recordLine, Rect{3915, 840, 9300, 360});
+    recordLine->hide();
+    widgets[recordLine->objectName()] = recordLine;
 
     clockLine = new QLabel(canvas);
     clockLine->setObjectName(QStringLiteral("clockLine"));

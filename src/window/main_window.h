@@ -83,6 +83,7 @@ private:
     void buildCommands();
     void buildBrowserButtons();
     void keepRecord(const MainForm::MarkedPage& page);
+    PracticeRecord& openedRecord();
     void build(const Form::Entry& entry);
     // Builds the controls of every page that has just been shown for the first time.
     bool buildShownPages();
@@ -162,5 +163,6 @@ private:
 
     QString recordPath;
     std::unique_ptr<PracticeRecord> record; // opened when first needed
+    QLabel* recordLine = nullptr; // shown while marked pages wait to be written
     QWidget* recordWindow = nullptr;
 };

@@ -1,8 +1,12 @@
 // tallowby-driver: the main window without a screen. Reads one JSON array per
 // line on standard input (["click", "10以内加法"], ["dump"], ...), plays it on
-// the form model and answers "dump" with one JSON line on standard output.
+// the form model and answers "dump" and "mistakes" with one JSON line each on
+// standard output. With --record FILE it keeps the practice record and the
+// mistake book in FILE, as the program does.
 
 #include "form_json.h"
+#include "marked_page_entry.h"
+#include "practice_record.h"
 #include "text_metrics.h"
 #include "window_model.h"
 
@@ -10,6 +14,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <algorithm>
@@ -24,13 +29,31 @@ namespace {
 
 class Session {
 public:
-    explicit Session(const QString& contentFolder) : model(metrics, contentFolder) { model.Form_Load(); }
+    // recordPath: the practice record's file; none is kept when it is empty.
+    Session(const QString& contentFolder, const QString& recordPath) : model(metrics, contentFolder)
+    {
+        model.Form_Load();
+        if (recordPath.isEmpty())
+            return;
+        record = std::make_unique<PracticeRecord>(recordPath, ExerciseCatalogue::renames());
+        model.form.pageMarked = [this](const MainForm::MarkedPage& page) {
+            const QDateTime now = QDateTime::currentDateTime();
+            record->add(entryOf(page, today.isValid() ? QDateTime(today, now.time()) : now, defaultProfile));
+            ++markedSinceWrite;
+        };
+    }
 
     // Plays one command; returns an error text for a command it cannot play.
     QString play(const QJsonArray& command);
+    // Waits until the record has written the pages marked so far (tries once
+    // more when none was marked since the last time, if asked); an error text
+    // when some of them wait for the file.
+    QString writeRecord(bool evenWithoutNewPages = false);
 
 private:
     QString seed(const QJsonArray& command);
+    QString setToday(const QJsonArray& command);
+    QString printMistakes();
     QString scriptRandom(const QJsonArray& command);
     QString typeInto(const QJsonArray& command);
     QString press(const QJsonArray& command);
@@ -41,6 +64,9 @@ private:
     WindowModel model;
     ScriptedRandom* scripted = nullptr; // the active scripted source, owned by the form
     std::vector<Form::Entry> controls = model.form.controls();
+    std::unique_ptr<PracticeRecord> record;
+    QDate today; // the day the program takes as today; the clock's when invalid
+    int markedSinceWrite = 0;
 };
 
 bool isText(const QJsonArray& command, int index) { return command.size() > index && command[index].isString(); }
@@ -89,7 +115,61 @@ QString Session::play(const QJsonArray& command)
         std::cout << QJsonDocument(formToJson(model)).toJson(QJsonDocument::Compact).toStdString() << std::endl;
         return {};
     }
+    if (verb == u"today")
+        return setToday(command);
+    if (verb == u"mistakes" && command.size() == 1)
+        return printMistakes();
     return QStringLiteral("unknown command or wrong arguments");
+}
+
+QString Session::writeRecord(bool evenWithoutNewPages)
+{
+    if (!record || (markedSinceWrite == 0 && !evenWithoutNewPages))
+        return {};
+    // A marked page counts once the record has written it: a killed driver
+    // loses none of the pages it marked before it went on to the next line.
+    markedSinceWrite = 0;
+    if (record->flush())
+        return {};
+    const RecordStatus status = record->status();
+    return QStringLiteral("%1 marked pages wait for the practice record: %2").arg(status.waiting).arg(status.problem);
+}
+
+QString Session::setToday(const QJsonArray& command)
+{
+    const QDate day = command.size() == 2 ? QDate::fromString(command[1].toString(), Qt::ISODate) : QDate();
+    if (!day.isValid())
+        return QStringLiteral("today takes one date as YYYY-MM-DD");
+    today = day;
+    return {};
+}
+
+QString Session::printMistakes()
+{
+    QJsonArray mistakes;
+    QJsonObject answer;
+    QString problem;
+    if (!record) {
+        problem = QStringLiteral("no mistake book without --record FILE");
+    } else {
+        problem = writeRecord(true);
+        const std::optional<std::vector<Mistake>> book = record->mistakes({}).result();
+        if (!book)
+            problem = QStringLiteral("the practice record cannot be read now");
+        for (const Mistake& mistake : book.value_or(std::vector<Mistake>{}))
+            mistakes.append(QJsonObject{{QStringLiteral("tab"), mistake.tab},
+                                        {QStringLiteral("type"), mistake.exerciseType},
+                                        {QStringLiteral("question"), mistake.text},
+                                        {QStringLiteral("key"), mistake.key},
+                                        {QStringLiteral("answer"), mistake.answer},
+                                        {QStringLiteral("due"), mistake.progress.due.toString(Qt::ISODate)},
+                                        {QStringLiteral("right"), mistake.progress.rightInRow}});
+        if (record->status().waiting > 0)
+            answer[QStringLiteral("waiting")] = record->status().waiting; // marked, not in the book yet
+    }
+    answer[QStringLiteral("mistakes")] = mistakes;
+    std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    return problem;
 }
 
 QString Session::seed(const QJsonArray& command)
@@ -189,9 +269,13 @@ int main(int argc, char* argv[])
                                            QStringLiteral("The folder that holds data.db (default: beside the driver)."),
                                            QStringLiteral("DIR"), QCoreApplication::applicationDirPath());
     options.addOption(contentOption);
+    const QCommandLineOption recordOption(QStringLiteral("record"),
+                                          QStringLiteral("Keep the practice record and the mistake book in FILE."),
+                                          QStringLiteral("FILE"));
+    options.addOption(recordOption);
     options.process(application);
 
-    Session session(options.value(contentOption));
+    Session session(options.value(contentOption), options.value(recordOption));
     QTextStream errors(stderr);
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
@@ -212,6 +296,12 @@ int main(int argc, char* argv[])
         }
         if (!problem.isEmpty())
             errors << "line " << number << ": " << problem << Qt::endl;
+        const QString waiting = session.writeRecord();
+        if (!waiting.isEmpty())
+            errors << "line " << number << ": " << waiting << Qt::endl;
     }
+    const QString waiting = session.writeRecord(true);
+    if (!waiting.isEmpty())
+        errors << "at the end: " << waiting << Qt::endl; // they stay in a spill file for the next run
     return 0;
 }

@@ -1,11 +1,13 @@
 // The 练习记录 window: the last pages in a table, and a chart of one exercise
-// type's right answers and seconds per day.
+// type's right answers and seconds per day. It reads them from the record on
+// the record's thread each time it is shown, and says when pages wait.
 
 #include "record_window_plugin.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -32,20 +35,19 @@ struct Day {
 
 class RecordWindow final : public QWidget {
 public:
-    RecordWindow(QWidget* parent, std::function<std::vector<PracticeEntry>()> read, std::function<bool()> clear,
-                 const QString& notice, QStringList tabCaptions)
-        : QWidget(parent, Qt::Window), read(std::move(read)), clearRecord(std::move(clear)), tabCaptions(std::move(tabCaptions))
+    RecordWindow(QWidget* parent, RecordAccess record, QStringList tabCaptions)
+        : QWidget(parent, Qt::Window), record(std::move(record)), tabCaptions(std::move(tabCaptions))
     {
         setObjectName(QStringLiteral("recordWindow"));
         setWindowTitle(QStringLiteral("练习记录"));
         resize(880, 640);
         auto* layout = new QVBoxLayout(this);
-        if (!notice.isEmpty()) {
-            auto* problem = new QLabel(notice, this);
-            problem->setWordWrap(true);
-            problem->setStyleSheet(QStringLiteral("color: #b71c1c;"));
-            layout->addWidget(problem);
-        }
+        // Reading, a file set aside, pages that wait to be written: one line above the table.
+        statusLine = new QLabel(this);
+        statusLine->setObjectName(QStringLiteral("recordStatus"));
+        statusLine->setWordWrap(true);
+        statusLine->setStyleSheet(QStringLiteral("color: #8a3b12;"));
+        layout->addWidget(statusLine);
         table = new QTableWidget(0, 5, this);
         table->setObjectName(QStringLiteral("recordTable"));
         table->setHorizontalHeaderLabels({QStringLiteral("时间"), QStringLiteral("标签"), QStringLiteral("题目"),
@@ -63,10 +65,10 @@ public:
         types = new QComboBox(this);
         types->setObjectName(QStringLiteral("recordType"));
         choice->addWidget(types, 1);
-        auto* empty = new QPushButton(QStringLiteral("清空记录"), this);
-        empty->setObjectName(QStringLiteral("clearRecord"));
-        empty->setStyleSheet(QStringLiteral("padding: 5px 18px;"));
-        choice->addWidget(empty);
+        clearButton = new QPushButton(QStringLiteral("清空记录"), this);
+        clearButton->setObjectName(QStringLiteral("clearRecord"));
+        clearButton->setStyleSheet(QStringLiteral("padding: 5px 18px;"));
+        choice->addWidget(clearButton);
         layout->addLayout(choice);
         chart = new QChartView(this);
         chart->setObjectName(QStringLiteral("recordChart"));
@@ -75,20 +77,52 @@ public:
         layout->addWidget(chart, 3);
 
         connect(types, &QComboBox::currentTextChanged, this, [this] { drawChart(); });
-        connect(empty, &QPushButton::clicked, this, [this] { askToClear(); });
+        connect(clearButton, &QPushButton::clicked, this, [this] { askToClear(); });
+        // While pages wait, the window looks now and then whether they have
+        // been written, and shows them when they have.
+        waitingCheck.setInterval(1000);
+        connect(&waitingCheck, &QTimer::timeout, this, [this] {
+            if (this->record.status().waiting != shownWaiting)
+                refresh();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
         refresh();
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        waitingCheck.stop();
     }
 
 private:
+    // Asks the record for its pages; the window stays responsive while it reads.
     void refresh()
     {
-        pages = read();
+        const int reading = ++readings;
+        statusLine->setText(QStringLiteral("正在读取…"));
+        statusLine->show();
+        record.pages().then(this, [this, reading](const std::optional<std::vector<PracticeEntry>>& read) {
+            if (reading == readings) // an older answer would show less than the newest
+                showPages(read);
+        });
+    }
+
+    void showPages(const std::optional<std::vector<PracticeEntry>>& read)
+    {
+        readable = read.has_value();
+        if (readable) // otherwise what was read before stays
+            pages = *read;
         table->setRowCount(int(pages.size()));
         for (int row = 0; row < int(pages.size()); ++row) {
             const PracticeEntry& page = pages[row];
             const QString tab = page.tab >= 1 && page.tab <= tabCaptions.size() ? tabCaptions[page.tab - 1] : QString::number(page.tab);
             const QStringList cells{page.submitted.toString(QStringLiteral("yyyy-MM-dd hh:mm")), tab,
-                                    page.exerciseType, QStringLiteral("%1 / %2").arg(page.right).arg(page.questions),
+                                    page.exerciseType, QStringLiteral("%1 / %2").arg(page.right).arg(page.questionCount),
                                     QStringLiteral("%1 秒").arg(page.seconds)};
             for (int column = 0; column < cells.size(); ++column)
                 table->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -104,6 +138,34 @@ private:
         types->setCurrentIndex(std::max(0, int(names.indexOf(chosen))));
         types->blockSignals(false);
         drawChart();
+        const RecordStatus status = record.status();
+        watchWaiting(status.waiting);
+        const QString told = statusText(status);
+        statusLine->setText(told);
+        statusLine->setVisible(!told.isEmpty());
+    }
+
+    void watchWaiting(int waiting)
+    {
+        shownWaiting = waiting;
+        if (waiting > 0 && isVisible())
+            waitingCheck.start();
+        else
+            waitingCheck.stop();
+    }
+
+    QString statusText(const RecordStatus& status) const
+    {
+        QStringList lines;
+        if (!status.notice.isEmpty())
+            lines.append(status.notice);
+        if (status.waiting > 0)
+            lines.append(QStringLiteral("还有 %1 页练习没存进记录：%2。文件能写的时候会自动存进去，答题不受影响。")
+                             .arg(status.waiting)
+                             .arg(status.problem));
+        if (!readable)
+            lines.append(QStringLiteral("练习记录现在读不出来，过一会儿再打开看看。"));
+        return lines.join(u'\n');
     }
 
     void drawChart()
@@ -124,7 +186,7 @@ private:
         auto* seconds = new QLineSeries;
         seconds->setName(QStringLiteral("平均用时（秒）"));
         QStringList dates;
-        int most = 1;
+        int most = 10; // seconds: an empty chart gets whole numbers on its axis too
         for (const auto& [date, day] : days) {
             dates.append(date.toString(QStringLiteral("M月d日")));
             *right << double(day.right) / day.pages;
@@ -134,7 +196,8 @@ private:
         auto* bars = new QBarSeries;
         bars->append(right);
         auto* view = new QChart;
-        view->setTitle(types->currentText().isEmpty() ? QStringLiteral("还没有练习记录") : types->currentText());
+        const QString empty = readable ? QStringLiteral("还没有练习记录") : QStringLiteral("现在读不出练习记录");
+        view->setTitle(types->currentText().isEmpty() ? empty : types->currentText());
         view->addSeries(bars);
         view->addSeries(seconds);
         auto* dateAxis = new QBarCategoryAxis;
@@ -161,21 +224,40 @@ private:
 
     void askToClear()
     {
-        const auto answer = QMessageBox::question(this, QStringLiteral("清空记录"),
-                                                  QStringLiteral("真的要删掉全部练习记录吗？删掉后找不回来。"));
-        if (answer != QMessageBox::Yes)
+        QMessageBox question(QMessageBox::Question, QStringLiteral("清空记录"),
+                             QStringLiteral("真的要删掉全部练习记录吗？删掉后找不回来。"), QMessageBox::NoButton, this);
+        QPushButton* empty = question.addButton(QStringLiteral("清空"), QMessageBox::DestructiveRole);
+        empty->setObjectName(QStringLiteral("confirmClear"));
+        QPushButton* keep = question.addButton(QStringLiteral("不清空"), QMessageBox::RejectRole);
+        keep->setObjectName(QStringLiteral("cancelClear"));
+        question.setDefaultButton(keep);
+        // Keeping the book is what a pupil gets without thinking twice.
+        auto* book = new QCheckBox(QStringLiteral("错题本也一起清空"), &question);
+        question.setCheckBox(book);
+        question.exec();
+        if (question.clickedButton() != empty)
             return;
-        if (!clearRecord())
-            QMessageBox::warning(this, QStringLiteral("清空记录"), QStringLiteral("记录文件写不进去，没有清空。"));
-        refresh();
+        clearButton->setEnabled(false);
+        record.clear(book->isChecked() ? RecordContents::pagesAndMistakes : RecordContents::pages)
+            .then(this, [this](bool cleared) {
+                clearButton->setEnabled(true);
+                if (!cleared)
+                    QMessageBox::warning(this, QStringLiteral("清空记录"), QStringLiteral("记录文件现在写不进去，没有清空。"));
+                refresh();
+            });
     }
 
-    std::function<std::vector<PracticeEntry>()> read;
-    std::function<bool()> clearRecord;
+    RecordAccess record;
     QStringList tabCaptions;
     std::vector<PracticeEntry> pages;
+    bool readable = true;
+    int readings = 0;
+    int shownWaiting = 0;
+    QTimer waitingCheck;
+    QLabel* statusLine;
     QTableWidget* table;
     QComboBox* types;
+    QPushButton* clearButton;
     QChartView* chart;
 };
 
@@ -185,10 +267,9 @@ class RecordWindowFactory final : public QObject, public RecordWindowPlugin {
     Q_INTERFACES(RecordWindowPlugin)
 
 public:
-    QWidget* createRecordWindow(QWidget* parent, std::function<std::vector<PracticeEntry>()> read,
-                                std::function<bool()> clear, const QString& notice, const QStringList& tabCaptions) override
+    QWidget* createRecordWindow(QWidget* parent, RecordAccess record, const QStringList& tabCaptions) override
     {
-        return new RecordWindow(parent, std::move(read), std::move(clear), notice, tabCaptions);
+        return new RecordWindow(parent, std::move(record), tabCaptions);
     }
 };
 

@@ -1,0 +1,10 @@
+#include "marked_page_entry.h"
+
+PracticeEntry entryOf(const MainForm::MarkedPage& page, const QDateTime& submitted, int profile)
+{
+    PracticeEntry entry{submitted, page.tab, page.exerciseType, page.right, page.questions, page.seconds, {}, profile};
+    for (const MainForm::MarkedQuestion& question : page.questionsMarked)
+        entry.questions.push_back(
+            {question.slot, question.text, question.answer, question.key, question.right, question.cause, question.value});
+    return entry;
+}

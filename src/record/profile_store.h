@@ -1,0 +1,29 @@
+#pragma once
+
+// The profiles of the children who share one record, in an open file of the
+// current version, and the copy of a removed profile's pages. The database
+// functions throw SqlFailure when SQLite refuses.
+
+#include "record_entries.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <vector>
+
+// 一年级上 … 六年级下: the grades and half-years a profile can have.
+const QStringList& gradeHalfYears();
+
+std::vector<Profile> readProfiles(QSqlDatabase& database);
+// The new profile's id.
+int insertProfile(QSqlDatabase& database, const QString& name, const QString& grade);
+// False when there is no such profile.
+bool updateProfile(QSqlDatabase& database, const Profile& profile);
+// The profile, its pages with their questions and its mistakes, in one transaction.
+void deleteProfile(QSqlDatabase& database, int id);
+
+// Writes pages (given newest first) as CSV with a header into a new file
+// beside the record, named after the record, the profile and the day; returns
+// its path, or an empty text when it cannot be written.
+QString writePagesAside(const std::vector<PracticeEntry>& newestFirst, const QString& recordPath, const QString& profileName,
+                        QDate day);

@@ -1,0 +1,49 @@
+#pragma once
+
+// The few pieces between the record and Qt's SQLite driver: statements with
+// bound values that throw when SQLite refuses them, a write transaction that
+// rolls back unless committed, and what a refusal means for the file.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+struct SqlFailure {
+    QSqlError error;
+};
+
+// Runs one statement with these values bound in order; throws SqlFailure.
+QSqlQuery runSql(QSqlDatabase& database, const QString& statement, const QVariantList& values = {});
+
+// A value for a text column: a null QString would be bound as NULL.
+QVariant textValue(const QString& text);
+
+// BEGIN IMMEDIATE takes the write lock at once, so that a busy file fails
+// before anything is written; left without commit() the transaction is rolled back.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(QSqlDatabase& database);
+    ~WriteTransaction();
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    void commit();
+
+private:
+    QSqlDatabase& database;
+    bool pending = true;
+};
+
+// What is wrong with the record's file, from SQLite's answer or the record's own checks.
+enum class FileFault {
+    none,
+    busy,       // another program holds it: wait and try again
+    full,       // the disk is full
+    readOnly,   // the file or its folder cannot be written
+    cannotOpen, // no file can be made there
+    damaged,    // not a database, or one that fails its check, or another program's: set aside
+    newer,      // written by a newer program: left alone
+    other,
+};
+
+FileFault faultOf(const QSqlError& error);

@@ -1,0 +1,309 @@
+// The practice record and the mistake book through tallowby-driver --record,
+// as a script outside the C++ code keeps them.
+
+#include "driver_support.h"
+#include "record_test_support.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// A driver whose input is written line by line while it runs.
+class LiveDriver {
+public:
+    explicit LiveDriver(const QStringList& arguments)
+    {
+        driver.start(buildDir() + QStringLiteral("/tallowby-driver"), arguments);
+        driver.waitForStarted();
+    }
+    ~LiveDriver()
+    {
+        if (driver.state() != QProcess::NotRunning) {
+            driver.kill();
+            driver.waitForFinished();
+        }
+    }
+
+    void send(const QStringList& lines) { driver.write((lines.join(u'\n') + u'\n').toUtf8()); }
+    // The next line the driver answers; an empty object when none comes.
+    QJsonObject answer()
+    {
+        while (!driver.canReadLine())
+            if (!driver.waitForReadyRead(30000))
+                return {};
+        return QJsonDocument::fromJson(driver.readLine()).object();
+    }
+    void kill()
+    {
+        ::kill(pid_t(driver.processId()), SIGKILL);
+        driver.waitForFinished();
+    }
+    // Ends the input and waits for the driver; what it wrote to standard error.
+    QString finish()
+    {
+        driver.closeWriteChannel();
+        driver.waitForFinished(60000);
+        return QString::fromUtf8(driver.readAllStandardError());
+    }
+
+private:
+    QProcess driver;
+};
+
+// The lines that mark one page of 10以内加法: one answer typed, and the page
+// handed in with the second press.
+QStringList markAPage(int seed)
+{
+    return {command("seed", seed), command("click", "10以内加法"), command("type", "Text1(0)", "0"),
+            command("press", "Command2"), command("press", "Command2")};
+}
+
+QStringList markPages(int count)
+{
+    QStringList lines;
+    for (int page = 0; page < count; ++page)
+        lines += markAPage(page);
+    return lines;
+}
+
+QStringList recordOption(const QString& path)
+{
+    return {QStringLiteral("--record"), path};
+}
+
+// A seeded page of mixed operations (its questions are values), as one day's practice.
+struct MixedPage {
+    static constexpr int seed = 7;
+    const char* type = "加减乘除混合运算（中等）";
+
+    QStringList opening() const { return {command("tab", 6), command("seed", seed), command("click", type)}; }
+    QStringList keys() const
+    {
+        QStringList keys;
+        for (const QJsonValue& key : drive(opening() + QStringList{command("dump")}).dumps.value(0)[u"mainKey"].toArray())
+            keys.append(key.toString());
+        return keys.mid(0, 10);
+    }
+    // The page answered on a day, wrong (one more than the key) in the first `wrong` questions.
+    QStringList answeredOn(const QString& day, const QStringList& keys, int wrong) const
+    {
+        QStringList lines = QStringList{command("today", day)} + opening();
+        for (int i = 0; i < keys.size(); ++i)
+            lines.append(command("type", QStringLiteral("Text3(%1)").arg(i),
+                                 i < wrong ? QString::number(keys[i].toInt() + 1) : keys[i]));
+        return lines + QStringList{command("press", "Command6"), command("mistakes")};
+    }
+};
+
+} // namespace
+
+class RecordDriverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Pages marked after ["today", …] carry that day; the record outlives the driver.
+    void keepsMarkedPagesWithTheDayGiven()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        Run run = drive(QStringList{command("today", "2026-12-20")} + markPages(2), recordOption(path));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        run = drive(QStringList{command("today", "2027-01-04")} + markPages(1), recordOption(path));
+        PracticeRecord record(path);
+        const std::vector<PracticeEntry> pages = record.pages(defaultProfile).result().value();
+        QCOMPARE(pages.size(), std::size_t(3));
+        QCOMPARE(pages[0].submitted.date(), QDate(2027, 1, 4));
+        QCOMPARE(pages[2].submitted.date(), QDate(2026, 12, 20));
+        QCOMPARE(pages[2].tab, 1);
+        QCOMPARE(pages[2].exerciseType, QStringLiteral("10以内加法"));
+        QCOMPARE(pages[2].questionCount, 10);
+        // Each with its questions as they were marked.
+        const std::vector<RecordedQuestion>& questions = pages[2].questions;
+        QCOMPARE(questions.size(), std::size_t(10));
+        QCOMPARE(questions[0].answer, QStringLiteral("0"));
+        QVERIFY(questions[0].text.contains(u'+'));
+        QVERIFY(!questions[0].key.isEmpty());
+        QCOMPARE(questions[9].slot, 9);
+        QCOMPARE(questions[9].answer, QString());
+        QVERIFY(!questions[9].right);
+    }
+
+    void refusesBadLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a day that does not exist") << command("today", "2026-02-30") << "YYYY-MM-DD";
+        QTest::newRow("a date in another form") << command("today", "20.12.2026") << "YYYY-MM-DD";
+        QTest::newRow("a number for a date") << command("today", 20261220) << "YYYY-MM-DD";
+        QTest::newRow("mistakes with an argument") << command("mistakes", 1) << "unknown command";
+    }
+    void refusesBadLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, says);
+        QTemporaryDir folder;
+        const Run run = drive({line, command("mistakes")}, recordOption(folder.filePath(QStringLiteral("record.db"))));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+        QCOMPARE(run.dumps.size(), 1);
+        QCOMPARE(run.dumps[0], QJsonObject({{"mistakes", QJsonArray()}}));
+    }
+
+    // Without --record there is no book; the line still comes, and says why on standard error.
+    void noBookWithoutARecord()
+    {
+        const Run run = drive(markPages(1) + QStringList{command("mistakes")});
+        QCOMPARE(run.dumps.size(), 1);
+        QCOMPARE(run.dumps[0], QJsonObject({{"mistakes", QJsonArray()}}));
+        QVERIFY(run.errors.contains(QStringLiteral("--record")));
+    }
+
+    // ["mistakes"] prints the book with each mistake's due day and right answers in a row.
+    void printsTheMistakeBook()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            PracticeEntry page{QDateTime(QDate(2026, 12, 1), QTime(17, 0)), 2, QStringLiteral("看表读时间（上午）"), 1, 2, 30, {}};
+            page.questions = {{0, QStringLiteral("钟面 7:45"), QStringLiteral("7:09"), QStringLiteral("7:45"), false, {},
+                               QStringLiteral("{\"clock\":\"7:45\"}")},
+                              {1, QStringLiteral("钟面 3:00"), QStringLiteral("3:00"), QStringLiteral("3:00"), true, {},
+                               QStringLiteral("{\"clock\":\"3:00\"}")}};
+            record.add(page);
+            PracticeEntry later{QDateTime(QDate(2026, 12, 3), QTime(17, 0)), 1, QStringLiteral("两位数加两位数-简单"), 0, 1, 9, {}};
+            later.questions = {{0, QStringLiteral("47 + 38 ="), QStringLiteral("75"), QStringLiteral("85"), false,
+                                QStringLiteral("（个位满十要向十位进位）"), QStringLiteral("{\"a\":47,\"b\":38}")}};
+            record.add(later);
+            page.submitted = QDateTime(QDate(2026, 12, 2), QTime(17, 0));
+            page.questions.resize(1);
+            page.questions[0].right = true;
+            record.add(page);
+        }
+        const Run run = drive({command("mistakes")}, recordOption(path));
+        QCOMPARE(run.dumps.size(), 1);
+        const QJsonArray mistakes = run.dumps[0][QStringLiteral("mistakes")].toArray();
+        QCOMPARE(mistakes.size(), 2);
+        QCOMPARE(mistakes[0].toObject(), QJsonObject({{"tab", 1},
+                                                      {"type", "两位数加两位数-简单"},
+                                                      {"question", "47 + 38 ="},
+                                                      {"key", "85"},
+                                                      {"answer", "75"},
+                                                      {"due", "2026-12-04"},
+                                                      {"right", 0}}));
+        QCOMPARE(mistakes[1].toObject(), QJsonObject({{"tab", 2},
+                                                      {"type", "看表读时间（上午）"},
+                                                      {"question", "钟面 7:45"},
+                                                      {"key", "7:45"},
+                                                      {"answer", "7:09"},
+                                                      {"due", "2026-12-05"},
+                                                      {"right", 1}}));
+    }
+
+    // Three wrong answers are three mistakes due the next day; answered right
+    // on the due days they leave the book. Each day is a run of its own.
+    void wrongAnswersGoThroughTheBook()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        const MixedPage page;
+        const QStringList keys = page.keys();
+        QCOMPARE(keys.size(), 10);
+
+        QJsonArray book = drive(page.answeredOn("2026-12-20", keys, 3), recordOption(path)).dumps.value(0)[u"mistakes"].toArray();
+        QCOMPARE(book.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject mistake = book[i].toObject();
+            QCOMPARE(mistake[u"tab"].toInt(), 6);
+            QCOMPARE(mistake[u"type"].toString(), QString::fromUtf8(page.type));
+            QVERIFY(mistake[u"question"].toString().contains(u'='));
+            QCOMPARE(mistake[u"key"].toString(), keys[i]);
+            QCOMPARE(mistake[u"answer"].toString(), QString::number(keys[i].toInt() + 1));
+            QCOMPARE(mistake[u"due"].toString(), QStringLiteral("2026-12-21"));
+            QCOMPARE(mistake[u"right"].toInt(), 0);
+        }
+        book = drive(page.answeredOn("2026-12-21", keys, 0), recordOption(path)).dumps.value(0)[u"mistakes"].toArray();
+        QCOMPARE(book.size(), 3);
+        QCOMPARE(book[0].toObject()[u"due"].toString(), QStringLiteral("2026-12-24"));
+        QCOMPARE(book[0].toObject()[u"right"].toInt(), 1);
+        book = drive(page.answeredOn("2026-12-24", keys, 0), recordOption(path)).dumps.value(0)[u"mistakes"].toArray();
+        QCOMPARE(book, QJsonArray());
+    }
+
+    // A page is answered for only once it is written: a driver killed after
+    // its answer has lost none of the pages it marked before.
+    void aKilledDriverLosesNoPageItAnsweredFor()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        LiveDriver driver(recordOption(path));
+        for (int page = 0; page < 3; ++page) {
+            driver.send(markAPage(page) + QStringList{command("mistakes")});
+            QVERIFY(driver.answer().contains(QStringLiteral("mistakes")));
+        }
+        driver.kill();
+        QCOMPARE(storedPages(path), 3);
+    }
+
+    // The record's faults through the driver: the pages marked wait and are
+    // told as waiting, and arrive once the file can be written, in the same
+    // run or the next one.
+    void storageFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("liftedWhileRunning");
+        QTest::newRow("full disk, room made while running") << "full disk" << true;
+        QTest::newRow("full disk, room made before the next run") << "full disk" << false;
+        QTest::newRow("read-only file, writable while running") << "read-only file" << true;
+        QTest::newRow("read-only file, writable before the next run") << "read-only file" << false;
+        QTest::newRow("locked file, released while running") << "locked file" << true;
+        QTest::newRow("locked file, released before the next run") << "locked file" << false;
+        QTest::newRow("damaged file, set aside") << "damaged file" << false;
+    }
+    void storageFaults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, liftedWhileRunning);
+        QTemporaryDir folder;
+        StorageFault trouble(fault, folder.filePath(QStringLiteral("data")));
+        if (!trouble.cannotBeMade().isEmpty())
+            QSKIP(qPrintable(trouble.cannotBeMade()));
+        const QString path = trouble.recordPath();
+        const int earlier = 2;
+        QCOMPARE(drive(markPages(earlier), recordOption(path)).errors, QString());
+        QVERIFY(trouble.impose());
+
+        const int marked = 3;
+        const bool setAside = fault == u"damaged file";
+        {
+            LiveDriver driver(recordOption(path));
+            driver.send(markPages(marked) + QStringList{command("mistakes")});
+            const QJsonObject told = driver.answer();
+            QVERIFY(told.contains(QStringLiteral("mistakes")));
+            QCOMPARE(told[QStringLiteral("waiting")].toInt(), setAside ? 0 : marked);
+            if (liftedWhileRunning) {
+                QVERIFY(trouble.lift());
+                driver.send({command("mistakes")});
+                QVERIFY(!driver.answer().contains(QStringLiteral("waiting")));
+            }
+            const QString errors = driver.finish();
+            QCOMPARE(errors.contains(QStringLiteral("wait for the practice record")), !setAside);
+            QCOMPARE(errors.contains(QStringLiteral("at the end")), !setAside && !liftedWhileRunning);
+        }
+        if (!setAside && !liftedWhileRunning) {
+            QVERIFY(trouble.lift());
+            QCOMPARE(drive({command("mistakes")}, recordOption(path)).dumps.value(0), QJsonObject({{"mistakes", QJsonArray()}}));
+        }
+        QCOMPARE(storedPages(path), setAside ? marked : earlier + marked);
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordDriverTest)
+#include "test_record_driver.moc"
