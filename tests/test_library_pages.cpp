@@ -79,8 +79,14 @@ ParsedPage parsePage(const QString& html)
     return page;
 }
 
-// Why a rendered page file is not fit to show, or nothing.
-QString pageFileProblem(const QString& path)
+// The two renderings of a page: HTML for a browser, and the rich text of the
+// program's text view, which has a title and may also link to its fractions
+// and to the answers behind its buttons.
+enum class Rendering { Html, RichText };
+
+// Why a rendered page file is not fit to show, or nothing: well-formed, no
+// script, and linking only to files beside it.
+QString pageFileProblem(const QString& path, Rendering rendering = Rendering::Html)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -90,7 +96,12 @@ QString pageFileProblem(const QString& path)
         return QStringLiteral("not well-formed: ") + page.error;
     if (page.elements.contains(QStringLiteral("script")))
         return QStringLiteral("holds a script");
+    if (rendering == Rendering::RichText && !page.elements.contains(QStringLiteral("title")))
+        return QStringLiteral("has no title");
     for (const QString& link : page.links) {
+        if (rendering == Rendering::RichText
+            && (link.startsWith(QStringLiteral("fraction:")) || link.startsWith(QStringLiteral("#answer-"))))
+            continue;
         const QUrl url(link);
         if (!url.isRelative() || link.startsWith(u'/'))
             return QStringLiteral("links outside its folder: ") + link;
@@ -160,27 +171,6 @@ bool writeStyleSheets(const QTemporaryDir& source)
 {
     return writeText(source.filePath(QStringLiteral("library.css")), "body {}\n")
         && writeText(source.filePath(QStringLiteral("text_view.css")), "p { color: #333333; }\n");
-}
-
-// Why a rich text page of the text view is not fit to show, or nothing: its
-// pictures and links must be files beside it, fractions or its own answers.
-QString richTextProblem(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("missing");
-    const ParsedPage page = parsePage(QString::fromUtf8(file.readAll()));
-    if (!page.error.isEmpty())
-        return QStringLiteral("not well-formed: ") + page.error;
-    if (!page.elements.contains(QStringLiteral("title")) || page.elements.contains(QStringLiteral("script")))
-        return QStringLiteral("without a title, or with a script");
-    for (const QString& link : page.links) {
-        if (link.startsWith(QStringLiteral("fraction:")) || link.startsWith(QStringLiteral("#answer-")))
-            continue;
-        if (!QFileInfo::exists(QFileInfo(path).dir().filePath(QUrl(link).path())))
-            return QStringLiteral("links to a missing file: ") + link;
-    }
-    return {};
 }
 
 } // namespace
@@ -581,11 +571,11 @@ private slots:
         QTest::newRow("exam") << QByteArray(examFixture)
                               << QStringList{"<p class=\"pupil\">", "<h2>一、填空题（每空50分，共100分）</h2>",
                                              "<p class=\"item\"><b class=\"number\">1.</b> 比较：3 &lt; 5 &amp; 5 &gt; 3，"
-                                             "<img src=\"fraction:1/2\"/> 的一半是（　　）</p>",
+                                             "\u2060<img src=\"fraction:1/2\"/>\u2060 的一半是（　　）</p>",
                                              "<p class=\"item\"><b class=\"number\">2.</b> 选一选</p>",
                                              "<p class=\"choices\">A. 1　　　B. 2</p>", "<hr/>",
                                              "<h2 class=\"key\">参考答案</h2>", "<h3 class=\"key\">一、填空题</h3>",
-                                             "<b class=\"number\">1.</b> <img src=\"fraction:1/4\"/></p>",
+                                             "<b class=\"number\">1.</b> \u2060<img src=\"fraction:1/4\"/>\u2060</p>",
                                              "<h4 class=\"solution\">解答</h4>", "<p class=\"solution\">因为 2 比 1 大。</p>"};
         QTest::newRow("olympiad") << QByteArray(olympiadFixture)
                                   << QStringList{"<h2>第1题</h2>", "<p class=\"q\">1+2+…+10＝？</p>", "href=\"#answer-1\"",
@@ -692,7 +682,7 @@ private slots:
         for (const QString& name : pages.entryList({QStringLiteral("*.htm")}))
             QVERIFY2(pageFileProblem(pages.filePath(name)).isEmpty(), qPrintable(name + u' ' + pageFileProblem(pages.filePath(name))));
         for (const QString& name : pages.entryList({QStringLiteral("*.rich.html")}))
-            QVERIFY2(richTextProblem(pages.filePath(name)).isEmpty(), qPrintable(name + u' ' + richTextProblem(pages.filePath(name))));
+            QVERIFY2(pageFileProblem(pages.filePath(name), Rendering::RichText).isEmpty(), qPrintable(name + u' ' + pageFileProblem(pages.filePath(name), Rendering::RichText)));
         // The figure is drawn at twice its size, for zoom and paper: a PNG gives its size in its header.
         QFile figure(pages.filePath(QStringLiteral("分苹果-figure1.png")));
         QVERIFY(figure.open(QIODevice::ReadOnly));
@@ -821,11 +811,11 @@ private slots:
             const QString problem = pageFileProblem(pagesFolder() + u'/' + title + QStringLiteral(".htm"));
             if (!problem.isEmpty())
                 problems.append(title + QStringLiteral(".htm: ") + problem);
-            const QString richText = richTextProblem(pagesFolder() + u'/' + title + QStringLiteral(".rich.html"));
+            const QString richText = pageFileProblem(pagesFolder() + u'/' + title + QStringLiteral(".rich.html"), Rendering::RichText);
             if (!richText.isEmpty())
                 problems.append(title + QStringLiteral(".rich.html: ") + richText);
         }
-        const QString startPage = richTextProblem(buildDir() + QStringLiteral("/123.rich.html"));
+        const QString startPage = pageFileProblem(buildDir() + QStringLiteral("/123.rich.html"), Rendering::RichText);
         if (!startPage.isEmpty())
             problems.append(QStringLiteral("123.rich.html: ") + startPage);
         qInfo("%lld of %lld library pages in %s are fit to show", qint64(titles.size() - problems.size()),

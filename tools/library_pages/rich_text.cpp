@@ -354,7 +354,9 @@ private:
         }
         if (!numerator || !denominator)
             return fail(QStringLiteral("a fraction without its numerator or denominator"));
-        return QStringLiteral("<img src=\"fraction:%1/%2\"/>")
+        // Word joiners keep the fraction on the line of the words round it:
+        // a line would otherwise break on either side, even before "。".
+        return QStringLiteral("\u2060<img src=\"fraction:%1/%2\"/>\u2060")
             .arg(QString::fromLatin1(QUrl::toPercentEncoding(numerator->plainText())),
                  QString::fromLatin1(QUrl::toPercentEncoding(denominator->plainText())));
     }
