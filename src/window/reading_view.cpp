@@ -146,8 +146,11 @@ std::unique_ptr<QTextDocument> ReadingView::documentAt(double scale, Use use) co
             removeBlock(*document, block);
         block = before;
     }
-    if (use == Use::Screen)
+    if (use == Use::Screen) {
         labelButtons(*document);
+        // Laid out once at the view's width, when its layout is made.
+        document->setPageSize(QSizeF(viewport()->width(), -1));
+    }
     fractions->makeFractionsStacked(*document);
     return document;
 }

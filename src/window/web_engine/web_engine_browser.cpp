@@ -1,12 +1,13 @@
-// The browser plugin: a Qt WebEngine view for the library pages, confined to
+// The browser plugin: a Qt WebEngine view that plays the games, confined to
 // the program folder.
 
 #include "browser_plugin.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QPrinter>
-#include <QWebEngineHistory>
+#include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -15,11 +16,14 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
 using LocalFileRule = BrowserPlugin::LocalFileRule;
-using PageFailed = std::function<void(const QUrl&)>;
+using Elsewhere = std::function<void(const QUrl&)>;
 
 // What a page may load: content it made itself, and files the rule admits.
 bool mayLoad(const QUrl& url, const LocalFileRule& localFiles)
@@ -48,12 +52,12 @@ private:
     LocalFileRule localFiles;
 };
 
-// Keeps the pupil inside the program's own pages: a link or a new window
-// that leads elsewhere shows why it did not open.
-class LibraryWebPage final : public QWebEnginePage {
+// Shows only the pages the program opens: any other page a game leads to
+// goes back to the program, which opens it as it opens every page.
+class GamePage final : public QWebEnginePage {
 public:
-    LibraryWebPage(QWebEngineProfile* profile, LocalFileRule localFiles, PageFailed refused, QObject* parent)
-        : QWebEnginePage(profile, parent), localFiles(std::move(localFiles)), refused(std::move(refused))
+    GamePage(QWebEngineProfile* profile, LocalFileRule localFiles, Elsewhere elsewhere, QObject* parent)
+        : QWebEnginePage(profile, parent), localFiles(std::move(localFiles)), elsewhere(std::move(elsewhere))
     {
         // No camera, microphone, screen, location or notifications for any page.
         connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
@@ -61,23 +65,33 @@ public:
         });
     }
 
+    void expect(const QUrl& page) { expected = page; }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
-        if (url.scheme() == u"about" || mayLoad(url, localFiles))
+        if (!isMainFrame)
+            return url.scheme() == u"about" || mayLoad(url, localFiles);
+        // The page asked for, or the page shown loaded again.
+        if (url == expected || url == shown) {
+            shown = url;
+            expected.clear();
             return true;
-        // Our own page replaces this one once the refused navigation is over;
-        // a frame inside a page just stays empty.
-        if (isMainFrame)
-            QMetaObject::invokeMethod(this, [this, url] { refused(url); }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(this, [this, url] { elsewhere(url); }, Qt::QueuedConnection);
         return false;
     }
-    // Pages that open a new window open in this view instead, through the check above.
+    // A new window opens in this view instead, through the check above.
     QWebEnginePage* createWindow(WebWindowType) override { return this; }
+
+    // No file of the pupil's is handed to a page.
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
 
 private:
     LocalFileRule localFiles;
-    PageFailed refused;
+    Elsewhere elsewhere;
+    QUrl expected;
+    QUrl shown;
 };
 
 // A peer connection reaches STUN and TURN servers past the interceptor, so a
@@ -95,12 +109,28 @@ QWebEngineScript withoutPeerConnections()
     return script;
 }
 
+// The engine's window takes the size of its place in the program's window.
+class FollowsSize final : public QObject {
+public:
+    FollowsSize(QWidget* window, QObject* parent) : QObject(parent), window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            window->resize(static_cast<QWidget*>(watched)->size());
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
+
 class WebEngineBrowserView final : public BrowserView {
 public:
-    WebEngineBrowserView(QWidget* parent, const LocalFileRule& localFiles, const PageFailed& pageFailed)
-        : view(new QWebEngineView(parent))
+    WebEngineBrowserView(QWidget* parent, const LocalFileRule& localFiles, const Elsewhere& elsewhere)
+        : window(std::make_unique<QWidget>()), view(new QWebEngineView(window.get()))
     {
-        // An off-the-record profile: the library writes no cache or cookies to disk.
+        // An off-the-record profile: the games write no cache or cookies to disk.
         auto* profile = new QWebEngineProfile;
         QWebEngineSettings* settings = profile->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -108,35 +138,67 @@ public:
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
         settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        // No raw browser error page, ever: a failed load is handed back to the
-        // program, which shows a page of its own.
+        // No raw browser error page, ever: a failed load goes back to the program.
         settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         profile->setUrlRequestInterceptor(new FolderOnly(localFiles, profile));
         profile->scripts()->insert(withoutPeerConnections());
-        auto* page = new LibraryWebPage(profile, localFiles, pageFailed, view);
+        page = new GamePage(profile, localFiles, elsewhere, view);
         // The page must go before its profile: the page owns the profile.
         profile->setParent(page);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
-        // A load stopped by the next one is not a failure.
-        QObject::connect(page, &QWebEnginePage::loadingChanged, view, [pageFailed](const QWebEngineLoadingInfo& loading) {
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+
+        QObject::connect(page, &QWebEnginePage::loadingChanged, view, [this, elsewhere](const QWebEngineLoadingInfo& loading) {
+            if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+                return;
+            // A load stopped by the next one is not a failure.
             if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-                pageFailed(loading.url());
+                elsewhere(loading.url());
+            if (loading.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+                return;
+            view->setZoomFactor(zoom); // the engine may reset it for a page of another origin
+            if (loading.url() != blank() && loaded)
+                loaded();
         });
+
+        // The engine draws the page with the GPU into a widget of its own,
+        // made at the first load. Its window is made only after that, so that
+        // the window is made for the GPU from the start and is never remade.
+        load(blank());
+        window->winId();
+        container = QWidget::createWindowContainer(window->windowHandle(), parent);
+        container->setFocusPolicy(Qt::StrongFocus);
+        container->installEventFilter(new FollowsSize(window.get(), container));
+        window->show();
     }
 
-    QWidget* widget() override { return view; }
-    void open(const QUrl& page) override { view->load(page); }
-    void showHtml(const QString& html, const QUrl& base) override { view->setHtml(html, base); }
+    ~WebEngineBrowserView() override
+    {
+        // The window goes before its container, which would delete it as its own.
+        window.reset();
+        delete container;
+    }
+
+    QWidget* widget() override { return container; }
+    void open(const QUrl& game) override { load(game); }
+    void leave() override { load(blank()); }
+    void setZoom(double factor) override
+    {
+        zoom = factor;
+        view->setZoomFactor(factor);
+    }
     void print(QPrinter& printer, std::function<void(bool)> done) override
     {
         // Saved as PDF, the engine writes the page itself, its text still text;
         // for a printer it paints the pages as pictures.
         if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-            QObject::connect(view->page(), &QWebEnginePage::pdfPrintingFinished, view,
+            QObject::connect(page, &QWebEnginePage::pdfPrintingFinished, view,
                              [done = std::move(done)](const QString&, bool printed) { done(printed); },
                              Qt::SingleShotConnection);
-            view->page()->printToPdf(printer.outputFileName(), printer.pageLayout());
+            page->printToPdf(printer.outputFileName(), printer.pageLayout());
             return;
         }
         QObject::connect(view, &QWebEngineView::printFinished, view, std::move(done), Qt::SingleShotConnection);
@@ -146,25 +208,23 @@ public:
     {
         QObject::connect(view, &QWebEngineView::printRequested, view, std::move(request));
     }
-    void goThroughHistory(int steps) override
-    {
-        QWebEngineHistory* history = view->history();
-        const QWebEngineHistoryItem item = history->itemAt(history->currentItemIndex() + steps);
-        if (steps != 0 && item.isValid())
-            history->goToItem(item);
-    }
-    void setPageShown(std::function<void(const QUrl&, bool, bool)> shown) override
-    {
-        // The history is up to date once a page has loaded; its address is known earlier.
-        auto tell = [this, shown = std::move(shown)] {
-            shown(view->url(), view->history()->canGoBack(), view->history()->canGoForward());
-        };
-        QObject::connect(view->page(), &QWebEnginePage::urlChanged, view, tell);
-        QObject::connect(view->page(), &QWebEnginePage::loadFinished, view, tell);
-    }
+    void onLoaded(std::function<void()> told) override { loaded = std::move(told); }
 
 private:
+    static QUrl blank() { return QUrl(QStringLiteral("about:blank")); }
+
+    void load(const QUrl& url)
+    {
+        page->expect(url);
+        view->load(url);
+    }
+
+    std::unique_ptr<QWidget> window;
     QWebEngineView* view;
+    GamePage* page = nullptr;
+    QWidget* container = nullptr;
+    double zoom = 1;
+    std::function<void()> loaded;
 };
 
 } // namespace
@@ -175,9 +235,9 @@ class WebEngineBrowserPlugin final : public QObject, public BrowserPlugin {
     Q_INTERFACES(BrowserPlugin)
 
 public:
-    BrowserView* createView(QWidget* parent, LocalFileRule localFiles, PageFailed pageFailed) override
+    BrowserView* createView(QWidget* parent, LocalFileRule localFiles, Elsewhere elsewhere) override
     {
-        return new WebEngineBrowserView(parent, localFiles, pageFailed);
+        return new WebEngineBrowserView(parent, localFiles, elsewhere);
     }
 };
 
