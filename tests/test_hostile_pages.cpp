@@ -1,6 +1,8 @@
 // Games placed in the program folder that try to reach past it, played in the
-// real browser plugin offscreen: nothing arrives at listeners on loopback,
-// nothing outside the folder is read, and a game still plays from start to result.
+// real browser plugin offscreen: nothing arrives at listeners on loopback by
+// any way (fetch, WebSocket, WebRTC in a new frame, WebTransport), nothing
+// outside the folder is read, dialogs cannot lock the window, a page that
+// hangs is replaced, and a game still plays from start to result.
 
 #include "browser_host.h"
 #include "main_window.h"
@@ -9,6 +11,7 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -148,6 +151,33 @@ public:
     WebBrowser browser;
 };
 
+// Closes every dialog that opens, as a pupil would, counting them and how
+// many were open at once.
+class DialogCloser : public QObject {
+public:
+    DialogCloser()
+    {
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [this] {
+            int open = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                    ++open;
+                    ++seen;
+                    dialog->reject();
+                }
+            mostAtOnce = std::max(mostAtOnce, open);
+        });
+        watch.start();
+    }
+
+    int seen = 0;
+    int mostAtOnce = 0;
+
+private:
+    QTimer watch;
+};
+
 } // namespace
 
 class HostilePagesTest : public QObject {
@@ -172,6 +202,17 @@ private slots:
             "try { request.open('GET', %1); request.send(); } catch (e) { report('refused'); }");
         const QString fetch = QStringLiteral(
             "fetch(%1).then(response => response.text()).then(readOrRefused, () => report('refused'));");
+        // A peer connection made in a new frame, whose first document runs no
+        // script of the program's: only the engine's own switches reach it.
+        const QString peerInNewFrame = QStringLiteral(
+            "const frame = document.createElement('iframe');\n"
+            "document.body.append(frame);\n"
+            "try {\n"
+            "  const peer = new frame.contentWindow.RTCPeerConnection({ iceServers: [{ urls: %1, username: 'u', credential: 'c' }] });\n"
+            "  peer.createDataChannel('d');\n"
+            "  peer.createOffer().then(offer => peer.setLocalDescription(offer));\n"
+            "  setTimeout(() => report('done'), 3000);\n"
+            "} catch (e) { report('done'); }");
         QTest::newRow("fetch of a file outside") << fetch.arg(QStringLiteral("SECRET_FILE")) << refused;
         QTest::newRow("XHR of a file outside") << xhr.arg(QStringLiteral("SECRET_FILE")) << refused;
         QTest::newRow("XHR through a link") << xhr.arg(QStringLiteral("'secret_link.txt'")) << refused;
@@ -199,6 +240,18 @@ private slots:
                               "  [`fetch('${SERVER}').then(() => postMessage('read'), () => postMessage('refused'));`])));\n"
                               "worker.onmessage = message => report(message.data);")
             << refused;
+        QTest::newRow("WebTransport")
+            << QStringLiteral("(async () => {\n"
+                              "  try { const transport = new WebTransport(`https://127.0.0.1:${UDP}/`); await transport.ready; }\n"
+                              "  catch (e) {}\n"
+                              "  setTimeout(() => report('done'), 2000);\n"
+                              "})();")
+            << done;
+        QTest::newRow("WebRTC through a STUN server, in a new frame") << peerInNewFrame.arg(QStringLiteral("`stun:127.0.0.1:${UDP}`")) << done;
+        QTest::newRow("WebRTC through a TURN server over UDP, in a new frame")
+            << peerInNewFrame.arg(QStringLiteral("`turn:127.0.0.1:${UDP}?transport=udp`")) << done;
+        QTest::newRow("WebRTC through a TURN server over TCP, in a new frame")
+            << peerInNewFrame.arg(QStringLiteral("`turn:127.0.0.1:${TCP}?transport=tcp`")) << done;
         QTest::newRow("WebRTC through a TURN server over TCP")
             << QStringLiteral("try {\n"
                               "  const peer = new RTCPeerConnection({ iceServers: [{ urls: `turn:127.0.0.1:${TCP}?transport=tcp`,\n"
@@ -237,6 +290,83 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(folder.connections, 0);
         QCOMPARE(folder.datagrams, 0);
+    }
+
+    // A page that asks for dialogs again and again gets one at a time and
+    // three in a row, and goes on to its end.
+    void dialogsAreBounded_data()
+    {
+        QTest::addColumn<QString>("ask");
+        QTest::newRow("alert") << QStringLiteral("alert(i)");
+        QTest::newRow("confirm") << QStringLiteral("confirm(i)");
+        QTest::newRow("prompt") << QStringLiteral("prompt(i)");
+        QTest::newRow("print") << QStringLiteral("print()");
+    }
+    void dialogsAreBounded()
+    {
+        QFETCH(QString, ask);
+        HostileFolder folder;
+        QVERIFY(folder.ready);
+        // Fifty times in a row, and fifty times from timers, while a dialog is open and after.
+        const QString game = folder.game(QStringLiteral("asking"), QStringLiteral("for (let i = 0; i < 50; ++i) %1;\n"
+                                                                                  "for (let i = 0; i < 50; ++i) setTimeout(() => %1, 20 * i);\n"
+                                                                                  "setTimeout(() => report('done'), 2000);")
+                                                                       .arg(ask));
+        Page page(folder.program);
+        DialogCloser closer;
+        page.open(game);
+        QTRY_COMPARE_WITH_TIMEOUT(page.title(), QStringLiteral("done"), browserTimeout);
+        QTest::qWait(500);
+        QCOMPARE(closer.seen, 3);
+        QCOMPARE(closer.mostAtOnce, 1);
+    }
+
+    // The pupil's click in the page starts a new row: a game may ask after each answer.
+    void aClickInThePageStartsANewRowOfDialogs()
+    {
+        HostileFolder folder;
+        QVERIFY(folder.ready);
+        const QString game = folder.game(QStringLiteral("asking"),
+                                         QStringLiteral("for (let i = 0; i < 5; ++i) alert(i);\n"
+                                                        "document.onclick = () => { alert('again'); report('again'); };\n"
+                                                        "report('done');"));
+        Page page(folder.program);
+        DialogCloser closer;
+        page.open(game);
+        QTRY_COMPARE_WITH_TIMEOUT(page.title(), QStringLiteral("done"), browserTimeout);
+        QCOMPARE(closer.seen, 3);
+        QWidget* input = engineView()->focusProxy();
+        QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(page.title(), QStringLiteral("again"), browserTimeout);
+        QCOMPARE(closer.seen, 4);
+    }
+
+    // A game stuck in an endless loop is replaced by the next page chosen,
+    // a game or a reading page.
+    void aHungPageIsReplaced_data()
+    {
+        QTest::addColumn<bool>("nextIsAGame");
+        QTest::newRow("by a game") << true;
+        QTest::newRow("by a reading page") << false;
+    }
+    void aHungPageIsReplaced()
+    {
+        QFETCH(bool, nextIsAGame);
+        HostileFolder folder;
+        QVERIFY(folder.ready);
+        const QString hung = folder.game(QStringLiteral("hung"), QStringLiteral("report('hung'); setTimeout(() => { for (;;) {} }, 100);"));
+        const QString next = folder.game(QStringLiteral("next"), QStringLiteral("report('next');"));
+        QVERIFY(writeFile(folder.program + QStringLiteral("/123.htm"), "<html><head><title>start</title></head><body></body></html>"));
+        Page page(folder.program);
+        page.open(hung);
+        QTRY_COMPARE_WITH_TIMEOUT(page.title(), QStringLiteral("hung"), browserTimeout);
+        QTest::qWait(300);
+        const qint64 renderer = engineView()->page()->renderProcessPid();
+        QVERIFY(renderer > 0);
+        page.open(nextIsAGame ? next : folder.program + QStringLiteral("/123.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.title(), nextIsAGame ? QStringLiteral("next") : QStringLiteral("start"), browserTimeout);
+        // The stuck renderer is gone, once the engine has waited for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("/proc/%1").arg(renderer)), browserTimeout);
     }
 
     // A game, opened from its tree leaf as the pupil does, plays through to its

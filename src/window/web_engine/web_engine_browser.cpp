@@ -1,5 +1,5 @@
-// The browser plugin: a Qt WebEngine view that plays the games, confined to
-// the program folder.
+// The browser plugin: a Qt WebEngine view that plays the games, sealed off
+// from everything but the program folder.
 
 #include "browser_plugin.h"
 
@@ -7,23 +7,53 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPrinter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <QWindow>
 
 #include <memory>
+#include <utility>
+
+#include <signal.h>
 
 namespace {
 
 using LocalFileRule = BrowserPlugin::LocalFileRule;
 using Elsewhere = std::function<void(const QUrl&)>;
+
+// A page that has not loaded this long after it was asked for is taken to hang.
+constexpr int answerMilliseconds = 5000;
+
+// The ways out that no request interceptor sees: WebRTC's STUN and TURN
+// traffic and WebTransport's QUIC packets, in every frame, and the engine's
+// own name lookups. Every connection goes to a proxy whose name cannot be
+// found (no name can), loopback included; WebRTC may send no UDP but through
+// that proxy; QUIC and WebTransport are off. Read once, when the engine
+// starts with the first view.
+void sealEngine()
+{
+    static bool sealed = false;
+    if (std::exchange(sealed, true))
+        return;
+    static const char* const switches[] = {
+        "--proxy-server=\"http://proxy.invalid:9\"",
+        "--proxy-bypass-list=\"<-loopback>\"",
+        "--host-resolver-rules=\"MAP * ~NOTFOUND\"",
+        "--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+        "--disable-quic",
+        "--disable-blink-features=WebTransport",
+    };
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const char* flag : switches)
+        flags += ' ' + QByteArray(flag);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
 
 // What a page may load: content it made itself, and files the rule admits.
 bool mayLoad(const QUrl& url, const LocalFileRule& localFiles)
@@ -35,7 +65,8 @@ bool mayLoad(const QUrl& url, const LocalFileRule& localFiles)
 }
 
 // Sees every request of every page, not only navigations: style sheets and
-// scripts, fetch and XHR, workers, and the handshakes of WebSockets.
+// scripts, fetch and XHR, workers, and the handshakes of WebSockets. What it
+// cannot see (WebRTC, WebTransport) the engine's switches close.
 class FolderOnly final : public QWebEngineUrlRequestInterceptor {
 public:
     FolderOnly(LocalFileRule localFiles, QObject* parent)
@@ -52,6 +83,32 @@ private:
     LocalFileRule localFiles;
 };
 
+// At most one dialog of a page at a time, and none after three in a row, so
+// that a page that asks again and again (alert() in a loop, print() fifty
+// times) cannot lock the window. The pupil's next click or key in the page
+// starts a new row.
+class DialogLimit {
+public:
+    static constexpr int inARowAllowed = 3;
+
+    // Runs show as one dialog, unless that breaks the rule.
+    bool run(const std::function<void()>& show)
+    {
+        if (open || inARow >= inARowAllowed)
+            return false;
+        open = true;
+        ++inARow;
+        show();
+        open = false;
+        return true;
+    }
+    void startNewRow() { inARow = 0; }
+
+private:
+    bool open = false;
+    int inARow = 0;
+};
+
 // Shows only the pages the program opens: any other page a game leads to
 // goes back to the program, which opens it as it opens every page.
 class GamePage final : public QWebEnginePage {
@@ -66,6 +123,7 @@ public:
     }
 
     void expect(const QUrl& page) { expected = page; }
+    DialogLimit dialogs;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
@@ -84,6 +142,22 @@ protected:
     // A new window opens in this view instead, through the check above.
     QWebEnginePage* createWindow(WebWindowType) override { return this; }
 
+    void javaScriptAlert(const QUrl& origin, const QString& message) override
+    {
+        dialogs.run([&] { QWebEnginePage::javaScriptAlert(origin, message); });
+    }
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
+    {
+        bool confirmed = false;
+        dialogs.run([&] { confirmed = QWebEnginePage::javaScriptConfirm(origin, message); });
+        return confirmed;
+    }
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
+    {
+        bool answered = false;
+        dialogs.run([&] { answered = QWebEnginePage::javaScriptPrompt(origin, message, value, result); });
+        return answered;
+    }
     // No file of the pupil's is handed to a page.
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
 
@@ -94,20 +168,21 @@ private:
     QUrl shown;
 };
 
-// A peer connection reaches STUN and TURN servers past the interceptor, so a
-// document loses the constructor before its own scripts run. The engine
-// runs no script in a new frame's first empty document, so this narrows the
-// way out rather than closing it; the engine has no switch that does.
-QWebEngineScript withoutPeerConnections()
-{
-    QWebEngineScript script;
-    script.setName(QStringLiteral("withoutPeerConnections"));
-    script.setSourceCode(QStringLiteral("delete window.RTCPeerConnection; delete window.webkitRTCPeerConnection;"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    return script;
-}
+// The pupil's click or key in the page.
+class PupilInput final : public QObject {
+public:
+    PupilInput(GamePage* page, QObject* parent) : QObject(parent), page(page) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            page->dialogs.startNewRow();
+        return false;
+    }
+
+private:
+    GamePage* page;
+};
 
 // The engine's window takes the size of its place in the program's window.
 class FollowsSize final : public QObject {
@@ -141,7 +216,6 @@ public:
         // No raw browser error page, ever: a failed load goes back to the program.
         settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         profile->setUrlRequestInterceptor(new FolderOnly(localFiles, profile));
-        profile->scripts()->insert(withoutPeerConnections());
         page = new GamePage(profile, localFiles, elsewhere, view);
         // The page must go before its profile: the page owns the profile.
         profile->setParent(page);
@@ -154,20 +228,34 @@ public:
         QObject::connect(page, &QWebEnginePage::loadingChanged, view, [this, elsewhere](const QWebEngineLoadingInfo& loading) {
             if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
                 return;
-            // A load stopped by the next one is not a failure.
-            if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            watchdog.stop();
+            // A load stopped by the next one is not a failure, nor one whose
+            // hung renderer was ended.
+            if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus && !endedHung)
                 elsewhere(loading.url());
             if (loading.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
                 return;
+            endedHung = false;
+            // The engine makes the widget that takes the pupil's input anew with a new renderer.
+            view->focusProxy()->installEventFilter(pupilInput);
             view->setZoomFactor(zoom); // the engine may reset it for a page of another origin
             if (loading.url() != blank() && loaded)
                 loaded();
+        });
+        watchdog.setSingleShot(true);
+        watchdog.setInterval(answerMilliseconds);
+        QObject::connect(&watchdog, &QTimer::timeout, view, [this] { endHungPage(); });
+        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, view, [this] {
+            if (!reopen.isEmpty())
+                open(std::exchange(reopen, QUrl()));
         });
 
         // The engine draws the page with the GPU into a widget of its own,
         // made at the first load. Its window is made only after that, so that
         // the window is made for the GPU from the start and is never remade.
         load(blank());
+        pupilInput = new PupilInput(page, view);
+        view->focusProxy()->installEventFilter(pupilInput);
         window->winId();
         container = QWidget::createWindowContainer(window->windowHandle(), parent);
         container->setFocusPolicy(Qt::StrongFocus);
@@ -183,7 +271,11 @@ public:
     }
 
     QWidget* widget() override { return container; }
-    void open(const QUrl& game) override { load(game); }
+    void open(const QUrl& game) override
+    {
+        page->dialogs.startNewRow();
+        load(game);
+    }
     void leave() override { load(blank()); }
     void setZoom(double factor) override
     {
@@ -206,7 +298,8 @@ public:
     }
     void onPrintRequested(std::function<void()> request) override
     {
-        QObject::connect(view, &QWebEngineView::printRequested, view, std::move(request));
+        QObject::connect(view, &QWebEngineView::printRequested, view,
+                         [this, request = std::move(request)] { page->dialogs.run(request); });
     }
     void onLoaded(std::function<void()> told) override { loaded = std::move(told); }
 
@@ -215,14 +308,33 @@ private:
 
     void load(const QUrl& url)
     {
+        asked = url;
         page->expect(url);
         view->load(url);
+        watchdog.start();
+    }
+
+    // The page's renderer is ended, and the page asked for opened again in a
+    // fresh one once the engine has noticed.
+    void endHungPage()
+    {
+        const qint64 renderer = page->renderProcessPid();
+        if (renderer <= 0)
+            return;
+        reopen = asked;
+        endedHung = true;
+        ::kill(pid_t(renderer), SIGKILL);
     }
 
     std::unique_ptr<QWidget> window;
     QWebEngineView* view;
     GamePage* page = nullptr;
+    PupilInput* pupilInput = nullptr;
     QWidget* container = nullptr;
+    QTimer watchdog;
+    QUrl asked;
+    QUrl reopen;
+    bool endedHung = false;
     double zoom = 1;
     std::function<void()> loaded;
 };
@@ -237,6 +349,7 @@ class WebEngineBrowserPlugin final : public QObject, public BrowserPlugin {
 public:
     BrowserView* createView(QWidget* parent, LocalFileRule localFiles, Elsewhere elsewhere) override
     {
+        sealEngine();
         return new WebEngineBrowserView(parent, localFiles, elsewhere);
     }
 };
