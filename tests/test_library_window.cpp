@@ -45,10 +45,11 @@ bool engineStarted()
 }
 
 // A text of a page source as the text view shows it: a fraction is one
-// object, joined to the words on either side.
+// object, joined to the words on either side, which draws the closing mark
+// after it too.
 QString shown(const QString& text)
 {
-    static const QRegularExpression fraction(QStringLiteral("\\{[^{}/]+/[^{}/]+\\}"));
+    static const QRegularExpression fraction(QStringLiteral("\\{[^{}/]+/[^{}/]+\\}[。，、；：？！）」』”’…%％]?"));
     return QString(text).replace(fraction, QStringLiteral("\u2060\uFFFC\u2060"));
 }
 
@@ -347,6 +348,28 @@ private slots:
         for (const QString& unexpected : notPrinted)
             QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
         QVERIFY(!engineStarted());
+    }
+
+    // On paper a figure keeps its size on the screen at 96 dots to the inch:
+    // drawn at twice its size, its picture has 192 to the inch.
+    void figuresPrintAtTheirSize()
+    {
+        showTab(window, 12);
+        clickNode(window, QStringLiteral("一年级数学上册期中考试卷"));
+        QTemporaryDir folder;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
+        QVERIFY(host()->printInto(std::move(printer)));
+        QProcess pictures;
+        pictures.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), folder.filePath(QStringLiteral("page.pdf"))});
+        QVERIFY(pictures.waitForFinished());
+        const QStringList lines = QString::fromLatin1(pictures.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!lines.isEmpty());
+        for (const QString& line : lines) {
+            const QStringList fields = line.simplified().split(u' ');
+            QVERIFY2(fields.size() > 13 && qAbs(fields[12].toInt() - 192) <= 2, qPrintable(line));
+        }
     }
 
     // Back and forward across the tabs bring the tab, the tree's leaf and

@@ -8,7 +8,8 @@ class QTextDocument;
 // A fraction in a reading page, numerator over denominator, drawn in the type
 // of its line, so that it grows with the page's zoom and prints as sharply as
 // the text around it. The rich text brings each fraction as the picture
-// "fraction:3/4"; makeFractionsStacked() puts one of these in its place.
+// "fraction:3/4"; makeFractionsStacked() puts one of these in its place, with
+// the closing mark ("。", "，" …) that follows it, so that no line starts with it.
 class StackedFractions final : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
