@@ -27,23 +27,26 @@ const QString answerLink = QStringLiteral("answer-");
 const QString showLabel = QStringLiteral("\u3000看答案\u3000");
 const QString hideLabel = QStringLiteral("\u3000收起答案\u3000");
 
-// Qt takes the lengths of a page's style in pixels and does not scale them
-// with its type, so they are scaled here: CSS pixels, and the pixel sizes of
-// pictures and cell padding.
-QString zoomed(const QString& html, double zoom)
+// Qt draws a page's pixel lengths as pixels of its device. On the screen
+// they are scaled here with the zoom: CSS pixels, and the pixel sizes of
+// pictures and cell padding. On paper Qt scales them itself, all but a
+// block's margins to the sides and its first line's indent, which are scaled
+// here from the screen's 96 dots to the inch to the printer's.
+QString scaledLengths(const QString& html, double scale, bool onPaper)
 {
-    if (zoom == 1)
+    static const QRegularExpression onScreen(
+        QStringLiteral(R"re((?<css>\d+(?:\.\d+)?)px|\b(?:width|height|cellpadding)="(?<attribute>\d+)")re"));
+    static const QRegularExpression sideways(
+        QStringLiteral(R"re((?:margin-left|margin-right|text-indent):\s*-?(?<css>\d+(?:\.\d+)?)px)re"));
+    if (scale == 1)
         return html;
-    static const QRegularExpression lengths(QStringLiteral(R"re((\d+(?:\.\d+)?)px|\b(width|height|cellpadding)="(\d+)")re"));
     QString scaled;
     qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : lengths.globalMatch(html)) {
-        scaled += html.mid(done, match.capturedStart() - done);
-        if (match.capturedLength(1) > 0)
-            scaled += QString::number(qRound(match.captured(1).toDouble() * zoom)) + QStringLiteral("px");
-        else
-            scaled += QStringLiteral("%1=\"%2\"").arg(match.captured(2)).arg(qRound(match.captured(3).toDouble() * zoom));
-        done = match.capturedEnd();
+    for (const QRegularExpressionMatch& match : (onPaper ? sideways : onScreen).globalMatch(html)) {
+        const QString number = match.capturedLength(u"css") > 0 ? QStringLiteral("css") : QStringLiteral("attribute");
+        scaled += html.mid(done, match.capturedStart(number) - done);
+        scaled += QString::number(qRound(match.captured(number).toDouble() * scale));
+        done = match.capturedEnd(number);
     }
     return scaled + html.mid(done);
 }
@@ -57,9 +60,9 @@ std::vector<QTextBlock> blocksOfState(const QTextDocument& document, int state)
     return blocks;
 }
 
-// Removes a block with its paragraph end, which would carry the block's
-// properties over to the text of the block before it. The last block has no
-// end of its own: it is only emptied.
+// Removes a block with the paragraph end after it. Taking the end before it
+// instead would give the block's properties to the text of the block before.
+// The last block has no end after it: it is only emptied.
 void removeBlock(QTextDocument& document, const QTextBlock& block)
 {
     QTextCursor cursor(&document);
@@ -96,7 +99,7 @@ void ReadingView::showPage(const QString& pageHtml, const QUrl& pageLocation)
     html = pageHtml;
     location = pageLocation;
     shownAnswers.clear();
-    showDocument(documentAt(zoom, Use::Screen));
+    showDocument(documentAt(zoom, zoom, Use::Screen));
     setAccessibleName(title());
     firstFrameToTell = true;
 }
@@ -118,7 +121,7 @@ void ReadingView::setZoom(double factor)
     // The same place of the page stays in view.
     const QScrollBar* bar = verticalScrollBar();
     const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0;
-    showDocument(documentAt(zoom, Use::Screen));
+    showDocument(documentAt(zoom, zoom, Use::Screen));
     shown->size(); // lays the page out, so that the scroll bar knows its length
     verticalScrollBar()->setValue(qRound(at * verticalScrollBar()->maximum()));
 }
@@ -130,15 +133,19 @@ QString ReadingView::title() const
 
 // A page holds only the answers shown: Qt hides a block only from the eye,
 // not from the mouse, which would find links in the wrong place past it.
-std::unique_ptr<QTextDocument> ReadingView::documentAt(double scale, Use use) const
+std::unique_ptr<QTextDocument> ReadingView::documentAt(double typeScale, double lengthScale, Use use) const
 {
     // Parented to the view, which reads its pictures.
     auto document = std::make_unique<QTextDocument>(const_cast<ReadingView*>(this));
     document->setUndoRedoEnabled(false);
-    document->setDefaultFont(fontOfSize(readingPoints * scale));
-    document->setDocumentMargin(12 * scale);
+    // Unhinted, the type's metrics come without running the hinter over each
+    // new character, which takes a third of opening a page.
+    QFont type = fontOfSize(readingPoints * typeScale);
+    type.setHintingPreference(QFont::PreferNoHinting);
+    document->setDefaultFont(type);
+    document->setDocumentMargin(12 * typeScale);
     document->setBaseUrl(location);
-    document->setHtml(zoomed(html, scale));
+    document->setHtml(scaledLengths(html, lengthScale, use == Use::Paper));
     for (QTextBlock block = document->lastBlock(); block.isValid();) {
         const QTextBlock before = block.previous();
         const int state = block.userState();
@@ -193,14 +200,15 @@ void ReadingView::toggleAnswer(int answer)
         shownAnswers.insert(answer);
     // The page above the answer stays as it was, so it stays where it is.
     const int scrolled = verticalScrollBar()->value();
-    showDocument(documentAt(zoom, Use::Screen));
+    showDocument(documentAt(zoom, zoom, Use::Screen));
     shown->size();
     verticalScrollBar()->setValue(scrolled);
 }
 
 void ReadingView::printPage(QPrinter& printer) const
 {
-    std::unique_ptr<QTextDocument> paper = documentAt(1, Use::Paper);
+    // The page's pixels are those of a screen at 96 dots to the inch.
+    std::unique_ptr<QTextDocument> paper = documentAt(1, printer.logicalDpiY() / 96.0, Use::Paper);
     // Black on white paper.
     QTextFrameFormat page = paper->rootFrame()->frameFormat();
     page.clearBackground();

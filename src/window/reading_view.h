@@ -51,7 +51,8 @@ protected:
 
 private:
     enum class Use { Screen, Paper }; // on paper without the buttons
-    std::unique_ptr<QTextDocument> documentAt(double zoom, Use use) const;
+    // The page with its type and its lengths (in pixels) scaled so.
+    std::unique_ptr<QTextDocument> documentAt(double typeScale, double lengthScale, Use use) const;
     void showDocument(std::unique_ptr<QTextDocument> document);
     void labelButtons(QTextDocument& document) const;
     void linkClicked(const QUrl& link);
