@@ -135,6 +135,9 @@ void BrowserHost::play(const QString& localFile)
         update();
         return;
     }
+    // After a reading page the opening line stands until the game is drawn.
+    if (!engine->widget()->isVisible())
+        showOnly(opening);
     engine->open(QUrl::fromLocalFile(localFile));
 }
 

@@ -250,27 +250,19 @@ public:
                 open(std::exchange(reopen, QUrl()));
         });
 
-        // The engine draws the page with the GPU into a widget of its own,
-        // made at the first load. Its window is made only after that, so that
-        // the window is made for the GPU from the start and is never remade.
-        load(blank());
         pupilInput = new PupilInput(page, view);
-        view->focusProxy()->installEventFilter(pupilInput);
-        window->winId();
-        container = QWidget::createWindowContainer(window->windowHandle(), parent);
-        container->setFocusPolicy(Qt::StrongFocus);
-        container->installEventFilter(new FollowsSize(window.get(), container));
-        window->show();
+        place = new QWidget(parent);
+        (new QVBoxLayout(place))->setContentsMargins(0, 0, 0, 0);
     }
 
     ~WebEngineBrowserView() override
     {
         // The window goes before its container, which would delete it as its own.
         window.reset();
-        delete container;
+        delete place;
     }
 
-    QWidget* widget() override { return container; }
+    QWidget* widget() override { return place; }
     void open(const QUrl& game) override
     {
         page->dialogs.startNewRow();
@@ -312,6 +304,23 @@ private:
         page->expect(url);
         view->load(url);
         watchdog.start();
+        if (!embedded)
+            embedWindow();
+    }
+
+    // The engine draws the page with the GPU into a widget of its own, made
+    // at the first load. Its window is made only after that, so that it is
+    // made for the GPU from the start and never made again.
+    void embedWindow()
+    {
+        embedded = true;
+        view->focusProxy()->installEventFilter(pupilInput);
+        window->winId();
+        QWidget* container = QWidget::createWindowContainer(window->windowHandle(), place);
+        container->setFocusPolicy(Qt::StrongFocus);
+        container->installEventFilter(new FollowsSize(window.get(), container));
+        place->layout()->addWidget(container);
+        window->show();
     }
 
     // The page's renderer is ended, and the page asked for opened again in a
@@ -330,7 +339,8 @@ private:
     QWebEngineView* view;
     GamePage* page = nullptr;
     PupilInput* pupilInput = nullptr;
-    QWidget* container = nullptr;
+    QWidget* place = nullptr; // where the engine's window is embedded once it is made
+    bool embedded = false;
     QTimer watchdog;
     QUrl asked;
     QUrl reopen;
