@@ -5,9 +5,12 @@
 // a bare Qt window and a window with one line of Chinese. For each it takes
 // the time to the first frame and the resident memory after a second of
 // idling, and prints the medians, each round's ratio and their median. Then it
-// clicks the first library tab of the program with xdotool, as a pupil would,
-// and times the page: the frame that answers the click, the page loaded, and
-// the memory of all processes after it.
+// clicks with xdotool, as a pupil would, and times the library's pages: the
+// first story and the first exam paper, each on screen after its tab's click,
+// with the memory above idle after them; and the first game, opened from its
+// tab and its leaf, with the memory of all processes after it. Builds named
+// on the command line are measured in the same turns, and each run's ratio to
+// the first build is printed.
 
 #include "engine_libraries.h"
 #include "timing_report.h"
@@ -17,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +29,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -37,7 +43,6 @@ QTextStream out(stdout);
 
 constexpr int idleMilliseconds = 1000; // before memory is read
 constexpr int reportTimeout = 30000;
-constexpr int firstLibraryTab = 9; // 数学游戏: the first tab that opens the browser
 
 double median(std::vector<double> values)
 {
@@ -232,103 +237,327 @@ void printComparison(const QString& what, const QString& unit, int decimals, con
     }
 }
 
-struct LibraryRun {
-    double frame = -1;     // ms from the press to the frame that answers it
-    double loaded = -1;    // ms from the press to the page loaded
-    double stall = -1;     // the longest the window did not answer in between
-    double residentSum = 0; // MiB, of all processes
-    double proportionalSum = 0;
+// The memory of the program and every process it started, in MiB.
+struct Memory {
+    double resident = 0;
+    double proportional = 0;
     int processes = 0;
-    QStringList engineBefore; // engine libraries mapped before the click
-    int processesBefore = 0;
 };
 
-std::optional<LibraryRun> openFirstLibraryPage(const QString& program, const QString& xdotool)
+Memory memoryOf(qint64 program)
 {
-    Launched launched(program);
-    if (!launched.waitFor(QStringLiteral("first-paint")))
-        return std::nullopt;
-    const auto window = launched.line({QStringLiteral("window")});
-    const auto tab = launched.line({QStringLiteral("tab"), QString::number(firstLibraryTab)});
-    if (!window || !tab)
-        return std::nullopt;
+    Memory memory;
+    for (const qint64 pid : processTree(program)) {
+        memory.resident += residentMiB(pid);
+        memory.proportional += procField(readProc(pid, "smaps_rollup"), "Pss") / 1024;
+        ++memory.processes;
+    }
+    return memory;
+}
+
+Memory memoryAfterIdling(const Launched& launched)
+{
     QThread::msleep(idleMilliseconds);
-    LibraryRun run;
-    run.engineBefore = browserEngineLibraries(QString::fromLocal8Bit(readProc(launched.pid(), "maps")));
-    run.processesBefore = int(processTree(launched.pid()).size());
-    QProcess::execute(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), window->first(), tab->at(0),
-                                tab->at(1), QStringLiteral("click"), QStringLiteral("1")});
-    const auto frame = launched.waitFor(QStringLiteral("click-frame"));
-    const auto loaded = launched.waitFor(QStringLiteral("page-loaded"));
+    return memoryOf(launched.pid());
+}
+
+QStringList engineLibrariesOf(const Launched& launched)
+{
+    return browserEngineLibraries(QString::fromLocal8Bit(readProc(launched.pid(), "maps")));
+}
+
+// A click as a pupil clicks, and the page it opens: the frame that answers
+// the click, the page there, the longest the window did not answer in
+// between, and the view that shows it ("text", "engine", or none for a
+// build whose report does not tell).
+struct Click {
+    double frame = -1;
+    double loaded = -1;
+    double stall = -1;
+    QString view;
+};
+
+// A fresh start, idle for a second, then the clicks of one kind of run. The
+// clicks go to the screen, where the window is: a build that remakes its
+// window for the browser engine has another window id afterwards.
+struct Started {
+    std::unique_ptr<Launched> launched;
+    QPoint window; // the window's place on the screen
+    Memory idle;
+    QStringList engineBefore; // engine libraries mapped before the first click
+};
+
+std::optional<QPoint> placeOnScreen(const QString& xdotool, const QString& window)
+{
+    QProcess geometry;
+    geometry.start(xdotool, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    if (!geometry.waitForFinished())
+        return std::nullopt;
+    QPoint place(-1, -1);
+    for (const QString& line : QString::fromLatin1(geometry.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("X=")))
+            place.setX(line.mid(2).toInt());
+        if (line.startsWith(QStringLiteral("Y=")))
+            place.setY(line.mid(2).toInt());
+    }
+    return place.x() < 0 || place.y() < 0 ? std::nullopt : std::optional<QPoint>(place);
+}
+
+std::optional<Started> startIdle(const QString& program, const QString& xdotool)
+{
+    Started started{std::make_unique<Launched>(program), {}, {}, {}};
+    if (!started.launched->waitFor(QStringLiteral("first-paint")))
+        return std::nullopt;
+    const auto window = started.launched->line({QStringLiteral("window")});
+    const auto place = window ? placeOnScreen(xdotool, window->first()) : std::nullopt;
+    if (!place)
+        return std::nullopt;
+    started.window = *place;
+    started.idle = memoryAfterIdling(*started.launched);
+    started.engineBefore = engineLibrariesOf(*started.launched);
+    return started;
+}
+
+// Clicks at a point of the window (as its report gives it) and waits for the page.
+std::optional<Click> clickAndWait(Started& started, const QString& xdotool, const QStringList& at)
+{
+    if (at.size() < 2)
+        return std::nullopt;
+    QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(started.window.x() + at[0].toInt()),
+                                QString::number(started.window.y() + at[1].toInt()), QStringLiteral("click"), QStringLiteral("1")});
+    const auto frame = started.launched->waitFor(QStringLiteral("click-frame"));
+    const auto loaded = started.launched->waitFor(QStringLiteral("page-loaded"));
     if (!frame || !loaded || loaded->size() < 2)
         return std::nullopt;
-    run.frame = frame->first().toDouble();
-    run.loaded = loaded->at(0).toDouble();
-    run.stall = loaded->at(1).toDouble();
-    QThread::msleep(idleMilliseconds);
-    for (const qint64 pid : processTree(launched.pid())) {
-        run.residentSum += residentMiB(pid);
-        run.proportionalSum += procField(readProc(pid, "smaps_rollup"), "Pss") / 1024;
-        ++run.processes;
+    return Click{frame->first().toDouble(), loaded->at(0).toDouble(), loaded->at(1).toDouble(), loaded->value(2)};
+}
+
+std::optional<Click> clickTab(Started& started, const QString& xdotool, int tab)
+{
+    const auto centre = started.launched->line({QStringLiteral("tab"), QString::number(tab)});
+    return centre ? clickAndWait(started, xdotool, *centre) : std::nullopt;
+}
+
+// The first story and the first exam paper, each opened by its tab.
+struct ReadingRun {
+    std::vector<Click> pages;
+    Memory idle;
+    Memory after;
+    QStringList engineAfter;
+};
+
+constexpr int readingTabs[] = {11, 12}; // 名人故事 and 各年级试卷 open their first page
+
+std::optional<ReadingRun> openReadingPages(const QString& program, const QString& xdotool)
+{
+    auto started = startIdle(program, xdotool);
+    if (!started)
+        return std::nullopt;
+    ReadingRun run;
+    run.idle = started->idle;
+    for (const int tab : readingTabs) {
+        const auto click = clickTab(*started, xdotool, tab);
+        if (!click)
+            return std::nullopt;
+        run.pages.push_back(*click);
     }
+    run.after = memoryAfterIdling(*started->launched);
+    run.engineAfter = engineLibrariesOf(*started->launched);
     return run;
 }
 
-void printLibrary(const Program& program, const std::vector<LibraryRun>& done)
+// The tab 数学游戏, whose page is the library's start page, and then its
+// first leaf, the first game. A build that opens the browser engine for the
+// tab already shows its first library page in the engine.
+struct GameRun {
+    Click tab;
+    Memory afterTab;
+    Click game;
+    Memory afterGame;
+    QStringList engineBefore;
+    int processesBefore = 0;
+};
+
+constexpr int gamesTab = 9;
+
+std::optional<GameRun> openFirstGame(const QString& program, const QString& xdotool)
 {
-    auto series = [&](double LibraryRun::*field) {
-        std::vector<double> values;
-        for (const LibraryRun& run : done)
-            values.push_back(run.*field);
-        return values;
-    };
-    out << "  " << program.label << ":" << Qt::endl;
-    const QStringList& before = done.front().engineBefore;
-    const int processesBefore = done.front().processesBefore;
-    out << "    before the click: " << processesBefore << " process(es), "
-        << (before.isEmpty() ? QStringLiteral("no GL, LLVM or WebEngine library mapped")
-                             : QStringLiteral("engine libraries mapped: ") + before.join(QStringLiteral(", ")))
-        << (processesBefore == 1 && before.isEmpty() ? " (goal reached)" : " (goal not reached)") << Qt::endl;
-    const std::vector<double> frames = series(&LibraryRun::frame);
-    const std::vector<double> loads = series(&LibraryRun::loaded);
-    out << "    click to the frame that answers it: median " << fixed(median(frames)) << " ms (goal < 50"
-        << (median(frames) < 50 ? ", reached" : ", not reached") << "); runs: " << joined(frames, 1) << Qt::endl;
-    out << "    click to the page loaded: median " << fixed(median(loads)) << " ms (goal <= 250"
-        << (median(loads) <= 250 ? ", reached" : ", not reached") << "); runs: " << joined(loads, 1) << Qt::endl;
-    out << "    longest time the window did not answer, from the click to the page: median "
-        << fixed(median(series(&LibraryRun::stall))) << " ms; runs: " << joined(series(&LibraryRun::stall), 1)
-        << Qt::endl;
-    out << "    memory of all " << done.front().processes << " processes 1 s after the page: resident "
-        << fixed(median(series(&LibraryRun::residentSum))) << " MiB summed, proportional (PSS) "
-        << fixed(median(series(&LibraryRun::proportionalSum))) << " MiB summed (medians)" << Qt::endl;
+    // A build that does not tell where the leaf is has it where the others tell.
+    static std::optional<QStringList> firstLeaf;
+    auto started = startIdle(program, xdotool);
+    if (!started)
+        return std::nullopt;
+    GameRun run;
+    run.engineBefore = started->engineBefore;
+    run.processesBefore = started->idle.processes;
+    const auto tab = clickTab(*started, xdotool, gamesTab);
+    if (!tab)
+        return std::nullopt;
+    run.tab = *tab;
+    if (tab->view == u"text")
+        firstLeaf = started->launched->waitFor(QStringLiteral("first-leaf"));
+    run.afterTab = memoryAfterIdling(*started->launched); // as a pupil looks before choosing
+    const auto game = firstLeaf ? clickAndWait(*started, xdotool, *firstLeaf) : std::nullopt;
+    if (!game)
+        return std::nullopt;
+    run.game = *game;
+    run.afterGame = memoryAfterIdling(*started->launched);
+    return run;
 }
 
-// Every program measured, in turns, as the start-up rounds.
+template <typename Run, typename Value>
+std::vector<double> seriesOf(const std::vector<Run>& runs, Value value)
+{
+    std::vector<double> values;
+    for (const Run& run : runs)
+        values.push_back(value(run));
+    return values;
+}
+
+QString goal(double value, double limit)
+{
+    return value <= limit ? QStringLiteral("reached") : QStringLiteral("not reached");
+}
+
+void printMedian(const QString& what, const std::vector<double>& values, const QString& unit, const QString& goalText = {})
+{
+    out << "    " << what << ": median " << fixed(median(values)) << " " << unit << (goalText.isEmpty() ? QString() : u' ' + goalText)
+        << "; runs: " << joined(values, 1) << Qt::endl;
+}
+
+// Each run of the first program over the same run of each other program,
+// the one measured by its value and the other by otherValue, and their median.
+template <typename Run, typename Value, typename OtherValue>
+void printRatios(const QString& what, const std::map<const Program*, std::vector<Run>>& done, const Program& first, Value value,
+                 OtherValue otherValue)
+{
+    if (!done.count(&first))
+        return;
+    const std::vector<double> base = seriesOf(done.at(&first), value);
+    for (const auto& [program, runs] : done) {
+        if (program == &first)
+            continue;
+        const std::vector<double> others = seriesOf(runs, otherValue);
+        std::vector<double> ratios;
+        for (std::size_t run = 0; run < others.size() && run < base.size(); ++run)
+            ratios.push_back(base[run] / others[run]);
+        out << "  " << what << ", " << first.label << " / " << program->label << ": median ratio " << fixed(median(ratios), 2)
+            << "; runs: " << joined(ratios, 2) << Qt::endl;
+    }
+}
+
+void printReading(const Program& program, const std::vector<ReadingRun>& runs)
+{
+    out << "  " << program.label << ":" << Qt::endl;
+    for (std::size_t page = 0; page < std::size(readingTabs); ++page) {
+        const auto loaded = seriesOf(runs, [page](const ReadingRun& run) { return run.pages[page].loaded; });
+        const auto stall = seriesOf(runs, [page](const ReadingRun& run) { return run.pages[page].stall; });
+        printMedian(QStringLiteral("tab %1, click to the page on screen").arg(readingTabs[page]), loaded, QStringLiteral("ms"),
+                    QStringLiteral("(goal <= 50, %1)").arg(goal(median(loaded), 50)));
+        printMedian(QStringLiteral("tab %1, longest the window did not answer").arg(readingTabs[page]), stall, QStringLiteral("ms"),
+                    QStringLiteral("(goal <= 50 in every run, %1)").arg(goal(*std::max_element(stall.begin(), stall.end()), 50)));
+    }
+    const auto above = seriesOf(runs, [](const ReadingRun& run) { return run.after.resident - run.idle.resident; });
+    printMedian(QStringLiteral("resident memory 1 s after, above idle (all processes)"), above, QStringLiteral("MiB"),
+                QStringLiteral("(goal <= 15, %1)").arg(goal(median(above), 15)));
+    const ReadingRun& last = runs.back();
+    const bool noEngine = last.after.processes == 1 && last.engineAfter.isEmpty();
+    out << "    afterwards: " << last.after.processes << " process(es), "
+        << (last.engineAfter.isEmpty() ? QStringLiteral("no GL, LLVM or WebEngine library mapped")
+                                       : QStringLiteral("engine libraries mapped: ") + last.engineAfter.join(QStringLiteral(", ")))
+        << (noEngine ? " (goal: no engine, reached)" : " (goal: no engine, not reached)") << Qt::endl;
+}
+
+void printGame(const Program& program, const std::vector<GameRun>& runs)
+{
+    out << "  " << program.label << ":" << Qt::endl;
+    const GameRun& first = runs.front();
+    out << "    before the clicks: " << first.processesBefore << " process(es), "
+        << (first.engineBefore.isEmpty() ? QStringLiteral("no GL, LLVM or WebEngine library mapped")
+                                         : QStringLiteral("engine libraries mapped: ") + first.engineBefore.join(QStringLiteral(", ")))
+        << Qt::endl;
+    out << "    the tab's page in the " << (first.tab.view.isEmpty() ? QStringLiteral("engine") : first.tab.view) << " view:" << Qt::endl;
+    printMedian(QStringLiteral("  click to the frame that answers it"), seriesOf(runs, [](const GameRun& run) { return run.tab.frame; }),
+                QStringLiteral("ms"));
+    printMedian(QStringLiteral("  click to the page"), seriesOf(runs, [](const GameRun& run) { return run.tab.loaded; }), QStringLiteral("ms"));
+    printMedian(QStringLiteral("  longest the window did not answer"), seriesOf(runs, [](const GameRun& run) { return run.tab.stall; }),
+                QStringLiteral("ms"));
+    printMedian(QStringLiteral("  resident memory of all processes 1 s after"),
+                seriesOf(runs, [](const GameRun& run) { return run.afterTab.resident; }), QStringLiteral("MiB"));
+    printMedian(QStringLiteral("  proportional memory (PSS)"), seriesOf(runs, [](const GameRun& run) { return run.afterTab.proportional; }),
+                QStringLiteral("MiB"));
+    out << "    the first game:" << Qt::endl;
+    printMedian(QStringLiteral("  click to the frame that answers it"), seriesOf(runs, [](const GameRun& run) { return run.game.frame; }),
+                QStringLiteral("ms"));
+    printMedian(QStringLiteral("  click to the game loaded"), seriesOf(runs, [](const GameRun& run) { return run.game.loaded; }),
+                QStringLiteral("ms"));
+    printMedian(QStringLiteral("  longest the window did not answer"), seriesOf(runs, [](const GameRun& run) { return run.game.stall; }),
+                QStringLiteral("ms"));
+    printMedian(QStringLiteral("  resident memory of all processes 1 s after"),
+                seriesOf(runs, [](const GameRun& run) { return run.afterGame.resident; }), QStringLiteral("MiB"));
+    printMedian(QStringLiteral("  proportional memory (PSS)"), seriesOf(runs, [](const GameRun& run) { return run.afterGame.proportional; }),
+                QStringLiteral("MiB"));
+    out << "      " << runs.back().afterGame.processes << " processes" << Qt::endl;
+}
+
+// Every program measured in turns, a fresh start each, as the start-up rounds.
+// A program that does not report its pages is left out, with a line that says so.
+template <typename Run, typename Measure>
+std::map<const Program*, std::vector<Run>> inTurns(const std::vector<Program>& programs, int runs, Measure measure)
+{
+    std::map<const Program*, std::vector<Run>> done;
+    std::set<const Program*> failed;
+    for (int run = -1; run < runs; ++run) { // run -1 brings the files into the cache
+        for (const Program& program : programs) {
+            if (program.yardstick || failed.count(&program))
+                continue;
+            const auto result = measure(program.path);
+            if (!result) {
+                out << "  " << program.label << " did not report its pages; it is left out." << Qt::endl;
+                failed.insert(&program);
+                done.erase(&program);
+            } else if (run >= 0) {
+                done[&program].push_back(*result);
+            }
+        }
+    }
+    return done;
+}
+
 void benchLibrary(const std::vector<Program>& programs, int runs)
 {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty() || qEnvironmentVariable("QT_QPA_PLATFORM") == QStringLiteral("offscreen")) {
-        out << "First library page: not measured (it needs an X display and xdotool)." << Qt::endl;
+        out << "Library pages: not measured (it needs an X display and xdotool)." << Qt::endl;
         return;
     }
-    std::map<const Program*, std::vector<LibraryRun>> done;
-    for (int run = -1; run < runs; ++run) { // run -1 brings the engine's files into the cache
-        for (const Program& program : programs) {
-            if (program.yardstick)
-                continue;
-            const auto result = openFirstLibraryPage(program.path, xdotool);
-            if (!result) {
-                out << "First library page: " << program.path << " did not report the page loaded." << Qt::endl;
-                return;
-            }
-            if (run >= 0)
-                done[&program].push_back(*result);
-        }
-    }
-    out << "First library page: tab " << firstLibraryTab << " clicked with xdotool after a second of idling, "
+    const Program& first = programs.front();
+    out << "Reading pages: tabs 11 (the first story) and 12 (the first exam paper) clicked with xdotool after a second "
+        << "of idling, " << runs << " runs (each a fresh start):" << Qt::endl;
+    const auto reading = inTurns<ReadingRun>(programs, runs, [&](const QString& path) { return openReadingPages(path, xdotool); });
+    for (const auto& [program, results] : reading)
+        printReading(*program, results);
+    printRatios(QStringLiteral("first story on screen"), reading, first, [](const ReadingRun& run) { return run.pages[0].loaded; },
+                [](const ReadingRun& run) { return run.pages[0].loaded; });
+
+    out << "First game: tab " << gamesTab << " clicked after a second of idling, then a second later its first leaf, "
         << runs << " runs (each a fresh start):" << Qt::endl;
-    for (const auto& [program, results] : done)
-        printLibrary(*program, results);
+    const auto games = inTurns<GameRun>(programs, runs, [&](const QString& path) { return openFirstGame(path, xdotool); });
+    for (const auto& [program, results] : games)
+        printGame(*program, results);
+    // Against a build whose tab opens its first library page in the engine.
+    auto gameLoaded = [](const GameRun& run) { return run.game.loaded; };
+    auto gameMemory = [](const GameRun& run) { return run.afterGame.resident; };
+    auto gameShare = [](const GameRun& run) { return run.afterGame.proportional; };
+    printRatios(QStringLiteral("first game loaded against the other's first library page"), games, first, gameLoaded,
+                [](const GameRun& run) { return run.tab.loaded; });
+    printRatios(QStringLiteral("resident memory after it"), games, first, gameMemory,
+                [](const GameRun& run) { return run.afterTab.resident; });
+    printRatios(QStringLiteral("proportional memory after it"), games, first, gameShare,
+                [](const GameRun& run) { return run.afterTab.proportional; });
+    printRatios(QStringLiteral("first game loaded against the other's first game"), games, first, gameLoaded, gameLoaded);
+    printRatios(QStringLiteral("resident memory after it"), games, first, gameMemory, gameMemory);
+    printRatios(QStringLiteral("proportional memory after it"), games, first, gameShare, gameShare);
 }
 
 QString machine()

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -246,6 +247,70 @@ private slots:
     {
         QCOMPARE(LibraryFolder(QStringLiteral("/opt/tallowby")).resolve(QStringLiteral("/etc/passwd")).kind,
                  LibraryPage::Kind::Refused);
+    }
+
+    // Only an address asked for as a game is played by the browser engine.
+    void onlyGamesGoToTheEngine_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("game");
+        QTest::newRow("game") << QStringLiteral("/小熊分饼.swf") << true;
+        QTest::newRow("missing game") << QStringLiteral("/倍数.swf") << true;
+        QTest::newRow("a game's page asked for as a page") << QStringLiteral("/小熊分饼.html") << false;
+        QTest::newRow("start page") << QStringLiteral("/123.htm") << false;
+        QTest::newRow("story") << QStringLiteral("/123_files/故事.htm") << false;
+    }
+    void onlyGamesGoToTheEngine()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, game);
+        QTemporaryDir folder;
+        for (const char* name : {"/123.htm", "/小熊分饼.html"})
+            QVERIFY(writeFile(folder.path() + QString::fromUtf8(name), "<p>x</p>"));
+        QCOMPARE(LibraryFolder(folder.path()).resolve(folder.path() + path).game, game);
+    }
+
+    // A link followed in a page becomes an address as the viewers write them,
+    // so that the tree and the history follow it like any other page.
+    void linksBecomeAddresses_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("a game") << "file://FOLDER/小熊分饼.html" << "FOLDER/小熊分饼.swf";
+        QTest::newRow("a page") << "file://FOLDER/123_files/故事.htm" << "FOLDER/123_files/故事.htm";
+        QTest::newRow("a page in a game's name, not beside the games") << "file://FOLDER/123_files/小熊.html"
+                                                                        << "FOLDER/123_files/小熊.html";
+        QTest::newRow("dots that stay inside") << "file://FOLDER/123_files/../123.htm" << "FOLDER/123.htm";
+        QTest::newRow("a file outside") << "file:///etc/hostname" << "/etc/hostname";
+        QTest::newRow("the network") << "http://127.0.0.1:9/x" << "http://127.0.0.1:9/x";
+    }
+    void linksBecomeAddresses()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, address);
+        QTemporaryDir folder;
+        const LibraryFolder library(folder.path());
+        QCOMPARE(library.addressOf(QUrl(link.replace(QStringLiteral("FOLDER"), folder.path()))),
+                 address.replace(QStringLiteral("FOLDER"), folder.path()));
+    }
+
+    // The text view shows the rich text written beside a page, where there is
+    // one inside the folder, and the page itself otherwise.
+    void readingPagesTakeTheirRichText()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/123_files")));
+        for (const char* name : {"/123_files/有.htm", "/123_files/有.rich.html", "/123_files/没有.htm", "/123_files/连出去.htm",
+                                 "/outside.rich.html"})
+            QVERIFY(writeFile((QString::fromUtf8(name).startsWith(QStringLiteral("/outside")) ? root.path() : folder)
+                                  + QString::fromUtf8(name),
+                              "<p>x</p>"));
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("outside.rich.html")), folder + QStringLiteral("/123_files/连出去.rich.html")));
+        const LibraryFolder library(folder);
+        QCOMPARE(library.readingFileOf(folder + QStringLiteral("/123_files/有.htm")), folder + QStringLiteral("/123_files/有.rich.html"));
+        QCOMPARE(library.readingFileOf(folder + QStringLiteral("/123_files/没有.htm")), folder + QStringLiteral("/123_files/没有.htm"));
+        QCOMPARE(library.readingFileOf(folder + QStringLiteral("/123_files/连出去.htm")), folder + QStringLiteral("/123_files/连出去.htm"));
     }
 
     void ownPagesEscapeTheNameTheyShow()

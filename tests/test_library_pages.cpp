@@ -4,9 +4,11 @@
 #include "expression.h"
 #include "page_renderer.h"
 #include "page_source.h"
+#include "rich_text.h"
 #include "test_support.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -77,8 +79,14 @@ ParsedPage parsePage(const QString& html)
     return page;
 }
 
-// Why a rendered page file is not fit to show, or nothing.
-QString pageFileProblem(const QString& path)
+// The two renderings of a page: HTML for a browser, and the rich text of the
+// program's text view, which has a title and may also link to its fractions
+// and to the answers behind its buttons.
+enum class Rendering { Html, RichText };
+
+// Why a rendered page file is not fit to show, or nothing: well-formed, no
+// script, and linking only to files beside it.
+QString pageFileProblem(const QString& path, Rendering rendering = Rendering::Html)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -88,7 +96,12 @@ QString pageFileProblem(const QString& path)
         return QStringLiteral("not well-formed: ") + page.error;
     if (page.elements.contains(QStringLiteral("script")))
         return QStringLiteral("holds a script");
+    if (rendering == Rendering::RichText && !page.elements.contains(QStringLiteral("title")))
+        return QStringLiteral("has no title");
     for (const QString& link : page.links) {
+        if (rendering == Rendering::RichText
+            && (link.startsWith(QStringLiteral("fraction:")) || link.startsWith(QStringLiteral("#answer-"))))
+            continue;
         const QUrl url(link);
         if (!url.isRelative() || link.startsWith(u'/'))
             return QStringLiteral("links outside its folder: ") + link;
@@ -151,6 +164,13 @@ bool writeText(const QString& path, const QByteArray& content)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A source folder with the two style sheets the tool copies and embeds.
+bool writeStyleSheets(const QTemporaryDir& source)
+{
+    return writeText(source.filePath(QStringLiteral("library.css")), "body {}\n")
+        && writeText(source.filePath(QStringLiteral("text_view.css")), "p { color: #333333; }\n");
 }
 
 } // namespace
@@ -480,9 +500,9 @@ private slots:
                                << QStringList{"小数点的故事|一个小故事|从前有一个小数点。|想一想|3.5 和 35 差多少？"}
                                << QStringList{""};
         QTest::newRow("puzzle") << QByteArray(puzzleFixture) << QStringList{"分苹果.htm", "分苹果答案.htm"}
-                                << QStringList{"分苹果|6 个苹果分给 3 个人，每人几个？|甲|看答案",
+                                << QStringList{"分苹果|6 个苹果分给 3 个人，每人几个？|甲|看答案|6÷3＝2|答：每人 2 个。",
                                                "分苹果答案|6÷3＝2|答：每人 2 个。|回到题目"}
-                                << QStringList{"分苹果答案.htm", "分苹果.htm"};
+                                << QStringList{"", "分苹果.htm"};
         QTest::newRow("exam") << QByteArray(examFixture) << QStringList{"小测验.htm"}
                               << QStringList{"小测验|（时间：10分钟）|姓名|一、填空题（每空50分，共100分）|比较：3 < 5 & 5 > 3，12 的一半是|"
                                              "A. 1|B. 2|参考答案|一、填空题|14|B|因为 2 比 1 大。"}
@@ -530,11 +550,118 @@ private slots:
                                 "{不是分数}"));
     }
 
+    // Each kind once more as the text view's rich text: every piece that
+    // stands for something Qt's rich text lacks, in the order it must come.
+    void richTextOfEachKind_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::newRow("story") << QByteArray(storyFixture)
+                               << QStringList{"<title>小数点的故事</title>", "<style>\np { color: #333333; }\n</style>",
+                                              "<h1>小数点的故事</h1>", "<p class=\"subtitle\">一个小故事</p>",
+                                              "<p class=\"text\">从前有一个小数点。</p>", "<table class=\"think\"",
+                                              "<h2 class=\"think\">想一想</h2>", "<p class=\"think\">3.5 和 35 差多少？</p>"};
+        QTest::newRow("puzzle") << QByteArray(puzzleFixture)
+                                << QStringList{"<img src=\"分苹果-figure1.png\" width=\"40\" height=\"20\"/>",
+                                               "<table class=\"grid\"", "<th>人</th><th>苹果</th>", "<td>甲</td>",
+                                               "<p class=\"reveal\" style=\"-qt-user-state:0\"><a class=\"reveal\" href=\"#answer-1\">　看答案　</a></p>",
+                                               "<h2 class=\"solution\" style=\"-qt-user-state:1\">解答</h2>",
+                                               "<p class=\"solution\" style=\"-qt-user-state:1\">6÷3＝2</p>",
+                                               "<p class=\"answer\" style=\"-qt-user-state:1\"><b>答：每人 2 个。</b></p>"};
+        QTest::newRow("exam") << QByteArray(examFixture)
+                              << QStringList{"<p class=\"pupil\">", "<h2>一、填空题（每空50分，共100分）</h2>",
+                                             "<p class=\"item\"><b class=\"number\">1.</b> 比较：3 &lt; 5 &amp; 5 &gt; 3，"
+                                             "\u2060<img src=\"fraction:1/2\"/>\u2060 的一半是（　　）</p>",
+                                             "<p class=\"item\"><b class=\"number\">2.</b> 选一选</p>",
+                                             "<p class=\"choices\">A. 1　　　B. 2</p>", "<hr/>",
+                                             "<h2 class=\"key\">参考答案</h2>", "<h3 class=\"key\">一、填空题</h3>",
+                                             "<b class=\"number\">1.</b> \u2060<img src=\"fraction:1/4\"/>\u2060</p>",
+                                             "<h4 class=\"solution\">解答</h4>", "<p class=\"solution\">因为 2 比 1 大。</p>"};
+        QTest::newRow("olympiad") << QByteArray(olympiadFixture)
+                                  << QStringList{"<h2>第1题</h2>", "<p class=\"q\">1+2+…+10＝？</p>", "href=\"#answer-1\"",
+                                                 "<p class=\"solution\" style=\"-qt-user-state:1\">首尾相加，11×5＝55。</p>",
+                                                 "<p class=\"answer\" style=\"-qt-user-state:1\"><b>答案：</b>55</p>"};
+    }
+    void richTextOfEachKind()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, pieces);
+        const PageSourceRead read = parsePageSource(json, QStringLiteral("fixture.json"));
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        const RenderedPage page = renderPages(read.page).front();
+        const RichTextPage rich = richTextPage(page.html, page.fileName.chopped(4), QString(), QStringLiteral("p { color: #333333; }\n"));
+        QVERIFY2(rich.error.isEmpty(), qPrintable(rich.error));
+        QVERIFY2(parsePage(rich.html).error.isEmpty(), qPrintable(parsePage(rich.html).error));
+        qsizetype at = 0;
+        for (const QString& piece : pieces) {
+            const qsizetype found = rich.html.indexOf(piece, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("“%1” missing or out of order in\n%2").arg(piece, rich.html.mid(at))));
+            at = found + piece.size();
+        }
+    }
+
+    // The short answers of a paper's key stand five to a row; a longer one,
+    // or one with its solution, on a line of its own.
+    void richTextKeyOfShortAnswersIsAGrid()
+    {
+        const QByteArray paper = examWithItem(R"({"q": "1＋1＝", "a": "2", "calc": "1+1"}, {"q": "2＋2＝", "a": "4", "calc": "2+2"})");
+        const RenderedPage page = renderPages(parsePageSource(paper, QStringLiteral("卷.json")).page).front();
+        const QString html = richTextPage(page.html, QStringLiteral("卷"), QString(), QString()).html;
+        QVERIFY2(html.contains(QStringLiteral("<table class=\"key\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>"
+                                              "<td><span class=\"number\">1.</span> 2</td><td><span class=\"number\">2.</span> 4</td>"
+                                              "</tr></table>")),
+                 qPrintable(html));
+    }
+
+    // The start page is written by hand: its boxes and its drawing come
+    // through, the drawing as a picture in 123_files.
+    void richTextOfTheStartPage()
+    {
+        const QString start = QStringLiteral(
+            "<!DOCTYPE html>\n<html><head><title>书房</title></head><body>\n<h1>欢迎</h1>\n"
+            "<figure><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"42\" height=\"12\"><text x=\"1\" y=\"9\">字</text></svg></figure>\n"
+            "<div class=\"box\"><h2>数学字典</h2><p>六十多个概念。</p></div>\n<p class=\"think\">看累了就休息。</p>\n</body></html>\n");
+        const RichTextPage rich = richTextPage(start, QStringLiteral("123"), QStringLiteral("123_files/"), QString());
+        QVERIFY2(rich.error.isEmpty(), qPrintable(rich.error));
+        QVERIFY(rich.html.contains(QStringLiteral("<img src=\"123_files/123-figure1.png\" width=\"42\" height=\"12\"/>")));
+        QVERIFY(rich.html.contains(QStringLiteral("<table class=\"box\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"10\">"
+                                                  "<tr><td><h2 class=\"box\">数学字典</h2>\n<p class=\"box\">六十多个概念。</p>\n</td></tr></table>")));
+        QVERIFY(rich.html.contains(QStringLiteral("<table class=\"think\"")));
+        QCOMPARE(rich.figures.size(), 1);
+        QCOMPARE(rich.figures.front().size, QSize(42, 12));
+        QVERIFY(rich.figures.front().svg.contains("<text x=\"1\" y=\"9\">字</text>"));
+    }
+
+    // What the conversion does not know stops it, rather than leaving a part out.
+    void richTextRefusesWhatItDoesNotKnow_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown block") << "<video src=\"x\"></video>" << "unknown block <video>";
+        QTest::newRow("unknown inline element") << "<p>一<em>二</em></p>" << "unknown inline element <em>";
+        QTest::newRow("text outside a paragraph") << "散文" << "text outside a paragraph: “散文”";
+        QTest::newRow("figure without its size") << "<figure><svg viewBox=\"0 0 4 4\"></svg></figure>"
+                                                 << "a figure without its width and height";
+        QTest::newRow("figure of a picture") << "<figure><img src=\"a.png\"/></figure>" << "a figure holds <img>, not an <svg>";
+        QTest::newRow("half a fraction") << "<p><span class=\"frac\"><span class=\"num\">1</span></span></p>"
+                                         << "a fraction without its numerator or denominator";
+        QTest::newRow("not well-formed") << "<p>一<p>" << "not well-formed";
+    }
+    void richTextRefusesWhatItDoesNotKnow()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, error);
+        const QString html = QStringLiteral("<html><head><title>t</title></head><body>%1</body></html>").arg(body);
+        const RichTextPage rich = richTextPage(html, QStringLiteral("t"), QString(), QString());
+        QVERIFY2(rich.error.startsWith(error), qPrintable(rich.error));
+        QVERIFY(rich.html.isEmpty());
+    }
+
     // A bad source stops the whole run before any page is written; once fixed, all pages come.
     void brokenSourceGivesAnErrorNotAPage()
     {
         QTemporaryDir source, output;
-        QVERIFY(writeText(source.filePath(QStringLiteral("library.css")), "body {}\n"));
+        QVERIFY(writeStyleSheets(source));
         QVERIFY(writeText(source.filePath(QStringLiteral("stories/小数点的故事.json")), storyFixture));
         QVERIFY(writeText(source.filePath(QStringLiteral("puzzles/分苹果.json")), QByteArray(puzzleFixture).replace("\"a\":", "\"b\":")));
         QProcess tool;
@@ -547,12 +674,22 @@ private slots:
 
         QVERIFY(writeText(source.filePath(QStringLiteral("puzzles/分苹果.json")), puzzleFixture));
         QCOMPARE(QProcess::execute(makeLibraryPages(), {source.path(), output.path()}), 0);
-        QDir pages(output.path());
+        QDir pages(output.filePath(QStringLiteral("123_files")));
         QStringList written = pages.entryList(QDir::Files);
         written.sort();
-        QCOMPARE(written, (QStringList{"library.css", "分苹果.htm", "分苹果答案.htm", "小数点的故事.htm"}));
+        QCOMPARE(written, (QStringList{"library.css", "分苹果-figure1.png", "分苹果.htm", "分苹果.rich.html", "分苹果答案.htm",
+                                       "分苹果答案.rich.html", "小数点的故事.htm", "小数点的故事.rich.html"}));
         for (const QString& name : pages.entryList({QStringLiteral("*.htm")}))
             QVERIFY2(pageFileProblem(pages.filePath(name)).isEmpty(), qPrintable(name + u' ' + pageFileProblem(pages.filePath(name))));
+        for (const QString& name : pages.entryList({QStringLiteral("*.rich.html")}))
+            QVERIFY2(pageFileProblem(pages.filePath(name), Rendering::RichText).isEmpty(), qPrintable(name + u' ' + pageFileProblem(pages.filePath(name), Rendering::RichText)));
+        // The figure is drawn at twice its size, for zoom and paper: a PNG gives its size in its header.
+        QFile figure(pages.filePath(QStringLiteral("分苹果-figure1.png")));
+        QVERIFY(figure.open(QIODevice::ReadOnly));
+        const QByteArray header = figure.read(24);
+        QCOMPARE(header.mid(12, 4), QByteArray("IHDR"));
+        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 16), 80u);
+        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 20), 40u);
     }
 
     // The shipped sources: each reads, belongs to a tree leaf and has the shape of its kind.
@@ -597,7 +734,7 @@ private slots:
         QFETCH(QByteArray, item);
         QFETCH(QString, message);
         QTemporaryDir source, output;
-        QVERIFY(writeText(source.filePath(QStringLiteral("library.css")), "body {}\n"));
+        QVERIFY(writeStyleSheets(source));
         QVERIFY(writeText(source.filePath(QStringLiteral("exams/卷.json")), examWithItem(item)));
         QProcess tool;
         tool.start(makeLibraryPages(), {source.path(), output.path()});
@@ -612,7 +749,7 @@ private slots:
     void buildPrintsTheCoverage()
     {
         QTemporaryDir source, output;
-        QVERIFY(writeText(source.filePath(QStringLiteral("library.css")), "body {}\n"));
+        QVERIFY(writeStyleSheets(source));
         QVERIFY(writeText(source.filePath(QStringLiteral("exams/卷.json")),
                           examWithItem(R"({"q": "7＋2＝（　　）", "a": "9", "calc": "7+2"}, {"q": "画一个直角。", "a": "画法正确即可。"})")));
         QProcess tool;
@@ -638,7 +775,8 @@ private slots:
         QTemporaryDir root, output;
         const QString source = root.filePath(QStringLiteral("library"));
         if (folder)
-            QVERIFY(writeText(source + QStringLiteral("/library.css"), "body {}\n"));
+            QVERIFY(writeText(source + QStringLiteral("/library.css"), "body {}\n")
+                    && writeText(source + QStringLiteral("/text_view.css"), "p {}\n"));
         QProcess tool;
         tool.start(makeLibraryPages(), {source, output.path()});
         QVERIFY(tool.waitForFinished());
@@ -663,7 +801,8 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2 items computed").arg(computed).arg(items)));
     }
 
-    // What the program's browser opens: a page for every leaf, well-formed, linking only to files beside it.
+    // A page for every leaf, well-formed, linking only to files beside it,
+    // for a browser and for the program's text view.
     void everyLeafHasItsRenderedPage()
     {
         QStringList problems;
@@ -672,7 +811,13 @@ private slots:
             const QString problem = pageFileProblem(pagesFolder() + u'/' + title + QStringLiteral(".htm"));
             if (!problem.isEmpty())
                 problems.append(title + QStringLiteral(".htm: ") + problem);
+            const QString richText = pageFileProblem(pagesFolder() + u'/' + title + QStringLiteral(".rich.html"), Rendering::RichText);
+            if (!richText.isEmpty())
+                problems.append(title + QStringLiteral(".rich.html: ") + richText);
         }
+        const QString startPage = pageFileProblem(buildDir() + QStringLiteral("/123.rich.html"), Rendering::RichText);
+        if (!startPage.isEmpty())
+            problems.append(QStringLiteral("123.rich.html: ") + startPage);
         qInfo("%lld of %lld library pages in %s are fit to show", qint64(titles.size() - problems.size()),
               qint64(titles.size()), qPrintable(pagesFolder()));
         QVERIFY2(problems.isEmpty(), qPrintable(u'\n' + problems.join(u'\n')));

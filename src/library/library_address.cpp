@@ -10,14 +10,17 @@ QString withSlash(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+// In the colours of the library's pages; the text view gives it their type.
 QString messagePage(const QString& heading, const QString& message)
 {
-    return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\"/><title>%1</title>"
-               "<link rel=\"stylesheet\" href=\"library.css\"/></head>"
-               "<body><h1>%1</h1><div class=\"box\"><p>%2</p></div></body></html>\n")
+    return QStringLiteral("<html><head><title>%1</title></head><body style=\"color: #3a322b; background-color: #fffdf8\">"
+                          "<h1 align=\"center\" style=\"color: #a4482a; font-size: x-large\">%1</h1>"
+                          "<p style=\"line-height: 160%\">%2</p></body></html>\n")
         .arg(heading.toHtmlEscaped(), message);
 }
+
+const QString gameSuffix = QStringLiteral(".swf");
+const QString gameEditionSuffix = QStringLiteral(".html");
 
 } // namespace
 
@@ -40,8 +43,9 @@ LibraryPage LibraryFolder::resolve(const QString& address) const
     if (!address.startsWith(written))
         return {LibraryPage::Kind::Refused, {}};
     QString path = address.mid(written.size());
-    if (path.endsWith(QStringLiteral(".swf")))
-        path = path.chopped(4) + QStringLiteral(".html");
+    const bool game = path.endsWith(gameSuffix);
+    if (game)
+        path = path.chopped(gameSuffix.size()) + gameEditionSuffix;
     // A title is used as it stands, so one holding ".." could climb out of the folder.
     const QString folder = QDir::cleanPath(written);
     const QString file = QDir::cleanPath(folder + QLatin1Char('/') + path);
@@ -49,13 +53,32 @@ LibraryPage LibraryFolder::resolve(const QString& address) const
         return {LibraryPage::Kind::Refused, {}};
     const QFileInfo info(file);
     if (!info.exists())
-        return {LibraryPage::Kind::Missing, file};
+        return {LibraryPage::Kind::Missing, file, game};
     // A link inside the folder may point anywhere.
     if (!holds(file))
-        return {LibraryPage::Kind::Refused, {}};
+        return {LibraryPage::Kind::Refused, {}, game};
     if (!info.isFile())
-        return {LibraryPage::Kind::Missing, file};
-    return {LibraryPage::Kind::File, file};
+        return {LibraryPage::Kind::Missing, file, game};
+    return {LibraryPage::Kind::File, file, game};
+}
+
+QString LibraryFolder::addressOf(const QUrl& page) const
+{
+    if (!page.isLocalFile())
+        return page.toString();
+    const QString file = QDir::cleanPath(page.toLocalFile());
+    const QString folder = QDir::cleanPath(written);
+    // The games stand in the program folder itself, beside the start page.
+    if (file.endsWith(gameEditionSuffix) && QFileInfo(file).path() == folder)
+        return written + u'/' + QFileInfo(file).fileName().chopped(gameEditionSuffix.size()) + gameSuffix;
+    return file.startsWith(withSlash(folder)) ? written + file.mid(folder.size()) : file;
+}
+
+QString LibraryFolder::readingFileOf(const QString& localFile) const
+{
+    const QString richText = (localFile.endsWith(QStringLiteral(".htm")) ? localFile.chopped(4) : localFile)
+        + QStringLiteral(".rich.html");
+    return holds(richText) ? richText : localFile;
 }
 
 QString missingPageHtml(const QString& pageName)

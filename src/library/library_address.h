@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// What the browser shows for an address the viewers asked it to open.
+#include <QUrl>
+
+// What page 10 shows for an address the viewers asked it to open.
 struct LibraryPage {
     enum class Kind {
         File,    // a page of the program folder: open localFile
@@ -11,6 +13,7 @@ struct LibraryPage {
     };
     Kind kind;
     QString localFile; // the file to open (File) or that was looked for (Missing)
+    bool game = false; // asked for as a game ("<title>.swf"), which the browser engine plays
 };
 
 // The program folder as the browser sees it. Its canonical path (every
@@ -30,13 +33,19 @@ public:
     // "/123_files/<title>.htm", "/<title>.swf"). A game asked for as ".swf" is
     // played from its HTML5 edition "<title>.html" beside it.
     LibraryPage resolve(const QString& address) const;
+    // The address that opens a page a link leads to: a game's HTML5 edition
+    // as the game ("<title>.swf"), a file as its path, anything else as it is
+    // written (which resolves to a refusal).
+    QString addressOf(const QUrl& page) const;
+    // What the text view shows of a page: the rich text the build wrote
+    // beside it ("X.rich.html" for "X.htm") where there is one, else the page itself.
+    QString readingFileOf(const QString& localFile) const;
 
 private:
     QString written;
     QString canonicalInside; // the canonical folder with a trailing "/"; empty when it does not exist
 };
 
-// A small page of our own, in the library's style (its style sheet is found
-// relative to the folder "123_files"), shown instead of a browser error.
+// A small page of our own, shown instead of a page that cannot be opened.
 QString missingPageHtml(const QString& pageName);
 QString refusedPageHtml(const QString& pageName);

@@ -2,9 +2,10 @@
 
 #include "library_address.h"
 #include "plugins.h"
+#include "reading_view.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QOpenGLContext>
@@ -56,78 +57,202 @@ static void makeShareContext()
 #endif
 }
 
-BrowserHost::BrowserHost(const QString& programFolder, QWidget* parent) : QWidget(parent), folder(programFolder)
+BrowserHost::BrowserHost(const QString& programFolder, QWidget* parent)
+    : QWidget(parent), folder(programFolder),
+      reading(new ReadingView([inside = folder](const QString& file) { return inside.holds(file); }, this))
 {
+    reading->linkFollowed = [this](const QUrl& page) {
+        if (linkFollowed)
+            linkFollowed(folder.addressOf(page));
+    };
     opening = new QLabel(QStringLiteral("正在打开…"), this);
     opening->setObjectName(QStringLiteral("browserOpening"));
     opening->setAlignment(Qt::AlignCenter);
+    opening->hide();
 }
 
 BrowserHost::~BrowserHost() = default;
 
+void BrowserHost::render(const WebBrowser& browser)
+{
+    if (browser.navigationCount() == shownNavigation)
+        return;
+    shownNavigation = browser.navigationCount();
+    open(browser.address());
+}
+
+void BrowserHost::open(const QString& address)
+{
+    const LibraryPage page = folder.resolve(address);
+    if (page.kind != LibraryPage::Kind::File) {
+        readOwnPage(page, address);
+        return;
+    }
+    if (page.game) {
+        play(page.localFile);
+        return;
+    }
+    QFile file(folder.readingFileOf(page.localFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        readOwnPage({LibraryPage::Kind::Missing, page.localFile}, address);
+        return;
+    }
+    read(QString::fromUtf8(file.readAll()), page.localFile);
+}
+
+void BrowserHost::read(const QString& html, const QString& localFile)
+{
+    // A game out of sight stops playing.
+    if (engine && !gameShown.isEmpty())
+        engine->leave();
+    gameShown.clear();
+    showOnly(reading);
+    reading->showPage(html, QUrl::fromLocalFile(localFile));
+}
+
+void BrowserHost::readOwnPage(const LibraryPage& page, const QString& address)
+{
+    if (page.kind == LibraryPage::Kind::Missing)
+        read(missingPageHtml(QFileInfo(page.localFile).completeBaseName()), folder.path() + u'/');
+    else
+        read(refusedPageHtml(address.section(u'/', -1, -1, QString::SectionSkipEmpty)), folder.path() + u'/');
+}
+
+void BrowserHost::play(const QString& localFile)
+{
+    gameShown = localFile;
+    if (unavailable) {
+        showOnly(unavailable);
+        return;
+    }
+    if (!engine) {
+        // The engine takes a while to start: the page frame with its opening
+        // line is shown first, and the engine starts once that frame is on
+        // the screen (it is flushed right after the paint, before the event
+        // loop turns).
+        showOnly(opening);
+        engineRequested = true;
+        update();
+        return;
+    }
+    // After a reading page the opening line stands until the game is drawn.
+    if (!engine->widget()->isVisible())
+        showOnly(opening);
+    engine->open(QUrl::fromLocalFile(localFile));
+}
+
 void BrowserHost::paintEvent(QPaintEvent*)
 {
-    // The engine takes a while to start: the page frame with its opening line
-    // is shown first, and the engine starts once that frame is on the screen
-    // (it is flushed right after this paint, before the event loop turns).
-    if (!engineRequested) {
-        engineRequested = true;
+    if (std::exchange(engineRequested, false))
         QTimer::singleShot(0, this, &BrowserHost::startEngine);
-    }
 }
 
 void BrowserHost::startEngine()
 {
+    if (engine || unavailable)
+        return;
     makeShareContext();
     loadPlugin();
-    delete opening;
-    opening = nullptr;
-    shownWidget()->show(); // made after this host was shown
-    if (!requestedAddress.isEmpty())
-        open(requestedAddress);
+    if (unavailable && !gameShown.isEmpty())
+        showOnly(unavailable);
+    else if (engine && !gameShown.isEmpty())
+        engine->open(QUrl::fromLocalFile(gameShown));
 }
 
 void BrowserHost::loadPlugin()
 {
     QPluginLoader loader(pluginPath(QStringLiteral(TALLOWBY_BROWSER_PLUGIN)));
     if (auto* plugin = qobject_cast<BrowserPlugin*>(loader.instance())) {
-        view.reset(plugin->createView(
+        engine.reset(plugin->createView(
             this, [inside = folder](const QString& file) { return inside.holds(file); },
-            [this](const QUrl& page) { showFailure(page); }));
-        view->widget()->setGeometry(rect());
-        view->onPrintRequested([this] { print(); });
-        applyZoom();
-        view->setPageShown([this](const QUrl& page, bool canGoBack, bool canGoForward) {
-            applyZoom(); // an engine may reset it for a page of another origin
-            if (pageShown)
-                pageShown(page.isLocalFile() ? page.toLocalFile() : QString(), canGoBack, canGoForward);
-        });
+            [this](const QUrl& page) { gameLeadsTo(page); }));
+        engine->widget()->setGeometry(rect());
+        engine->widget()->hide();
+        engine->setZoom(zoom);
+        engine->onPrintRequested([this] { print(); });
+        engine->onLoaded([this] { gameLoaded(); });
         return;
     }
-    unavailable = new QLabel(QStringLiteral("这台电脑上的网页显示部件没有装好，暂时看不了这一页。"), this);
+    unavailable = new QLabel(QStringLiteral("这台电脑上的网页显示部件没有装好，暂时玩不了游戏。"), this);
     unavailable->setObjectName(QStringLiteral("browserUnavailable"));
     unavailable->setAlignment(Qt::AlignCenter);
     unavailable->setWordWrap(true);
     unavailable->setToolTip(loader.errorString());
     unavailable->setGeometry(rect());
+    unavailable->hide();
+}
+
+void BrowserHost::gameLoaded()
+{
+    // Shown once it has drawn a game, so that its window never shows empty.
+    if (!gameShown.isEmpty())
+        showOnly(engine->widget());
+}
+
+void BrowserHost::gameLeadsTo(const QUrl& page)
+{
+    // The game asked for could not be loaded: never asked for again, so that
+    // a page that fails cannot loop.
+    if (page.isLocalFile() && page.toLocalFile() == gameShown) {
+        readOwnPage({LibraryPage::Kind::Missing, gameShown}, gameShown);
+        return;
+    }
+    if (linkFollowed)
+        linkFollowed(folder.addressOf(page));
+}
+
+std::vector<QWidget*> BrowserHost::views() const
+{
+    std::vector<QWidget*> all{reading, opening};
+    if (unavailable)
+        all.push_back(unavailable);
+    if (engine)
+        all.push_back(engine->widget());
+    return all;
+}
+
+void BrowserHost::showOnly(QWidget* shown)
+{
+    for (QWidget* each : views())
+        each->setVisible(each == shown);
+}
+
+void BrowserHost::setZoom(double factor)
+{
+    zoom = factor;
+    reading->setZoom(factor);
+    if (engine)
+        engine->setZoom(factor);
 }
 
 bool BrowserHost::print()
 {
-    if (!view || printing)
+    // One print dialog at a time, however often a game asks.
+    if (askingToPrint || printing)
         return false;
+    askingToPrint = true;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), this);
     dialog.setWindowTitle(QStringLiteral("打印这一页"));
-    return dialog.exec() == QDialog::Accepted && printInto(std::move(printer));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    askingToPrint = false;
+    return accepted && printInto(std::move(printer));
 }
 
 bool BrowserHost::printInto(std::unique_ptr<QPrinter> printer, std::function<void(bool)> done)
 {
-    if (!view || printing)
+    if (printing)
+        return false;
+    if (reading->isVisible()) {
+        reading->printPage(*printer);
+        if (done)
+            done(true);
+        return true;
+    }
+    if (!engine || !engine->widget()->isVisible())
         return false;
     printing = std::move(printer);
-    view->print(*printing, [this, done = std::move(done)](bool printed) {
+    engine->print(*printing, [this, done = std::move(done)](bool printed) {
         printing.reset();
         if (done)
             done(printed);
@@ -135,76 +260,8 @@ bool BrowserHost::printInto(std::unique_ptr<QPrinter> printer, std::function<voi
     return true;
 }
 
-void BrowserHost::render(const WebBrowser& browser)
-{
-    if (browser.navigationCount() == shownNavigation)
-        return;
-    shownNavigation = browser.navigationCount();
-    requestedAddress = browser.address();
-    if (!opening) // otherwise opened once the engine has started
-        open(requestedAddress);
-}
-
-void BrowserHost::goThroughHistory(int steps)
-{
-    if (view)
-        view->goThroughHistory(steps);
-}
-
-void BrowserHost::setZoom(double factor)
-{
-    zoom = factor;
-    applyZoom();
-}
-
-void BrowserHost::applyZoom()
-{
-    // The view is the engine's own widget, which takes its zoom as a property.
-    if (view && view->widget()->property("zoomFactor").toDouble() != zoom)
-        view->widget()->setProperty("zoomFactor", zoom);
-}
-
-void BrowserHost::open(const QString& address)
-{
-    if (!view)
-        return;
-    const LibraryPage page = folder.resolve(address);
-    if (page.kind == LibraryPage::Kind::File)
-        view->open(QUrl::fromLocalFile(page.localFile));
-    else
-        showOwnPage(page, address);
-}
-
-void BrowserHost::showFailure(const QUrl& failed)
-{
-    // A page that could not be loaded, or a link inside a page that leads
-    // nowhere or out of the folder: never opened again, so a page that fails
-    // cannot loop.
-    const QString address = failed.isLocalFile() ? failed.toLocalFile() : failed.toString();
-    LibraryPage page = folder.resolve(address);
-    if (page.kind == LibraryPage::Kind::File)
-        page.kind = LibraryPage::Kind::Missing;
-    showOwnPage(page, address);
-}
-
-void BrowserHost::showOwnPage(const LibraryPage& page, const QString& address)
-{
-    // Our pages share the library's style sheet in 123_files.
-    const QUrl styleFolder = QUrl::fromLocalFile(folder.path() + QStringLiteral("/123_files/"));
-    if (page.kind == LibraryPage::Kind::Missing)
-        view->showHtml(missingPageHtml(QFileInfo(page.localFile).completeBaseName()), styleFolder);
-    else
-        view->showHtml(refusedPageHtml(address.section(u'/', -1, -1, QString::SectionSkipEmpty)), styleFolder);
-}
-
-QWidget* BrowserHost::shownWidget() const
-{
-    if (opening)
-        return opening;
-    return view ? view->widget() : unavailable;
-}
-
 void BrowserHost::resizeEvent(QResizeEvent*)
 {
-    shownWidget()->setGeometry(rect());
+    for (QWidget* each : views())
+        each->setGeometry(rect());
 }

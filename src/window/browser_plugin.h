@@ -9,24 +9,26 @@
 class QPrinter;
 class QWidget;
 
-// A web view that lives in a plugin, so that the program links the browser
-// engine only once a library page is actually shown.
+// The browser engine that plays the games. It lives in a plugin, so that the
+// program links the engine only once the first game is opened.
 class BrowserView {
 public:
     virtual ~BrowserView() = default;
+    // What to place in the window. The engine draws into a window of its
+    // own, embedded here, so that the program's window keeps drawing as it
+    // always did and never goes black while it would switch to the GPU.
     virtual QWidget* widget() = 0;
-    virtual void open(const QUrl& page) = 0;
-    // Shows a page of our own; relative links resolve against base.
-    virtual void showHtml(const QString& html, const QUrl& base) = 0;
+    virtual void open(const QUrl& game) = 0;
+    // Leaves the game shown for an empty page, so that a game out of sight stops playing.
+    virtual void leave() = 0;
+    virtual void setZoom(double factor) = 0;
     // Prints the page shown; the printer must last until done is called.
     virtual void print(QPrinter& printer, std::function<void(bool printed)> done) = 0;
-    // Told when the page itself asks to be printed (window.print()).
+    // Told when the page itself asks to be printed (window.print()), as
+    // often as the rule for a page's dialogs allows.
     virtual void onPrintRequested(std::function<void()> request) = 0;
-    // Back (-1) or forward (+1) through the pages it has shown, where there is such a page.
-    virtual void goThroughHistory(int steps) = 0;
-    // shown is told after every page the view shows, with whether there is a
-    // page to go back to and one to go forward to.
-    virtual void setPageShown(std::function<void(const QUrl& page, bool canGoBack, bool canGoForward)> shown) = 0;
+    // Told each time a page opened by open() has loaded.
+    virtual void onLoaded(std::function<void()> loaded) = 0;
 };
 
 class BrowserPlugin {
@@ -36,12 +38,12 @@ public:
 
     virtual ~BrowserPlugin() = default;
     // A view whose pages load nothing but data: and blob: content and the
-    // local files that mayLoad admits: no network, no devices, no plugins.
-    // pageFailed is called with any page it could not or would not show,
-    // instead of a browser error page.
-    virtual BrowserView* createView(QWidget* parent, LocalFileRule mayLoad,
-                                    std::function<void(const QUrl&)> pageFailed) = 0;
+    // local files that mayLoad admits, and reach no network by any way. It
+    // shows only the pages given to open(); any other page one leads to (a
+    // link, a new window, a page it cannot load) goes to elsewhere instead,
+    // for the program to open as it opens every page.
+    virtual BrowserView* createView(QWidget* parent, LocalFileRule mayLoad, std::function<void(const QUrl&)> elsewhere) = 0;
 };
 
-#define BrowserPlugin_iid "org.tallowby.BrowserPlugin/4"
+#define BrowserPlugin_iid "org.tallowby.BrowserPlugin/5"
 Q_DECLARE_INTERFACE(BrowserPlugin, BrowserPlugin_iid)

@@ -240,57 +240,6 @@ void MainWindow::buildWidgets()
     }
 }
 
-void MainWindow::buildBrowserButtons()
-{
-    // Back and forward through the library pages, where the clock stands on a practice page.
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* accessibleName;
-        const char* does;
-        Rect rect;
-        QKeySequence key;
-        int steps;
-    } buttons[] = {
-        {"backButton", "◀ 后退", "后退", "回到前一页 (Alt+←)", {13245, 420, 1020, 390}, QKeySequence(Qt::ALT | Qt::Key_Left), -1},
-        {"forwardButton", "前进 ▶", "前进", "回到后一页 (Alt+→)", {14325, 420, 1020, 390}, QKeySequence(Qt::ALT | Qt::Key_Right),
-         +1},
-    };
-    for (const auto& made : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(made.caption), canvas);
-        button->setObjectName(QString::fromLatin1(made.name));
-        setFormFont(button, fontOfSize(9));
-        button->setAccessibleName(QString::fromUtf8(made.accessibleName));
-        button->setAccessibleDescription(QString::fromUtf8(made.does));
-        button->setToolTip(QString::fromUtf8(made.does));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(Qt::TabFocus);
-        button->setAutoDefault(true);
-        button->setEnabled(false);
-        button->hide();
-        place(button, made.rect);
-        const int steps = made.steps;
-        connect(button, &QPushButton::clicked, this, [this, steps] { goThroughBrowserHistory(steps); });
-        connect(new QShortcut(made.key, this), &QShortcut::activated, this, [this, steps] { goThroughBrowserHistory(steps); });
-        widgets[button->objectName()] = button;
-        (made.steps < 0 ? backButton : forwardButton) = button;
-    }
-}
-
-void MainWindow::goThroughBrowserHistory(int steps)
-{
-    if (browser && windowModel.form.seenPage() == 10)
-        browser->goThroughHistory(steps);
-}
-
-void MainWindow::browserShowed(const QString& localFile, bool canGoBack, bool canGoForward)
-{
-    backButton->setEnabled(canGoBack);
-    forwardButton->setEnabled(canGoForward);
-    if (windowModel.libraryPageShown(localFile))
-        render();
-}
-
 void MainWindow::build(const Form::Entry& entry)
 {
     QWidget* container = entry.container.isEmpty() ? canvas : widget(entry.container);
@@ -411,9 +360,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
     if (std::holds_alternative<WebBrowser*>(entry.control)) {
         browser = new BrowserHost(windowModel.appPath(), container);
         browser->setZoom(currentZoom.factor());
-        browser->pageShown = [this](const QString& localFile, bool canGoBack, bool canGoForward) {
-            browserShowed(localFile, canGoBack, canGoForward);
-        };
+        browser->linkFollowed = [this](const QString& address) { followLink(address); };
         return browser;
     }
     return nullptr;
@@ -438,6 +385,7 @@ void MainWindow::render()
     renderControls();
     if (buildShownPages())
         renderControls();
+    followLibraryPage();
     tabBar->setCurrentIndex(windowModel.form.TabStrip1.selected - 1);
     const Label& problem = windowModel.form.contentNotice;
     notice->setText(problem.caption());
@@ -563,11 +511,3 @@ void MainWindow::renderAnswerBoxNames()
                     box->setAccessibleName(name);
             }
 }
-
-void MainWindow::renderBrowserButtons()
-{
-    const bool browsing = windowModel.form.seenPage() == 10;
-    setShown(backButton, browsing);
-    setShown(forwardButton, browsing);
-}
-

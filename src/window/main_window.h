@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawings.h"
+#include "library_history.h"
 #include "qt_text_metrics.h"
 #include "twips.h"
 #include "window_model.h"
@@ -100,7 +101,10 @@ private:
     void renderBrowserButtons();
     void treeClicked();
     void buttonClicked(const QString& name);
-    void browserShowed(const QString& localFile, bool canGoBack, bool canGoForward);
+    // Page 10: a link followed in a library page opens its address as the
+    // viewers do; the tree and the history follow each page opened.
+    void followLink(const QString& address);
+    void followLibraryPage();
     void goThroughBrowserHistory(int steps);
     void focusFirstOpenBox();
     // The open answer boxes of the practice page in view, question by question.
@@ -156,6 +160,8 @@ private:
     QPushButton* backButton = nullptr;
     QPushButton* forwardButton = nullptr;
     BrowserHost* browser = nullptr;
+    LibraryHistory libraryHistory;
+    int libraryNavigation = 0; // the last of WebBrowser1's navigations the tree and the history followed
     QDialog* helpWindow = nullptr;
     std::map<QString, QWidget*> widgets;
     std::map<QString, std::vector<Form::Entry>> unbuiltPages; // by page name, in building order

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,8 +43,10 @@ public:
             pressed();
             break;
         case QEvent::Show:
-            // Found by class name: the program does not link the browser engine.
-            if (watched->inherits("QWebEngineView"))
+            // The browser engine's view and the text view both tell when a
+            // page is there; found by the signal, as the program does not
+            // link the engine.
+            if (watched->metaObject()->indexOfSignal("loadFinished(bool)") >= 0)
                 connect(watched, SIGNAL(loadFinished(bool)), this, SLOT(pageLoaded()), Qt::UniqueConnection);
             break;
         default:
@@ -58,7 +61,12 @@ private slots:
         if (!clickClock.isValid())
             return;
         beat();
-        say(QStringLiteral("page-loaded %1 %2").arg(milliseconds(clickClock), 0, 'f', 1).arg(longestStall, 0, 'f', 1));
+        const bool engine = sender() && sender()->inherits("QWebEngineView");
+        say(QStringLiteral("page-loaded %1 %2 %3")
+                .arg(milliseconds(clickClock), 0, 'f', 1)
+                .arg(longestStall, 0, 'f', 1)
+                .arg(engine ? QStringLiteral("engine") : QStringLiteral("text")));
+        sayFirstLeaf();
         heartbeat.stop();
         clickClock.invalidate();
     }
@@ -91,6 +99,17 @@ private:
                 say(QStringLiteral("tab %1 %2 %3").arg(i + 1).arg(centre.x()).arg(centre.y()));
             }
         say(QStringLiteral("first-paint"));
+    }
+
+    // Where the first leaf of the tree is, for a tool that opens it next.
+    void sayFirstLeaf()
+    {
+        const auto* tree = window.findChild<QTreeWidget*>();
+        const QTreeWidgetItem* category = tree ? tree->topLevelItem(0) : nullptr;
+        if (!category || category->childCount() == 0)
+            return;
+        const QPoint centre = tree->viewport()->mapTo(&window, tree->visualItemRect(category->child(0)).center());
+        say(QStringLiteral("first-leaf %1 %2").arg(centre.x()).arg(centre.y()));
     }
 
     void pressed()

@@ -13,6 +13,8 @@ inline constexpr char timingReportVariable[] = "TALLOWBY_TIMINGS";
 //   tab <n> <x> <y>               the centre of tab n (from 1), in window coordinates
 //   first-paint                   the first frame of the window has been flushed
 //   click-frame <ms>              after a mouse press, the next frame has been flushed
-//   page-loaded <ms> <stall ms>   a web page finished loading, time since the press and
-//                                 the longest the window was unresponsive in between
+//   page-loaded <ms> <stall ms> <view>   a page is there, time since the press and the
+//                                 longest the window was unresponsive in between; the
+//                                 view is "text" (a reading page) or "engine" (a game)
+//   first-leaf <x> <y>            after a page: the centre of the tree's first leaf
 void reportTimingsIfAsked(QWidget& window);

@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // Opens every library page of a build folder (the start page and 123_files/*.htm)
-// in headless Chromium at the size of the program's browser and checks that
-// none is wider than it, and that each olympiad problem keeps its solution
-// behind its 看答案 button until the button is pressed, by mouse or by key.
+// in headless Chromium at the size of the program's page and checks that
+// none is wider than it, and that each puzzle and olympiad problem keeps its
+// answer behind its 看答案 button until the button is pressed, by mouse or by key.
 //
 //   node tests/browser/library.test.mjs <build folder>     (or TALLOWBY_BUILD_DIR)
 import { existsSync, readdirSync } from 'node:fs';
@@ -45,27 +45,28 @@ async function checkFits(page) {
   check(fit.scrollWidth <= fit.width, `${fit.scrollWidth}px wide in a ${fit.width}px browser: ${fit.outside.join(' ')}`);
 }
 
-// Each problem's solution is hidden until its button is pressed: the first by a click, the others by the keyboard.
+// Each answer of a puzzle or an olympiad problem is hidden until its
+// 看答案 button is pressed: the first by a click, the others by the keyboard.
 async function checkAnswersWait(page) {
-  const problems = await page.locator('section.problem').count();
-  check(problems > 0, 'an olympiad paper without problems');
-  for (let i = 0; i < problems; i++) {
-    const problem = page.locator('section.problem').nth(i);
-    const button = problem.locator('details.reveal > summary');
-    check(await button.count() === 1, `problem ${i + 1} has no 看答案 button`);
-    check((await button.innerText()).trim() === '看答案', `problem ${i + 1}'s button says “${await button.innerText()}”`);
-    const solution = problem.locator('.solution');
-    check(!(await solution.isVisible()), `problem ${i + 1} shows its solution before 看答案 is pressed`);
-    check(!(await problem.locator('.answer').isVisible()), `problem ${i + 1} shows its answer before 看答案 is pressed`);
+  const reveals = page.locator('details.reveal');
+  const count = await reveals.count();
+  for (let i = 0; i < count; i++) {
+    const reveal = reveals.nth(i);
+    const button = reveal.locator('summary');
+    check(await button.count() === 1, `answer ${i + 1} has no 看答案 button`);
+    check((await button.innerText()).trim() === '看答案', `answer ${i + 1}'s button says “${await button.innerText()}”`);
+    const answer = reveal.locator('.answer');
+    check(!(await answer.isVisible()), `answer ${i + 1} is shown before 看答案 is pressed`);
     if (i === 0) {
       await button.click();
     } else {
       await button.focus();
       await page.keyboard.press('Enter');
     }
-    check(await solution.isVisible(), `problem ${i + 1}'s solution stays hidden after 看答案`);
+    check(await answer.isVisible(), `answer ${i + 1} stays hidden after 看答案`);
   }
-  await checkFits(page); // the solutions shown fit too
+  await checkFits(page); // the answers shown fit too
+  return count;
 }
 
 const files = ['123.htm', ...readdirSync(path.join(buildDir, '123_files')).filter(file => file.endsWith('.htm')).sort()
@@ -79,8 +80,10 @@ try {
     try {
       await page.goto(pathToFileURL(path.join(buildDir, file)).href);
       await checkFits(page);
-      if (await page.locator('body.olympiad').count())
-        await checkAnswersWait(page);
+      const answers = await checkAnswersWait(page);
+      const kind = await page.locator('body').getAttribute('class');
+      check(answers > 0 || !['puzzle', 'olympiad'].includes(kind) || file.endsWith('答案.htm'),
+            `a ${kind} page without a 看答案 button`);
       passed++;
     } catch (error) {
       console.log(`not ok - ${file}: ${error.message.split('\n')[0]}`);

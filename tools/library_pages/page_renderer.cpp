@@ -11,21 +11,6 @@ QString pageFileName(const QString& title)
     return title + QStringLiteral(".htm");
 }
 
-// A relative link to a page of the same folder. Chinese is fine as it stands;
-// only the characters that mean something in a URL are encoded.
-QString hrefTo(const QString& fileName)
-{
-    static const QString special = QStringLiteral(" \"#%<>?\\^`{|}");
-    QString href;
-    for (const QChar c : fileName) {
-        if (special.contains(c) || c.unicode() < 0x20)
-            href += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            href += c;
-    }
-    return href.toHtmlEscaped();
-}
-
 QString element(const QString& tag, const QString& innerHtml, const QString& className = {})
 {
     const QString classAttribute = className.isEmpty() ? QString() : QStringLiteral(" class=\"%1\"").arg(className);
@@ -121,15 +106,26 @@ QList<RenderedPage> storyPages(const PageSource& page)
     return {{pageFileName(page.title), document(page.title, QStringLiteral("story"), body)}};
 }
 
+QString puzzleAnswer(const PuzzleAnswer& answer, const QString& headingTag)
+{
+    return solution(answer.paragraphs, headingTag)
+        + element(QStringLiteral("p"), element(QStringLiteral("strong"), richText(answer.answer)).trimmed(), QStringLiteral("answer"));
+}
+
+// The solution and the answer wait behind a 看答案 button: the pupil tries first.
+QString reveal(const QString& answerHtml)
+{
+    return element(QStringLiteral("details"), element(QStringLiteral("summary"), QStringLiteral("看答案")) + answerHtml,
+                   QStringLiteral("reveal"));
+}
+
 QList<RenderedPage> puzzlePages(const PageSource& page)
 {
     const QString answerTitle = page.title + answerSuffix;
     const QString puzzleBody = heading(page, page.title) + paragraphs(page.paragraphs) + figure(page.figure)
-        + table(page.table) + link(pageFileName(answerTitle), QStringLiteral("看答案"));
-    const QString answerBody = element(QStringLiteral("h1"), richText(answerTitle))
-        + solution(page.answer.paragraphs, QStringLiteral("h2"))
-        + element(QStringLiteral("p"), element(QStringLiteral("strong"), richText(page.answer.answer)).trimmed(),
-                  QStringLiteral("answer"))
+        + table(page.table) + reveal(puzzleAnswer(page.answer, QStringLiteral("h2")));
+    // The answer has a leaf of its own as well.
+    const QString answerBody = element(QStringLiteral("h1"), richText(answerTitle)) + puzzleAnswer(page.answer, QStringLiteral("h2"))
         + link(pageFileName(page.title), QStringLiteral("回到题目"));
     return {{pageFileName(page.title), document(page.title, QStringLiteral("puzzle"), puzzleBody)},
             {pageFileName(answerTitle), document(answerTitle, QStringLiteral("puzzle"), answerBody)}};
@@ -164,19 +160,28 @@ QList<RenderedPage> olympiadPages(const PageSource& page)
         // Most answers start with "答：" already; the label is only for bare ones.
         const QString label = problem.answer.startsWith(u'答') ? QString() : QStringLiteral("<strong>答案：</strong>");
         const QString answer = label + richText(problem.answer);
-        // The solution and the answer wait behind a 看答案 button, as a puzzle's
-        // answer waits on a page of its own: the pupil tries first.
-        const QString revealed = element(QStringLiteral("summary"), QStringLiteral("看答案"))
-            + solution(problem.solution, QStringLiteral("h3")) + element(QStringLiteral("p"), answer, QStringLiteral("answer"));
+        const QString revealed = solution(problem.solution, QStringLiteral("h3")) + element(QStringLiteral("p"), answer, QStringLiteral("answer"));
         body += element(QStringLiteral("section"),
-                        element(QStringLiteral("h2"), QStringLiteral("第%1题").arg(i + 1)) + question(problem)
-                            + element(QStringLiteral("details"), revealed, QStringLiteral("reveal")),
+                        element(QStringLiteral("h2"), QStringLiteral("第%1题").arg(i + 1)) + question(problem) + reveal(revealed),
                         QStringLiteral("problem"));
     }
     return {{pageFileName(page.title), document(page.title, QStringLiteral("olympiad"), body)}};
 }
 
 } // namespace
+
+QString hrefTo(const QString& fileName)
+{
+    static const QString special = QStringLiteral(" \"#%<>?\\^`{|}");
+    QString href;
+    for (const QChar c : fileName) {
+        if (special.contains(c) || c.unicode() < 0x20)
+            href += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            href += c;
+    }
+    return href.toHtmlEscaped();
+}
 
 QString richText(const QString& text)
 {

@@ -16,6 +16,11 @@ struct RenderedPage {
 
 QList<RenderedPage> renderPages(const PageSource& page);
 
+// A relative link to a file of the same folder, as an attribute value.
+// Chinese is fine as it stands; only the characters that mean something in a
+// URL are encoded.
+QString hrefTo(const QString& fileName);
+
 // A text of a page source as HTML: escaped, with "{3/4}" as a stacked fraction.
 QString richText(const QString& text);
 

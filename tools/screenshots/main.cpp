@@ -11,7 +11,9 @@
 #include "main_window.h"
 #include "practice_pages.h"
 #include "program_folder.h"
+#include "reading_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -24,11 +26,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QTextStream>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QWindow>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -72,6 +77,36 @@ struct Screen {
 };
 
 const Screen screens[] = {{800, 500, 1}, {1024, 600, 1}, {1366, 768, 1}, {1920, 1080, 2}};
+
+// A reading page of the library to photograph, with the answer behind its
+// 看答案 button number answer shown (none for 0).
+struct LibraryShot {
+    int tab;
+    const char* leaf;
+    int answer;
+    const char* file;
+};
+
+const LibraryShot libraryShots[] = {
+    {9, "适合一年级的游戏", 0, "5-start.png"},
+    {11, "高斯的故事", 0, "5-story.png"},
+    {12, "三年级数学下册期末考试卷", 0, "5-exam.png"},
+    {13, "小升初奥数试题及答案⑵", 5, "5-olympiad.png"},
+    {10, "计算年龄", 1, "5-puzzle.png"},
+};
+
+// Presses the 看答案 button of that answer, and scrolls the answer into view.
+void openAnswer(MainWindow& window, int answer)
+{
+    auto* reading = window.findChild<ReadingView*>();
+    reading->toggleAnswer(answer);
+    for (QTextBlock block = reading->document()->begin(); block.isValid(); block = block.next())
+        if (block.userState() == answer) {
+            const QRectF shown = reading->document()->documentLayout()->blockBoundingRect(block);
+            reading->verticalScrollBar()->setValue(int(shown.top()) - reading->viewport()->height() / 3);
+            return;
+        }
+}
 
 bool clickTreeNode(MainWindow& window, const QString& text)
 {
@@ -144,12 +179,19 @@ bool savePicture(const QPixmap& shot, const QDir& folder, const QString& name)
     return true;
 }
 
-// What the window looks like: from the screen when there is one, since the
-// browser draws with the GPU where grab() cannot see it.
+// What the window looks like: from the screen when there is one. The
+// browser engine draws a game into a window of its own inside the window,
+// which neither sees offscreen, so that window is drawn in where it stands.
 QPixmap shotOf(QWidget& window)
 {
     QPixmap shot = window.devicePixelRatioF() > 1 ? QPixmap() : window.screen()->grabWindow(window.winId());
-    return shot.isNull() ? window.grab() : shot;
+    if (shot.isNull())
+        shot = window.grab();
+    QPainter painter(&shot);
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->windowHandle() && other->windowHandle()->parent())
+            painter.drawPixmap(window.mapFromGlobal(other->windowHandle()->mapToGlobal(QPoint())), other->grab());
+    return shot;
 }
 
 // The shot under a title bar that shows the window's title: offscreen there
@@ -197,10 +239,7 @@ int photographFitted(const QDir& folder, const QString& screen)
                      QStringLiteral("fit-%1-round-trip.png").arg(screen)))
         return 1;
     tabs->setCurrentIndex(12);
-    if (!clickTreeNode(window, QStringLiteral("小升初奥数试题及答案⑵")))
-        return 1;
-    QTest::qWait(3000); // the browser starts and draws the page
-    if (!save(QStringLiteral("-olympiad")))
+    if (!clickTreeNode(window, QStringLiteral("小升初奥数试题及答案⑵")) || !save(QStringLiteral("-olympiad")))
         return 1;
     window.showMaximized();
     QTest::qWait(300);
@@ -279,16 +318,21 @@ int main(int argc, char* argv[])
     tabs->setCurrentIndex(7);
     if (!clickTreeNode(window, QStringLiteral("28、百分数")) || !save(QStringLiteral("4-dictionary.png")))
         return 1;
-    tabs->setCurrentIndex(10);
-    if (!clickTreeNode(window, QStringLiteral("高斯的故事")))
-        return 1;
-    QTest::qWait(3000); // the browser starts and draws the page
-    if (!save(QStringLiteral("5-story.png")))
-        return 1;
+    for (const LibraryShot& shot : libraryShots) {
+        tabs->setCurrentIndex(shot.tab - 1);
+        if (!clickTreeNode(window, QString::fromUtf8(shot.leaf))) {
+            QTextStream(stderr) << "could not open " << shot.leaf << Qt::endl;
+            return 1;
+        }
+        if (shot.answer > 0)
+            openAnswer(window, shot.answer);
+        if (!save(QString::fromUtf8(shot.file)))
+            return 1;
+    }
     tabs->setCurrentIndex(8);
     if (!clickTreeNode(window, QStringLiteral("小熊分饼")))
         return 1;
-    QTest::qWait(1500);
+    QTest::qWait(3000); // the engine starts and draws the game
     if (!save(QStringLiteral("6-game.png")))
         return 1;
 

@@ -1,25 +1,59 @@
-// The browser plugin: a Qt WebEngine view for the library pages, confined to
-// the program folder.
+// The browser plugin: a Qt WebEngine view that plays the games, sealed off
+// from everything but the program folder.
 
 #include "browser_plugin.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QPrinter>
-#include <QWebEngineHistory>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <QWindow>
+
+#include <memory>
+#include <utility>
+
+#include <signal.h>
 
 namespace {
 
 using LocalFileRule = BrowserPlugin::LocalFileRule;
-using PageFailed = std::function<void(const QUrl&)>;
+using Elsewhere = std::function<void(const QUrl&)>;
+
+// A page that has not loaded this long after it was asked for is taken to hang.
+constexpr int answerMilliseconds = 5000;
+
+// The ways out that no request interceptor sees: WebRTC's STUN and TURN
+// traffic and WebTransport's QUIC packets, in every frame, and the engine's
+// own name lookups. Every connection goes to a proxy whose name cannot be
+// found (no name can), loopback included; WebRTC may send no UDP but through
+// that proxy; QUIC and WebTransport are off. Read once, when the engine
+// starts with the first view.
+void sealEngine()
+{
+    static bool sealed = false;
+    if (std::exchange(sealed, true))
+        return;
+    static const char* const switches[] = {
+        "--proxy-server=\"http://proxy.invalid:9\"",
+        "--proxy-bypass-list=\"<-loopback>\"",
+        "--host-resolver-rules=\"MAP * ~NOTFOUND\"",
+        "--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+        "--disable-quic",
+        "--disable-blink-features=WebTransport",
+    };
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const char* flag : switches)
+        flags += ' ' + QByteArray(flag);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
 
 // What a page may load: content it made itself, and files the rule admits.
 bool mayLoad(const QUrl& url, const LocalFileRule& localFiles)
@@ -31,7 +65,8 @@ bool mayLoad(const QUrl& url, const LocalFileRule& localFiles)
 }
 
 // Sees every request of every page, not only navigations: style sheets and
-// scripts, fetch and XHR, workers, and the handshakes of WebSockets.
+// scripts, fetch and XHR, workers, and the handshakes of WebSockets. What it
+// cannot see (WebRTC, WebTransport) the engine's switches close.
 class FolderOnly final : public QWebEngineUrlRequestInterceptor {
 public:
     FolderOnly(LocalFileRule localFiles, QObject* parent)
@@ -48,12 +83,38 @@ private:
     LocalFileRule localFiles;
 };
 
-// Keeps the pupil inside the program's own pages: a link or a new window
-// that leads elsewhere shows why it did not open.
-class LibraryWebPage final : public QWebEnginePage {
+// At most one dialog of a page at a time, and none after three in a row, so
+// that a page that asks again and again (alert() in a loop, print() fifty
+// times) cannot lock the window. The pupil's next click or key in the page
+// starts a new row.
+class DialogLimit {
 public:
-    LibraryWebPage(QWebEngineProfile* profile, LocalFileRule localFiles, PageFailed refused, QObject* parent)
-        : QWebEnginePage(profile, parent), localFiles(std::move(localFiles)), refused(std::move(refused))
+    static constexpr int inARowAllowed = 3;
+
+    // Runs show as one dialog, unless that breaks the rule.
+    bool run(const std::function<void()>& show)
+    {
+        if (open || inARow >= inARowAllowed)
+            return false;
+        open = true;
+        ++inARow;
+        show();
+        open = false;
+        return true;
+    }
+    void startNewRow() { inARow = 0; }
+
+private:
+    bool open = false;
+    int inARow = 0;
+};
+
+// Shows only the pages the program opens: any other page a game leads to
+// goes back to the program, which opens it as it opens every page.
+class GamePage final : public QWebEnginePage {
+public:
+    GamePage(QWebEngineProfile* profile, LocalFileRule localFiles, Elsewhere elsewhere, QObject* parent)
+        : QWebEnginePage(profile, parent), localFiles(std::move(localFiles)), elsewhere(std::move(elsewhere))
     {
         // No camera, microphone, screen, location or notifications for any page.
         connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
@@ -61,46 +122,90 @@ public:
         });
     }
 
+    void expect(const QUrl& page) { expected = page; }
+    DialogLimit dialogs;
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
-        if (url.scheme() == u"about" || mayLoad(url, localFiles))
+        if (!isMainFrame)
+            return url.scheme() == u"about" || mayLoad(url, localFiles);
+        // The page asked for, or the page shown loaded again.
+        if (url == expected || url == shown) {
+            shown = url;
+            expected.clear();
             return true;
-        // Our own page replaces this one once the refused navigation is over;
-        // a frame inside a page just stays empty.
-        if (isMainFrame)
-            QMetaObject::invokeMethod(this, [this, url] { refused(url); }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(this, [this, url] { elsewhere(url); }, Qt::QueuedConnection);
         return false;
     }
-    // Pages that open a new window open in this view instead, through the check above.
+    // A new window opens in this view instead, through the check above.
     QWebEnginePage* createWindow(WebWindowType) override { return this; }
+
+    void javaScriptAlert(const QUrl& origin, const QString& message) override
+    {
+        dialogs.run([&] { QWebEnginePage::javaScriptAlert(origin, message); });
+    }
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
+    {
+        bool confirmed = false;
+        dialogs.run([&] { confirmed = QWebEnginePage::javaScriptConfirm(origin, message); });
+        return confirmed;
+    }
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
+    {
+        bool answered = false;
+        dialogs.run([&] { answered = QWebEnginePage::javaScriptPrompt(origin, message, value, result); });
+        return answered;
+    }
+    // No file of the pupil's is handed to a page.
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
 
 private:
     LocalFileRule localFiles;
-    PageFailed refused;
+    Elsewhere elsewhere;
+    QUrl expected;
+    QUrl shown;
 };
 
-// A peer connection reaches STUN and TURN servers past the interceptor, so a
-// document loses the constructor before its own scripts run. The engine
-// runs no script in a new frame's first empty document, so this narrows the
-// way out rather than closing it; the engine has no switch that does.
-QWebEngineScript withoutPeerConnections()
-{
-    QWebEngineScript script;
-    script.setName(QStringLiteral("withoutPeerConnections"));
-    script.setSourceCode(QStringLiteral("delete window.RTCPeerConnection; delete window.webkitRTCPeerConnection;"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    return script;
-}
+// The pupil's click or key in the page.
+class PupilInput final : public QObject {
+public:
+    PupilInput(GamePage* page, QObject* parent) : QObject(parent), page(page) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            page->dialogs.startNewRow();
+        return false;
+    }
+
+private:
+    GamePage* page;
+};
+
+// The engine's window takes the size of its place in the program's window.
+class FollowsSize final : public QObject {
+public:
+    FollowsSize(QWidget* window, QObject* parent) : QObject(parent), window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            window->resize(static_cast<QWidget*>(watched)->size());
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
 
 class WebEngineBrowserView final : public BrowserView {
 public:
-    WebEngineBrowserView(QWidget* parent, const LocalFileRule& localFiles, const PageFailed& pageFailed)
-        : view(new QWebEngineView(parent))
+    WebEngineBrowserView(QWidget* parent, const LocalFileRule& localFiles, const Elsewhere& elsewhere)
+        : window(std::make_unique<QWidget>()), view(new QWebEngineView(window.get()))
     {
-        // An off-the-record profile: the library writes no cache or cookies to disk.
+        // An off-the-record profile: the games write no cache or cookies to disk.
         auto* profile = new QWebEngineProfile;
         QWebEngineSettings* settings = profile->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -108,35 +213,76 @@ public:
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
         settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        // No raw browser error page, ever: a failed load is handed back to the
-        // program, which shows a page of its own.
+        // No raw browser error page, ever: a failed load goes back to the program.
         settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         profile->setUrlRequestInterceptor(new FolderOnly(localFiles, profile));
-        profile->scripts()->insert(withoutPeerConnections());
-        auto* page = new LibraryWebPage(profile, localFiles, pageFailed, view);
+        page = new GamePage(profile, localFiles, elsewhere, view);
         // The page must go before its profile: the page owns the profile.
         profile->setParent(page);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
-        // A load stopped by the next one is not a failure.
-        QObject::connect(page, &QWebEnginePage::loadingChanged, view, [pageFailed](const QWebEngineLoadingInfo& loading) {
-            if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-                pageFailed(loading.url());
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+
+        QObject::connect(page, &QWebEnginePage::loadingChanged, view, [this, elsewhere](const QWebEngineLoadingInfo& loading) {
+            if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+                return;
+            watchdog.stop();
+            // A load stopped by the next one is not a failure, nor one whose
+            // hung renderer was ended.
+            if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus && !endedHung)
+                elsewhere(loading.url());
+            if (loading.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+                return;
+            endedHung = false;
+            // The engine makes the widget that takes the pupil's input anew with a new renderer.
+            view->focusProxy()->installEventFilter(pupilInput);
+            view->setZoomFactor(zoom); // the engine may reset it for a page of another origin
+            if (loading.url() != blank() && loaded)
+                loaded();
         });
+        watchdog.setSingleShot(true);
+        watchdog.setInterval(answerMilliseconds);
+        QObject::connect(&watchdog, &QTimer::timeout, view, [this] { endHungPage(); });
+        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, view, [this] {
+            if (!reopen.isEmpty())
+                open(std::exchange(reopen, QUrl()));
+        });
+
+        pupilInput = new PupilInput(page, view);
+        place = new QWidget(parent);
+        (new QVBoxLayout(place))->setContentsMargins(0, 0, 0, 0);
     }
 
-    QWidget* widget() override { return view; }
-    void open(const QUrl& page) override { view->load(page); }
-    void showHtml(const QString& html, const QUrl& base) override { view->setHtml(html, base); }
+    ~WebEngineBrowserView() override
+    {
+        // The window goes before its container, which would delete it as its own.
+        window.reset();
+        delete place;
+    }
+
+    QWidget* widget() override { return place; }
+    void open(const QUrl& game) override
+    {
+        page->dialogs.startNewRow();
+        load(game);
+    }
+    void leave() override { load(blank()); }
+    void setZoom(double factor) override
+    {
+        zoom = factor;
+        view->setZoomFactor(factor);
+    }
     void print(QPrinter& printer, std::function<void(bool)> done) override
     {
         // Saved as PDF, the engine writes the page itself, its text still text;
         // for a printer it paints the pages as pictures.
         if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-            QObject::connect(view->page(), &QWebEnginePage::pdfPrintingFinished, view,
+            QObject::connect(page, &QWebEnginePage::pdfPrintingFinished, view,
                              [done = std::move(done)](const QString&, bool printed) { done(printed); },
                              Qt::SingleShotConnection);
-            view->page()->printToPdf(printer.outputFileName(), printer.pageLayout());
+            page->printToPdf(printer.outputFileName(), printer.pageLayout());
             return;
         }
         QObject::connect(view, &QWebEngineView::printFinished, view, std::move(done), Qt::SingleShotConnection);
@@ -144,27 +290,63 @@ public:
     }
     void onPrintRequested(std::function<void()> request) override
     {
-        QObject::connect(view, &QWebEngineView::printRequested, view, std::move(request));
+        QObject::connect(view, &QWebEngineView::printRequested, view,
+                         [this, request = std::move(request)] { page->dialogs.run(request); });
     }
-    void goThroughHistory(int steps) override
-    {
-        QWebEngineHistory* history = view->history();
-        const QWebEngineHistoryItem item = history->itemAt(history->currentItemIndex() + steps);
-        if (steps != 0 && item.isValid())
-            history->goToItem(item);
-    }
-    void setPageShown(std::function<void(const QUrl&, bool, bool)> shown) override
-    {
-        // The history is up to date once a page has loaded; its address is known earlier.
-        auto tell = [this, shown = std::move(shown)] {
-            shown(view->url(), view->history()->canGoBack(), view->history()->canGoForward());
-        };
-        QObject::connect(view->page(), &QWebEnginePage::urlChanged, view, tell);
-        QObject::connect(view->page(), &QWebEnginePage::loadFinished, view, tell);
-    }
+    void onLoaded(std::function<void()> told) override { loaded = std::move(told); }
 
 private:
+    static QUrl blank() { return QUrl(QStringLiteral("about:blank")); }
+
+    void load(const QUrl& url)
+    {
+        asked = url;
+        page->expect(url);
+        view->load(url);
+        watchdog.start();
+        if (!embedded)
+            embedWindow();
+    }
+
+    // The engine draws the page with the GPU into a widget of its own, made
+    // at the first load. Its window is made only after that, so that it is
+    // made for the GPU from the start and never made again.
+    void embedWindow()
+    {
+        embedded = true;
+        view->focusProxy()->installEventFilter(pupilInput);
+        window->winId();
+        QWidget* container = QWidget::createWindowContainer(window->windowHandle(), place);
+        container->setFocusPolicy(Qt::StrongFocus);
+        container->installEventFilter(new FollowsSize(window.get(), container));
+        place->layout()->addWidget(container);
+        window->show();
+    }
+
+    // The page's renderer is ended, and the page asked for opened again in a
+    // fresh one once the engine has noticed.
+    void endHungPage()
+    {
+        const qint64 renderer = page->renderProcessPid();
+        if (renderer <= 0)
+            return;
+        reopen = asked;
+        endedHung = true;
+        ::kill(pid_t(renderer), SIGKILL);
+    }
+
+    std::unique_ptr<QWidget> window;
     QWebEngineView* view;
+    GamePage* page = nullptr;
+    PupilInput* pupilInput = nullptr;
+    QWidget* place = nullptr; // where the engine's window is embedded once it is made
+    bool embedded = false;
+    QTimer watchdog;
+    QUrl asked;
+    QUrl reopen;
+    bool endedHung = false;
+    double zoom = 1;
+    std::function<void()> loaded;
 };
 
 } // namespace
@@ -175,9 +357,10 @@ class WebEngineBrowserPlugin final : public QObject, public BrowserPlugin {
     Q_INTERFACES(BrowserPlugin)
 
 public:
-    BrowserView* createView(QWidget* parent, LocalFileRule localFiles, PageFailed pageFailed) override
+    BrowserView* createView(QWidget* parent, LocalFileRule localFiles, Elsewhere elsewhere) override
     {
-        return new WebEngineBrowserView(parent, localFiles, pageFailed);
+        sealEngine();
+        return new WebEngineBrowserView(parent, localFiles, elsewhere);
     }
 };
 
