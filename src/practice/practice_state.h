@@ -1,6 +1,5 @@
 #pragma once
 
-#include "marking.h"
 #include "question.h"
 
 #include <QString>
@@ -30,10 +29,7 @@ struct PracticeState {
     AnswerKey mainKey;
     AnswerKey secondKey;
     AnswerKey thirdKey;
-    // How each answer is held against its key; a new page starts with exact text.
-    std::array<AnswerForm, 11> answerForms{};
-    // The page's questions as values; a slot without keys was written by a
-    // generator that sets only the keys.
+    // The page's questions as values, which its marking reads.
     std::array<Question, 10> questions{};
     RowSpacing spacing;
     // The likely cause of each wrong answer of the marked page, or empty.
