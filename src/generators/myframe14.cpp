@@ -297,7 +297,7 @@ Family familyOf(char16_t sign)
 }
 
 // Any plain numeral of the answer's value is right: 3 or 3.0 for 3.
-Question questionOf(const DrawnQuestion& drawn)
+Question asQuestion(const DrawnQuestion& drawn)
 {
     Question question;
     question.family = familyOf(drawn.sign);
@@ -325,6 +325,6 @@ void myframe14(MainForm& form)
                                                    [](const DrawnQuestion& q) { return q.answer; },
                                                    [](const DrawnQuestion& q) { return q.filler; });
     std::array<Question, 10> questions;
-    std::transform(drawn.begin(), drawn.end(), questions.begin(), [](const DrawnQuestion& q) { return questionOf(q); });
+    std::transform(drawn.begin(), drawn.end(), questions.begin(), asQuestion);
     form.showQuestions(4, questions);
 }
