@@ -2,6 +2,7 @@
 
 #include "page_font.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
@@ -14,26 +15,30 @@
 
 namespace {
 
-// Waits for the window's first paint; a zero timer started then fires once
-// that frame has been flushed.
+// Waits for the first paint of any widget of the window (the window itself is
+// covered by its children); a zero timer started then fires once that frame
+// has been flushed.
 class FirstFrame final : public QObject {
 public:
-    FirstFrame(QWidget* window, std::function<void()> then) : QObject(window), then(std::move(then))
+    FirstFrame(QWidget* window, std::function<void()> then) : QObject(window), window(window), then(std::move(then))
     {
-        window->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::move(then));
+        if (event->type() == QEvent::Paint && then && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, window, std::move(then));
+            then = nullptr;
             deleteLater();
         }
         return false;
     }
 
 private:
+    QWidget* window;
     std::function<void()> then;
 };
 
@@ -58,7 +63,11 @@ QDialog* askWhoPractises(QWidget* window, const std::vector<Profile>& profiles, 
     question->setFont(fontOfSize(16));
     question->setAlignment(Qt::AlignCenter);
     layout->addWidget(question);
+    auto* hint = new QLabel(QStringLiteral("点一下自己的名字"), dialog);
+    hint->setAlignment(Qt::AlignCenter);
+    layout->addWidget(hint);
     auto* buttons = new QGridLayout;
+    buttons->setSpacing(12);
     constexpr int perRow = 3;
     for (std::size_t k = 0; k < profiles.size(); ++k) {
         const Profile& profile = profiles[k];
@@ -76,6 +85,7 @@ QDialog* askWhoPractises(QWidget* window, const std::vector<Profile>& profiles, 
         buttons->addWidget(button, int(k) / perRow, int(k) % perRow);
     }
     layout->addLayout(buttons);
+    layout->setContentsMargins(24, 16, 24, 24);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
     return dialog;

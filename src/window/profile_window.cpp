@@ -29,6 +29,11 @@ public:
         setObjectName(QStringLiteral("profileWindow"));
         setWindowTitle(QStringLiteral("谁在练习"));
         auto* layout = new QVBoxLayout(this);
+        auto* about = new QLabel(QStringLiteral("几个孩子用同一台电脑时，每人有自己的练习记录和错题本。"
+                                                "选中一个人，按“就是我”，接下来做的题就记在这个人名下。"),
+                                 this);
+        about->setWordWrap(true);
+        layout->addWidget(about);
         list = new QListWidget(this);
         list->setObjectName(QStringLiteral("profileList"));
         layout->addWidget(list);
@@ -57,6 +62,7 @@ public:
         for (const auto& command : commands) {
             auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
             button->setObjectName(QString::fromLatin1(command.name));
+            button->setStyleSheet(QStringLiteral("padding: 5px 12px;"));
             connect(button, &QPushButton::clicked, this, command.command);
             buttons->addWidget(button);
         }
@@ -69,7 +75,7 @@ public:
 
         connect(list, &QListWidget::currentRowChanged, this, [this](int row) { showChosen(row); });
         connect(&current, &CurrentProfile::changed, this, [this] { showProfiles(); });
-        resize(420, 380);
+        resize(440, 400);
     }
 
 protected:
