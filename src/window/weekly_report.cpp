@@ -186,7 +186,7 @@ private:
     {
         partTitle(QStringLiteral("错题"));
         text(QRectF(0, top, sheetWidth, rowHeight),
-             QStringLiteral("这一周做错了 %1 道题，错题本里有 %2 道题这一周学会了。").arg(report.mistakesMade).arg(report.mistakesMastered),
+             QStringLiteral("这一周做错了 %1 道题，学会了错题本里的 %2 道题。").arg(report.mistakesMade).arg(report.mistakesMastered),
              4.2 * mm);
         top += rowHeight;
         text(QRectF(0, top, sheetWidth, rowHeight),
