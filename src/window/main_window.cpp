@@ -58,6 +58,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
     buildWidgets();
     buildCommands();
     buildBrowserButtons();
+    watchProfile();
     connect(&clock, &QTimer::timeout, this, [this] {
         windowModel.form.Timer1_Timer();
         renderClockLine();
@@ -75,7 +76,7 @@ QString MainWindow::defaultSettingsPath()
 void MainWindow::keepRecord(const MainForm::MarkedPage& page)
 {
     if (!recordPath.isEmpty())
-        openedRecord().add(entryOf(page, QDateTime::currentDateTime(), defaultProfile));
+        openedRecord().add(entryOf(page, QDateTime::currentDateTime(), whoPractises.id()));
 }
 
 PracticeRecord& MainWindow::openedRecord()
@@ -107,6 +108,8 @@ void MainWindow::buildCommands()
          &MainWindow::printPage},
         {"recordButton", "练习记录 (Ctrl+R)", "每天练了哪些题，答对了几道，用了几秒", {1885, 960, 1650, 360},
          QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::showRecord},
+        {"profileButton", "谁在练习", "换一个人练习，或者添加、修改、删除练习的人", {13245, 855, 2100, 345}, QKeySequence(),
+         &MainWindow::showProfiles},
         {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
          &MainWindow::showHelp},
     };
@@ -122,7 +125,8 @@ void MainWindow::buildCommands()
         button->setAutoDefault(true); // Enter presses it, as Space does
         place(button, command.rect);
         connect(button, &QPushButton::clicked, this, command.command);
-        connect(new QShortcut(command.key, this), &QShortcut::activated, this, command.command);
+        if (!command.key.isEmpty())
+            connect(new QShortcut(command.key, this), &QShortcut::activated, this, command.command);
         widgets[button->objectName()] = button;
     }
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
@@ -153,13 +157,7 @@ void MainWindow::showRecord()
             QMessageBox::warning(this, QStringLiteral("练习记录"), QStringLiteral("练习记录窗口没有装好：") + loader.errorString());
             return;
         }
-        PracticeRecord* kept = &openedRecord();
-        recordWindow = plugin->createRecordWindow(
-            this,
-            {[kept] { return kept->pages(defaultProfile); },
-             [kept](RecordContents contents) { return kept->clear(defaultProfile, contents); },
-             [kept] { return kept->status(); }},
-            windowModel.form.TabStrip1.captions);
+        recordWindow = plugin->createRecordWindow(this, recordAccess(), windowModel.form.TabStrip1.captions);
     }
     recordWindow->show();
     recordWindow->raise();
