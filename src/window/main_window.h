@@ -18,6 +18,7 @@
 
 class BrowserHost;
 class PracticeRecord;
+struct BookType;
 
 class QDialog;
 class QLabel;
@@ -55,6 +56,11 @@ public:
     void printPage();
     // Ctrl+R: the 练习记录 window.
     void showRecord();
+    // Ctrl+E: the 错题本 window.
+    void showMistakeBook();
+    // A review round of the mistake book: a page of the type on its tab, its
+    // first questions these stored ones asked again.
+    void reviewMistakes(int tab, const QString& exerciseType, const QStringList& values);
     // F1: how to practise, how the answers are marked, the keys; and the About box.
     void showHelp();
 
@@ -85,6 +91,7 @@ private:
     void buildBrowserButtons();
     void keepRecord(const MainForm::MarkedPage& page);
     PracticeRecord& openedRecord();
+    void printMistakes(const std::vector<BookType>& due);
     void build(const Form::Entry& entry);
     // Builds the controls of every page that has just been shown for the first time.
     bool buildShownPages();
@@ -171,4 +178,5 @@ private:
     std::unique_ptr<PracticeRecord> record; // opened when first needed
     QLabel* recordLine = nullptr; // shown while marked pages wait to be written
     QWidget* recordWindow = nullptr;
+    QWidget* mistakeBookWindow = nullptr;
 };
