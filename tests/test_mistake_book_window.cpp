@@ -104,6 +104,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget* book = openBook(window);
         QVERIFY(book && book->isVisible());
+        saveScreenshot(&window, QStringLiteral("mistake-book-button.png"));
+        // 错题本 stands beside 练习记录 and shows its whole caption.
+        QWidget* button = window.widget(QStringLiteral("mistakeBookButton"));
+        QCOMPARE(button->geometry().top(), window.widget(QStringLiteral("recordButton"))->geometry().top());
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QVERIFY(button->geometry().right() < window.widget(QStringLiteral("TabStrip1"))->mapTo(&window, QPoint(0, 0)).x());
         auto* types = book->findChild<QTableWidget*>(QStringLiteral("mistakeTypes"));
         QTRY_COMPARE(types->rowCount(), 3);
         // The most due first; the type made today is due tomorrow.

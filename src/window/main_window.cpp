@@ -97,7 +97,8 @@ PracticeRecord& MainWindow::openedRecord()
 
 void MainWindow::buildCommands()
 {
-    // Small buttons beside the title and under it, with their keys.
+    // Small buttons beside the title and under it. Three share the row under
+    // the title, too narrow for their keys; a tooltip names the key of each.
     const struct {
         const char* name;
         const char* caption;
@@ -106,11 +107,11 @@ void MainWindow::buildCommands()
         QKeySequence key;
         void (MainWindow::*command)();
     } commands[] = {
-        {"printButton", "打印 (Ctrl+P)", "把这一页题目打印成练习纸，后面跟着答案", {135, 960, 1650, 360}, QKeySequence::Print,
+        {"printButton", "打印", "把这一页题目打印成练习纸，后面跟着答案", {135, 960, 975, 360}, QKeySequence::Print,
          &MainWindow::printPage},
-        {"recordButton", "练习记录 (Ctrl+R)", "每天练了哪些题，答对了几道，用了几秒", {1885, 960, 1650, 360},
+        {"recordButton", "练习记录", "每天练了哪些题，答对了几道，用了几秒", {1185, 960, 1275, 360},
          QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::showRecord},
-        {"mistakeBookButton", "错题本 (Ctrl+E)", "做错的题，隔几天再做一遍，做对了就从错题本里拿掉", {3635, 960, 1650, 360},
+        {"mistakeBookButton", "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", {2535, 960, 1125, 360},
          QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
         {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
          &MainWindow::showHelp},
@@ -120,7 +121,9 @@ void MainWindow::buildCommands()
         auto* button = new QPushButton(caption, canvas);
         button->setObjectName(QString::fromLatin1(command.name));
         setFormFont(button, fontOfSize(9));
-        button->setAccessibleName(caption.section(QStringLiteral(" ("), 0, 0));
+        const QString name = caption.section(QStringLiteral(" ("), 0, 0);
+        button->setAccessibleName(name);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(name, command.key.toString(QKeySequence::NativeText)));
         button->setAccessibleDescription(QString::fromUtf8(command.does));
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::TabFocus);
