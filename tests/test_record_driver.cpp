@@ -412,10 +412,13 @@ private slots:
                                QStringLiteral("{\"hours\":3}")}};
             record.add(page);
         }
-        const Run run = drive({command("today", "2026-12-02"), command("review"), command("dump")}, recordOption(path));
-        QCOMPARE(run.errors, QString());
-        QCOMPARE(shownPage(run.dumps.value(0)), 2);
-        QCOMPARE(askedQuestions(run.dumps.value(0)).size(), 10);
+        // The round's page is answered while the driver waits for its next line.
+        LiveDriver driver(recordOption(path));
+        driver.send({command("today", "2026-12-02"), command("review"), command("dump")});
+        const QJsonObject round = driver.answer();
+        QCOMPARE(shownPage(round), 2);
+        QCOMPARE(askedQuestions(round).size(), 10);
+        QCOMPARE(driver.finish(), QString());
     }
 
     void noReviewWithoutARecord()
