@@ -99,6 +99,68 @@ struct MixedPage {
     }
 };
 
+// The answer boxes of each practice page, a question's boxes in turn, and its submit button.
+struct PageKind {
+    QStringList boxes;
+    QString submit;
+};
+
+PageKind pageKind(int page)
+{
+    static const QList<QStringList> boxes{{"Text1"}, {"Text2"}, {"Text3"},  {"Text4", "Text5"}, {"Text6"},
+                                          {"Text7"}, {"Text8"}, {"Text9", "Text10"}, {"Text11"}};
+    return {boxes.value(page), QStringLiteral("Command%1").arg(2 * (page + 1))};
+}
+
+// The questions of a dumped page that can be answered: those with keys.
+QJsonArray askedQuestions(const QJsonObject& dump)
+{
+    QJsonArray asked;
+    for (const QJsonValue& question : dump[u"questions"].toArray())
+        if (!question[u"keys"].toArray().isEmpty())
+            asked.append(question);
+    return asked;
+}
+
+// The lines that answer a dumped page and hand it in: its first `wrong`
+// questions wrong (a number no key is), the others right.
+QStringList answerPage(const QJsonObject& dump, int page, int wrong)
+{
+    const PageKind kind = pageKind(page);
+    const QJsonArray questions = askedQuestions(dump);
+    QStringList lines;
+    for (int i = 0; i < questions.size(); ++i) {
+        const QJsonArray keys = questions[i][u"keys"].toArray();
+        for (int box = 0; box < keys.size() && box < kind.boxes.size(); ++box)
+            lines.append(command("type", QStringLiteral("%1(%2)").arg(kind.boxes[box]).arg(i),
+                                 i < wrong && box == 0 ? QStringLiteral("98765") : keys[box].toString()));
+    }
+    return lines + QStringList{command("press", kind.submit)};
+}
+
+// The page the driver shows: the visible practice frame with the highest number.
+int shownPage(const QJsonObject& dump)
+{
+    int shown = -1;
+    for (int page = 0; page < 9; ++page)
+        if (control(dump, QStringLiteral("Frame1(%1)").arg(page))[u"visible"].toBool())
+            shown = page;
+    return shown;
+}
+
+QJsonArray firstOf(const QJsonArray& array, int count)
+{
+    QJsonArray first;
+    for (int i = 0; i < count && i < array.size(); ++i)
+        first.append(array[i]);
+    return first;
+}
+
+QJsonArray bookOf(const Run& run)
+{
+    return run.dumps.isEmpty() ? QJsonArray() : run.dumps.last()[u"mistakes"].toArray();
+}
+
 } // namespace
 
 class RecordDriverTest : public QObject {
@@ -235,6 +297,135 @@ private slots:
         QCOMPARE(book[0].toObject()[u"right"].toInt(), 1);
         book = drive(page.answeredOn("2026-12-24", keys, 0), recordOption(path)).dumps.value(0)[u"mistakes"].toArray();
         QCOMPARE(book, QJsonArray());
+    }
+
+    // The review round through the book's days, a run of the driver for each
+    // day: the mistakes come back exactly as they were asked, the rest of the
+    // page is fresh, and right answers on their due days master them.
+    void reviewRoundsMasterTheMistakes_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("page");
+        QTest::newRow("page 1: clock faces") << 2 << "看表读时间（下午）" << 1;
+        QTest::newRow("page 2: hours to minutes") << 2 << "时转分（较难）" << 2;
+        QTest::newRow("page 2: an equation") << 6 << "方程运算4（较难）" << 2;
+        QTest::newRow("page 3: money, two boxes") << 2 << "人民币（减法）" << 3;
+    }
+    void reviewRoundsMasterTheMistakes()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, type);
+        QFETCH(int, page);
+        QTemporaryDir folder;
+        const QStringList record = recordOption(folder.filePath(QStringLiteral("record.db")));
+        const QStringList opening{command("tab", tab), command("seed", 7), command("click", type)};
+        const QJsonObject first = drive(opening + QStringList{command("dump")}).dumps.value(0);
+        QCOMPARE(shownPage(first), page);
+        const QJsonArray wrongOnes = firstOf(askedQuestions(first), 3);
+
+        // Three wrong answers: three mistakes, due the next day.
+        Run run = drive(QStringList{command("today", "2026-12-20")} + opening + answerPage(first, page, 3)
+                            + QStringList{command("mistakes")},
+                        record);
+        QCOMPARE(run.errors, QString());
+        QJsonArray book = bookOf(run);
+        QCOMPARE(book.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(book[i][u"question"].toString(), wrongOnes[i][u"text"].toString());
+            QVERIFY(book[i][u"answer"].toString().startsWith(QStringLiteral("98765"))); // with its units on page 3
+            QCOMPARE(book[i][u"due"].toString(), QStringLiteral("2026-12-21"));
+        }
+
+        // Not due yet: no round, and the page in view stays.
+        run = drive({command("today", "2026-12-20"), command("review")}, record);
+        QVERIFY2(run.errors.contains(QStringLiteral("no mistake is due today")), qPrintable(run.errors));
+
+        // Due days: the round asks those three first, as they were, and seven
+        // fresh ones; all right, the mistakes move on, then leave the book.
+        const struct {
+            const char* day;
+            QString review;
+            const char* due;
+        } days[] = {{"2026-12-21", command("review"), "2026-12-24"},
+                    {"2026-12-24", command("review", type, tab), nullptr}};
+        for (const auto& day : days) {
+            run = drive({command("today", day.day), command("seed", 99), day.review, command("dump")}, record);
+            QCOMPARE(run.errors, QString());
+            const QJsonObject round = run.dumps.value(0);
+            QCOMPARE(shownPage(round), page);
+            QCOMPARE(round[u"currentTab"].toInt(), tab);
+            const QJsonArray asked = askedQuestions(round);
+            QCOMPARE(asked.size(), askedQuestions(first).size());
+            QCOMPARE(firstOf(asked, 3), wrongOnes);
+            for (int i = 3; i < asked.size(); ++i)
+                QVERIFY2(!wrongOnes.contains(asked[i]), qPrintable(QString::number(i)));
+            run = drive(QStringList{command("today", day.day), command("seed", 99), day.review}
+                            + answerPage(round, page, 0) + QStringList{command("mistakes")},
+                        record);
+            book = bookOf(run);
+            if (!day.due) {
+                QCOMPARE(book, QJsonArray());
+                continue;
+            }
+            // The fresh questions, right, add nothing to the book.
+            QCOMPARE(book.size(), 3);
+            for (const QJsonValue& mistake : book) {
+                QCOMPARE(mistake[u"due"].toString(), QString::fromLatin1(day.due));
+                QCOMPARE(mistake[u"right"].toInt(), 1);
+            }
+        }
+    }
+
+    void refusesReviewsItCannotOpen_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a number for a type") << command("review", 7) << "review takes";
+        QTest::newRow("a tab that is not whole") << command("review", "时转分（较难）", 2.5) << "review takes";
+        QTest::newRow("too many arguments") << command("review", "时转分（较难）", 2, 1) << "review takes";
+        QTest::newRow("a type with nothing due") << command("review", "20以内加法") << "no mistake of this type";
+        QTest::newRow("a type on another tab") << command("review", "时转分（较难）", 6) << "no mistake of this type";
+        QTest::newRow("nothing due at all") << command("review") << "no mistake is due today";
+    }
+    void refusesReviewsItCannotOpen()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, says);
+        QTemporaryDir folder;
+        const Run run = drive({line, command("dump")}, recordOption(folder.filePath(QStringLiteral("record.db"))));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+        QCOMPARE(shownPage(run.dumps.value(0)), -1);
+    }
+
+    // A stored question that no longer reads as one is not asked: a fresh one
+    // takes its place, and the round still comes.
+    void anUnreadableMistakeGivesAFreshQuestion()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            PracticeEntry page{QDateTime(QDate(2026, 12, 1), QTime(17, 0)), 2, QStringLiteral("时转分（较难）"), 0, 1, 30, {}};
+            page.questions = {{0, QStringLiteral("3小时=（ ）分"), QStringLiteral("18"), QStringLiteral("180"), false, {},
+                               QStringLiteral("{\"hours\":3}")}};
+            record.add(page);
+        }
+        // The round's page is answered while the driver waits for its next line.
+        LiveDriver driver(recordOption(path));
+        driver.send({command("today", "2026-12-02"), command("review"), command("dump")});
+        const QJsonObject round = driver.answer();
+        QCOMPARE(shownPage(round), 2);
+        QCOMPARE(askedQuestions(round).size(), 10);
+        QCOMPARE(driver.finish(), QString());
+    }
+
+    void noReviewWithoutARecord()
+    {
+        const Run run = drive({command("review"), command("dump")});
+        QVERIFY(run.errors.contains(QStringLiteral("--record")));
+        QCOMPARE(shownPage(run.dumps.value(0)), -1);
     }
 
     // A page is answered for only once it is written: a driver killed after

@@ -40,6 +40,7 @@ const char* const helpPage = R"(
 <tr><td><b>↑ ↓</b> 和 <b>Enter</b></td><td>在左边选一种题目，按 Enter 出题</td></tr>
 <tr><td><b>Ctrl+P</b></td><td>打印这一页题目，后面跟着答案</td></tr>
 <tr><td><b>Ctrl+R</b></td><td>练习记录：每天练了什么，答对了几道，用了几秒</td></tr>
+<tr><td><b>Ctrl+E</b></td><td>错题本：做错的题，按“今天的错题”再做一遍</td></tr>
 <tr><td><b>Alt+←</b>、<b>Alt+→</b></td><td>游戏、故事和试卷的网页：后退、前进</td></tr>
 <tr><td><b>F1</b></td><td>这个帮助</td></tr>
 <tr><td><b>Ctrl+Q</b></td><td>退出</td></tr>

@@ -6,12 +6,15 @@
 #include "fraction_row_label.h"
 #include "help_window.h"
 #include "marked_page_entry.h"
+#include "mistake_book_sheets.h"
+#include "mistake_book_window.h"
 #include "page_font.h"
 #include "picture_widget.h"
 #include "plugins.h"
 #include "practice_pages.h"
 #include "practice_record.h"
 #include "record_window_plugin.h"
+#include "review_round.h"
 #include "worksheet_printing.h"
 
 #include <QApplication>
@@ -95,7 +98,8 @@ PracticeRecord& MainWindow::openedRecord()
 
 void MainWindow::buildCommands()
 {
-    // Small buttons beside the title and under it, with their keys.
+    // Small buttons beside the title and under it. Three share the row under
+    // the title, too narrow for their keys; a tooltip names the key of each.
     const struct {
         const char* name;
         const char* caption;
@@ -104,12 +108,14 @@ void MainWindow::buildCommands()
         QKeySequence key;
         void (MainWindow::*command)();
     } commands[] = {
-        {"printButton", "打印 (Ctrl+P)", "把这一页题目打印成练习纸，后面跟着答案", {135, 960, 1650, 360}, QKeySequence::Print,
+        {"printButton", "打印", "把这一页题目打印成练习纸，后面跟着答案", {135, 960, 975, 360}, QKeySequence::Print,
          &MainWindow::printPage},
-        {"recordButton", "练习记录 (Ctrl+R)", "每天练了哪些题，答对了几道，用了几秒", {1885, 960, 1650, 360},
+        {"recordButton", "练习记录", "每天练了哪些题，答对了几道，用了几秒", {1185, 960, 1275, 360},
          QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::showRecord},
         {"profileButton", "谁在练习", "换一个人练习，或者添加、修改、删除练习的人", {13245, 855, 2100, 345}, QKeySequence(),
          &MainWindow::showProfiles},
+        {"mistakeBookButton", "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", {2535, 960, 1125, 360},
+         QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
         {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
          &MainWindow::showHelp},
     };
@@ -118,7 +124,9 @@ void MainWindow::buildCommands()
         auto* button = new QPushButton(caption, canvas);
         button->setObjectName(QString::fromLatin1(command.name));
         setFormFont(button, fontOfSize(9));
-        button->setAccessibleName(caption.section(QStringLiteral(" ("), 0, 0));
+        const QString name = caption.section(QStringLiteral(" ("), 0, 0);
+        button->setAccessibleName(name);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(name, command.key.toString(QKeySequence::NativeText)));
         button->setAccessibleDescription(QString::fromUtf8(command.does));
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::TabFocus);
@@ -162,6 +170,53 @@ void MainWindow::showRecord()
     recordWindow->show();
     recordWindow->raise();
     recordWindow->activateWindow();
+}
+
+void MainWindow::showMistakeBook()
+{
+    if (!mistakeBookWindow) {
+        PracticeRecord* kept = &openedRecord();
+        mistakeBookWindow = createMistakeBookWindow(
+            this,
+            {[kept] { return kept->mistakes({}); }, [] { return QDate::currentDate(); },
+             [this](int tab, const QString& type, const QStringList& values) { reviewMistakes(tab, type, values); },
+             [this](const std::vector<BookType>& due) { printMistakes(due); }},
+            windowModel.form.TabStrip1.captions);
+    }
+    mistakeBookWindow->show();
+    mistakeBookWindow->raise();
+    mistakeBookWindow->activateWindow();
+}
+
+void MainWindow::reviewMistakes(int tab, const QString& exerciseType, const QStringList& values)
+{
+    windowModel.selectTab(tab);
+    if (windowModel.form.TreeView1.selectText(exerciseType))
+        openReviewRound(windowModel.form, values);
+    render();
+    focusFirstOpenBox();
+    activateWindow();
+}
+
+void MainWindow::printMistakes(const std::vector<BookType>& due)
+{
+    // The rounds are opened in a model of their own: the pupil's page stays as it is.
+    WindowModel paper(metrics, windowModel.appPath());
+    paper.Form_Load();
+    std::vector<SheetQuestion> questions;
+    for (const BookType& type : due) {
+        QStringList values;
+        for (const Mistake& mistake : type.mistakes)
+            values.append(mistake.value);
+        const std::vector<SheetQuestion> ofType = mistakesOnPaper(paper, type.tab, type.exerciseType, values);
+        questions.insert(questions.end(), ofType.begin(), ofType.end());
+    }
+    if (questions.empty()) {
+        QMessageBox::information(mistakeBookWindow, QStringLiteral("打印"), QStringLiteral("今天要重做的错题印不出来。"));
+        return;
+    }
+    const SheetLayout layout(QStringLiteral("错题本"), QStringLiteral("今天要重做的错题"), questions);
+    printSheets(mistakeBookWindow, QStringLiteral("错题本"), layout, fillSheets(layout, questions), drawings);
 }
 
 void MainWindow::showHelp()

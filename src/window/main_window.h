@@ -20,6 +20,7 @@
 class BrowserHost;
 class PracticeRecord;
 struct RecordAccess;
+struct BookType;
 
 class QDialog;
 class QLabel;
@@ -57,6 +58,11 @@ public:
     void printPage();
     // Ctrl+R: the 练习记录 window.
     void showRecord();
+    // Ctrl+E: the 错题本 window.
+    void showMistakeBook();
+    // A review round of the mistake book: a page of the type on its tab, its
+    // first questions these stored ones asked again.
+    void reviewMistakes(int tab, const QString& exerciseType, const QStringList& values);
     // F1: how to practise, how the answers are marked, the keys; and the About box.
     void showHelp();
     // 谁在练习: add, change and remove the children who share the record, and choose one.
@@ -100,6 +106,7 @@ private:
     // 生成周报: asks where to save the current child's report of this week, then writes it.
     void saveWeeklyReport(QWidget* parent);
     void writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path);
+    void printMistakes(const std::vector<BookType>& due);
     void build(const Form::Entry& entry);
     // Builds the controls of every page that has just been shown for the first time.
     bool buildShownPages();
@@ -188,4 +195,5 @@ private:
     QWidget* recordWindow = nullptr;
     CurrentProfile whoPractises;
     QWidget* profileWindow = nullptr;
+    QWidget* mistakeBookWindow = nullptr;
 };

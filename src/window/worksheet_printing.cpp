@@ -98,3 +98,16 @@ void printPracticePage(QWidget* window, const PageSnapshot& page, const QString&
     if (!drawn.layout)
         QMessageBox::information(window, QStringLiteral("打印"), drawn.refusal);
 }
+
+void printSheets(QWidget* window, const QString& docName, const SheetLayout& layout,
+                 const std::vector<std::vector<SheetQuestion>>& sheets, const Drawings& drawings)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(docName);
+    useSheetPaper(printer);
+    if (!askPrinter(window, printer))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    printWorksheets(printer, layout, sheets, drawings);
+    QApplication::restoreOverrideCursor();
+}

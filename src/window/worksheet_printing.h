@@ -1,5 +1,9 @@
 #pragma once
 
+#include "worksheet_layout.h"
+
+#include <vector>
+
 class Drawings;
 class PageSnapshot;
 class QString;
@@ -10,3 +14,8 @@ class QWidget;
 // then prints through the system's print dialog, in Chinese and in the
 // system's look rather than the window's.
 void printPracticePage(QWidget* window, const PageSnapshot& page, const QString& programFolder, const Drawings& drawings);
+
+// Sheets of questions laid out already, and their answers, through the
+// system's print dialog as above; docName names the print job.
+void printSheets(QWidget* window, const QString& docName, const SheetLayout& layout,
+                 const std::vector<std::vector<SheetQuestion>>& sheets, const Drawings& drawings);

@@ -1,12 +1,15 @@
 // tallowby-driver: the main window without a screen. Reads one JSON array per
 // line on standard input (["click", "10以内加法"], ["dump"], ...), plays it on
 // the form model and answers "dump" and "mistakes" with one JSON line each on
-// standard output. With --record FILE it keeps the practice record and the
-// mistake book in FILE, as the program does.
+// standard output, each flushed as soon as its command is played. With
+// --record FILE it keeps the practice record and the mistake book in FILE, as
+// the program does, and ["review"] opens the book's review round.
 
 #include "form_json.h"
 #include "marked_page_entry.h"
+#include "mistake_book_types.h"
 #include "practice_record.h"
+#include "review_round.h"
 #include "text_metrics.h"
 #include "window_model.h"
 
@@ -54,6 +57,8 @@ private:
     QString seed(const QJsonArray& command);
     QString setToday(const QJsonArray& command);
     QString printMistakes();
+    QString review(const QJsonArray& command);
+    QDate day() const { return today.isValid() ? today : QDate::currentDate(); }
     QString scriptRandom(const QJsonArray& command);
     QString typeInto(const QJsonArray& command);
     QString press(const QJsonArray& command);
@@ -119,6 +124,8 @@ QString Session::play(const QJsonArray& command)
         return setToday(command);
     if (verb == u"mistakes" && command.size() == 1)
         return printMistakes();
+    if (verb == u"review")
+        return review(command);
     return QStringLiteral("unknown command or wrong arguments");
 }
 
@@ -170,6 +177,41 @@ QString Session::printMistakes()
     answer[QStringLiteral("mistakes")] = mistakes;
     std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
     return problem;
+}
+
+QString Session::review(const QJsonArray& command)
+{
+    const bool named = command.size() >= 2;
+    if (command.size() > 3 || (named && !isText(command, 1)) || (command.size() == 3 && !isWholeNumber(command, 2)))
+        return QStringLiteral("review takes nothing, a type name, or a type name and its tab");
+    if (!record)
+        return QStringLiteral("no mistake book without --record FILE");
+    writeRecord(true); // what waits for the file is not in the book yet; the round asks what is
+    MistakeFilter dueToday;
+    dueToday.dueBy = day();
+    const std::optional<std::vector<Mistake>> due = record->mistakes(dueToday).result();
+    if (!due)
+        return QStringLiteral("the practice record cannot be read now");
+    std::vector<BookType> types = bookByType(*due, day());
+    if (named) {
+        const int tab = command.size() == 3 ? command[2].toInt() : 0;
+        const QString name = ExerciseCatalogue::currentName(command[1].toString(), tab);
+        std::erase_if(types, [&](const BookType& type) {
+            return type.exerciseType != name || (tab != 0 && type.tab != tab);
+        });
+        if (types.size() > 1)
+            return QStringLiteral("two tabs have mistakes of this type due; give the tab");
+    }
+    if (types.empty())
+        return named ? QStringLiteral("no mistake of this type is due today") : QStringLiteral("no mistake is due today");
+    const BookType& chosen = types.front();
+    model.selectTab(chosen.tab);
+    if (!model.form.TreeView1.selectText(chosen.exerciseType))
+        return QStringLiteral("the tree has no node of this type");
+    QStringList values;
+    for (const Mistake& mistake : chosen.mistakes)
+        values.append(mistake.value);
+    return openReviewRound(model.form, values) ? QString() : QStringLiteral("the type opens no practice page");
 }
 
 QString Session::seed(const QJsonArray& command)
