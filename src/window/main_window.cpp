@@ -58,6 +58,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
     buildWidgets();
     buildCommands();
     buildBrowserButtons();
+    buildProgressControls();
     connect(&clock, &QTimer::timeout, this, [this] {
         windowModel.form.Timer1_Timer();
         renderClockLine();
@@ -76,6 +77,8 @@ void MainWindow::keepRecord(const MainForm::MarkedPage& page)
 {
     if (!recordPath.isEmpty())
         openedRecord().add(entryOf(page, QDateTime::currentDateTime(), defaultProfile));
+    if (progress.asked)
+        loadProgress(); // the stars and the plan's ticks follow the page
 }
 
 PracticeRecord& MainWindow::openedRecord()
@@ -299,6 +302,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
     if (std::holds_alternative<TreeView*>(entry.control)) {
         tree = new QTreeWidget(container);
         tree->setHeaderHidden(true);
+        setUpTreeMarks();
         tree->setAccessibleName(QStringLiteral("题目类型"));
         tree->setAccessibleDescription(QStringLiteral("选一种题目，按 Enter 或点一下，就出一页新题"));
         setFormFont(tree, fontOfSize(10.5));
@@ -468,6 +472,7 @@ void MainWindow::rebuildTree()
     // The selection first, since choosing an item scrolls to it.
     if (model.selectedIndex() >= 0)
         tree->setCurrentItem(itemsByKey.at(model.nodes()[model.selectedIndex()].key));
+    renderTreeMarks();
     tree->doItemsLayout(); // the scroll range of the new rows
     tree->verticalScrollBar()->setValue(place.scroll);
 }
