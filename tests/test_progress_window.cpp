@@ -8,6 +8,7 @@
 #include "window_test_support.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -173,9 +174,21 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("快乐学数学 - 加减乘除混合运算（中等）"));
     }
 
+    // Without a record, or before the first page makes it, the tree has its
+    // grades and 今日练习 its first type, and no file is made for them.
+    void withoutARecordTheGradesStillShow_data()
+    {
+        QTest::addColumn<bool>("keepsRecord");
+        QTest::newRow("no record kept") << false;
+        QTest::newRow("a record not made yet") << true;
+    }
+
     void withoutARecordTheGradesStillShow()
     {
-        MainWindow window(buildDir());
+        QFETCH(bool, keepsRecord);
+        QTemporaryDir folder;
+        const QString path = keepsRecord ? folder.filePath(QStringLiteral("record.db")) : QString();
+        MainWindow window(buildDir(), path);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(marksOf(window, QStringLiteral("四位数减四位数")), QStringLiteral("三上"));
@@ -184,6 +197,7 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("○  学新题：10以内加法 · 加减乘除"));
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 };
 

@@ -84,7 +84,8 @@ void MainWindow::keepRecord(const MainForm::MarkedPage& page)
 PracticeRecord& MainWindow::openedRecord()
 {
     // The file is opened when the first page is marked or the record is
-    // shown, not at start-up: a run that does neither never touches it.
+    // shown, or after the first frame to read the stars when it exists; never
+    // before: a first run that marks nothing never makes it.
     if (!record) {
         record = std::make_unique<PracticeRecord>(recordPath.isEmpty() ? PracticeRecord::defaultPath() : recordPath,
                                                   ExerciseCatalogue::renames());

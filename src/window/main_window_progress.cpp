@@ -10,6 +10,7 @@
 #include "type_grades.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -60,7 +61,8 @@ void MainWindow::progressAfterFirstFrame()
 void MainWindow::loadProgress()
 {
     progress.asked = true;
-    if (recordPath.isEmpty()) { // no record kept: the grades alone, for the default profile's half-year
+    // No record kept, or none yet: the grades alone, for the first profile's half-year.
+    if (recordPath.isEmpty() || (!record && !QFileInfo::exists(recordPath))) {
         progress.marks.grade = gradeHalfYears().first();
         progressRead();
         return;
