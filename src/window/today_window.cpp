@@ -34,7 +34,7 @@ TodayWindow::TodayWindow(QWidget* parent, std::function<void(const PlanItem&)> o
     };
     connect(list, &QListWidget::itemClicked, this, openRow);
     connect(list, &QListWidget::itemActivated, this, openRow);
-    resize(440, 240);
+    setMinimumWidth(440);
 }
 
 void TodayWindow::showPlan(const std::vector<PlanItem>& plan, const std::vector<bool>& done)
@@ -59,4 +59,8 @@ void TodayWindow::showPlan(const std::vector<PlanItem>& plan, const std::vector<
         row->setForeground(ticked ? QColor(0x2e, 0x7d, 0x32) : palette().color(QPalette::Text));
         row->setData(Qt::AccessibleDescriptionRole, ticked ? QStringLiteral("做完了") : QStringLiteral("还没做"));
     }
+    // As tall as its items: a short list in a small window.
+    const int rows = std::max(list->count(), 1);
+    list->setFixedHeight(rows * std::max(list->sizeHintForRow(0), list->fontMetrics().height()) + 2 * list->frameWidth() + 8);
+    adjustSize();
 }
