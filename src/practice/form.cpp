@@ -73,7 +73,7 @@ Form::Form(const TextMetrics& metrics)
     TabStrip1.rect = {3915, 1215, 11430, 7065};
     TabStrip1.captions = {"加减乘除", "时间换算", "小数运算", "找规律", "比例与分数", "四则运算", "倍数与约数",
                           "数学字典", "数学游戏", "趣味数学", "名人故事", "各年级试卷", "小升初奥数精选试题"};
-    TreeView1.rect = {135, 1395, 3525, 6780};
+    TreeView1.rect = {135, 1395, 3720, 6390};
     Picture14.rect = welcomePictureRect;
     contentNotice.rect = {3915, 660, 0, 420};
     contentNotice.visible = false;

@@ -39,18 +39,6 @@ QString fileNamePart(QString name)
 
 } // namespace
 
-const QStringList& gradeHalfYears()
-{
-    static const QStringList grades = [] {
-        QStringList all;
-        for (const QChar grade : QStringLiteral("一二三四五六"))
-            for (const QChar half : QStringLiteral("上下"))
-                all.append(grade + QStringLiteral("年级") + half);
-        return all;
-    }();
-    return grades;
-}
-
 std::vector<Profile> readProfiles(QSqlDatabase& database)
 {
     QSqlQuery select = runSql(database, QStringLiteral("SELECT id, name, grade FROM profiles ORDER BY id"));

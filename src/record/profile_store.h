@@ -5,14 +5,12 @@
 // functions throw SqlFailure when SQLite refuses.
 
 #include "record_entries.h"
+#include "type_grades.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
 
 #include <vector>
-
-// 一年级上 … 六年级下: the grades and half-years a profile can have.
-const QStringList& gradeHalfYears();
 
 std::vector<Profile> readProfiles(QSqlDatabase& database);
 // The new profile's id.

@@ -62,6 +62,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
     buildCommands();
     buildBrowserButtons();
     watchProfile();
+    buildProgressControls();
     connect(&clock, &QTimer::timeout, this, [this] {
         windowModel.form.Timer1_Timer();
         renderClockLine();
@@ -80,12 +81,15 @@ void MainWindow::keepRecord(const MainForm::MarkedPage& page)
 {
     if (!recordPath.isEmpty())
         openedRecord().add(entryOf(page, QDateTime::currentDateTime(), whoPractises.id()));
+    if (progress.asked)
+        loadProgress(); // the stars and the plan's ticks follow the page
 }
 
 PracticeRecord& MainWindow::openedRecord()
 {
     // The file is opened when the first page is marked or the record is
-    // shown, not at start-up: a run that does neither never touches it.
+    // shown, or after the first frame to read the stars when it exists; never
+    // before: a first run that marks nothing never makes it.
     if (!record) {
         record = std::make_unique<PracticeRecord>(recordPath.isEmpty() ? PracticeRecord::defaultPath() : recordPath,
                                                   ExerciseCatalogue::renames());
@@ -178,7 +182,12 @@ void MainWindow::showMistakeBook()
         PracticeRecord* kept = &openedRecord();
         mistakeBookWindow = createMistakeBookWindow(
             this,
-            {[kept] { return kept->mistakes({}); }, [] { return QDate::currentDate(); },
+            {[this, kept] {
+                 MistakeFilter ownBook;
+                 ownBook.profile = whoPractises.id();
+                 return kept->mistakes(ownBook);
+             },
+             [] { return QDate::currentDate(); },
              [this](int tab, const QString& type, const QStringList& values) { reviewMistakes(tab, type, values); },
              [this](const std::vector<BookType>& due) { printMistakes(due); }},
             windowModel.form.TabStrip1.captions);
@@ -352,6 +361,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
     if (std::holds_alternative<TreeView*>(entry.control)) {
         tree = new QTreeWidget(container);
         tree->setHeaderHidden(true);
+        setUpTreeMarks();
         tree->setAccessibleName(QStringLiteral("题目类型"));
         tree->setAccessibleDescription(QStringLiteral("选一种题目，按 Enter 或点一下，就出一页新题"));
         setFormFont(tree, fontOfSize(10.5));
@@ -521,6 +531,7 @@ void MainWindow::rebuildTree()
     // The selection first, since choosing an item scrolls to it.
     if (model.selectedIndex() >= 0)
         tree->setCurrentItem(itemsByKey.at(model.nodes()[model.selectedIndex()].key));
+    renderTreeMarks();
     tree->doItemsLayout(); // the scroll range of the new rows
     tree->verticalScrollBar()->setValue(place.scroll);
 }

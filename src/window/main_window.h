@@ -4,6 +4,8 @@
 #include "library_history.h"
 #include "profile_choice.h"
 #include "qt_text_metrics.h"
+#include "today_plan.h"
+#include "tree_marks.h"
 #include "twips.h"
 #include "window_model.h"
 
@@ -21,7 +23,9 @@ class BrowserHost;
 class PracticeRecord;
 struct RecordAccess;
 struct BookType;
+class TodayWindow;
 
+class QCheckBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -134,6 +138,19 @@ private:
     // Enter in an answer box: on to the next open box, from the last to the submit button.
     void enterPressedIn(QLineEdit* box);
     bool showsTooltipOfCutTitle(QEvent* event);
+    // The pupil's progress (main_window_progress.cpp): the tree's marks and 今日练习.
+    void buildProgressControls();
+    void setUpTreeMarks();
+    void progressAfterFirstFrame();
+    void loadProgress();
+    void progressRead();
+    void renderTreeMarks();
+    void showTodayPlan();
+    void renderTodayPlan();
+    void openPlanItem(const PlanItem& item);
+    // Opens the review round of the type's due mistakes.
+    void openMistakeReview(int tab, const QString& exerciseType);
+    void openExerciseType(int tab, const QString& exerciseType);
 
     // The steps of the tree's branches, in twips: narrow, so that long titles fit beside them.
     static constexpr int treeIndentation = 180;
@@ -196,4 +213,18 @@ private:
     CurrentProfile whoPractises;
     QWidget* profileWindow = nullptr;
     QWidget* mistakeBookWindow = nullptr;
+
+    // What the record says of the pupil, read after the first frame and after each page marked.
+    struct Progress {
+        bool asked = false;
+        bool read = false;
+        bool planWanted = false; // 今日练习 was pressed before the record answered
+        TreeMarks marks;
+        std::vector<PracticeEntry> pages; // newest first
+        std::vector<Mistake> mistakes;    // due today
+        std::vector<PlanItem> plan;
+        QDateTime planMade;
+    } progress;
+    QCheckBox* ownGradeOnly = nullptr;
+    TodayWindow* todayWindow = nullptr;
 };

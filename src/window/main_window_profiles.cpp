@@ -26,6 +26,9 @@ void MainWindow::watchProfile()
             recordWindow->hide();
             recordWindow->show();
         }
+        // The tree's stars and today's plan are the new child's.
+        if (progress.asked)
+            loadProgress();
     });
     renderProfileButton();
     // Nothing of the record is read before the first frame.

@@ -8,9 +8,11 @@
 #include "form_json.h"
 #include "marked_page_entry.h"
 #include "mistake_book_types.h"
+#include "mastery.h"
 #include "practice_record.h"
 #include "review_round.h"
 #include "text_metrics.h"
+#include "type_grades.h"
 #include "window_model.h"
 
 #include <QCommandLineParser>
@@ -41,7 +43,7 @@ public:
         record = std::make_unique<PracticeRecord>(recordPath, ExerciseCatalogue::renames());
         model.form.pageMarked = [this](const MainForm::MarkedPage& page) {
             const QDateTime now = QDateTime::currentDateTime();
-            record->add(entryOf(page, today.isValid() ? QDateTime(today, now.time()) : now, defaultProfile));
+            record->add(entryOf(page, today.isValid() ? QDateTime(today, now.time()) : now, profile));
             ++markedSinceWrite;
         };
     }
@@ -59,6 +61,8 @@ private:
     QString printMistakes();
     QString review(const QJsonArray& command);
     QDate day() const { return today.isValid() ? today : QDate::currentDate(); }
+    QString selectProfile(const QJsonArray& command);
+    QJsonObject withProgress(QJsonObject dump);
     QString scriptRandom(const QJsonArray& command);
     QString typeInto(const QJsonArray& command);
     QString press(const QJsonArray& command);
@@ -71,6 +75,7 @@ private:
     std::vector<Form::Entry> controls = model.form.controls();
     std::unique_ptr<PracticeRecord> record;
     QDate today; // the day the program takes as today; the clock's when invalid
+    int profile = defaultProfile; // who practises: the owner of the pages marked and the mistakes asked for
     int markedSinceWrite = 0;
 };
 
@@ -117,7 +122,7 @@ QString Session::play(const QJsonArray& command)
     if (verb == u"tick")
         return tick(command);
     if (verb == u"dump" && command.size() == 1) {
-        std::cout << QJsonDocument(formToJson(model)).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+        std::cout << QJsonDocument(withProgress(formToJson(model))).toJson(QJsonDocument::Compact).toStdString() << std::endl;
         return {};
     }
     if (verb == u"today")
@@ -126,6 +131,8 @@ QString Session::play(const QJsonArray& command)
         return printMistakes();
     if (verb == u"review")
         return review(command);
+    if (verb == u"profile")
+        return selectProfile(command);
     return QStringLiteral("unknown command or wrong arguments");
 }
 
@@ -160,7 +167,9 @@ QString Session::printMistakes()
         problem = QStringLiteral("no mistake book without --record FILE");
     } else {
         problem = writeRecord(true);
-        const std::optional<std::vector<Mistake>> book = record->mistakes({}).result();
+        MistakeFilter filter;
+        filter.profile = profile;
+        const std::optional<std::vector<Mistake>> book = record->mistakes(filter).result();
         if (!book)
             problem = QStringLiteral("the practice record cannot be read now");
         for (const Mistake& mistake : book.value_or(std::vector<Mistake>{}))
@@ -212,6 +221,53 @@ QString Session::review(const QJsonArray& command)
     for (const Mistake& mistake : chosen.mistakes)
         values.append(mistake.value);
     return openReviewRound(model.form, values) ? QString() : QStringLiteral("the type opens no practice page");
+}
+
+QString Session::selectProfile(const QJsonArray& command)
+{
+    if (command.size() != 2 || !isText(command, 1))
+        return QStringLiteral("profile takes one name");
+    if (!record)
+        return QStringLiteral("no profiles without --record FILE");
+    const QString name = command[1].toString().trimmed(); // as the record keeps it
+    const std::optional<std::vector<Profile>> profiles = record->profiles().result();
+    if (!profiles)
+        return QStringLiteral("the practice record cannot be read now");
+    const auto found = std::find_if(profiles->begin(), profiles->end(), [&](const Profile& p) { return p.name == name; });
+    const int chosen = found != profiles->end() ? found->id : record->addProfile(name, gradeHalfYears().first()).result();
+    if (chosen == 0)
+        return QStringLiteral("no profile with an empty name, nor in a record that cannot be written");
+    profile = chosen;
+    return {};
+}
+
+QJsonObject Session::withProgress(QJsonObject dump)
+{
+    // Each leaf of a practice tab: the half-year that teaches it and the
+    // stars the profile has earned in it.
+    const int tab = model.form.state.currentTab;
+    std::map<TypeKey, int> stars;
+    if (record && tab <= practiceTabCount) {
+        writeRecord(true);
+        stars = starsByType(record->pages(profile).result().value_or(std::vector<PracticeEntry>{}));
+    }
+    QJsonObject tree = dump[QStringLiteral("TreeView1")].toObject();
+    QJsonArray nodes = tree[QStringLiteral("nodes")].toArray();
+    for (QJsonValueRef value : nodes) {
+        QJsonObject node = value.toObject();
+        const TypeGrade* row = node[QStringLiteral("parent")].toString().isEmpty()
+                                   ? nullptr
+                                   : TypeGrades::find(tab, node[QStringLiteral("text")].toString());
+        if (!row)
+            continue;
+        node[QStringLiteral("grade")] = row->grade;
+        const auto earned = stars.find({row->tab, row->exerciseType});
+        node[QStringLiteral("stars")] = earned == stars.end() ? 0 : earned->second;
+        value = node;
+    }
+    tree[QStringLiteral("nodes")] = nodes;
+    dump[QStringLiteral("TreeView1")] = tree;
+    return dump;
 }
 
 QString Session::seed(const QJsonArray& command)
