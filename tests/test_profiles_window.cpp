@@ -271,6 +271,8 @@ private slots:
         markAPage(window, QStringLiteral("10以内加法"));
         window.showRecord();
         auto* record = window.findChild<QWidget*>(QStringLiteral("recordWindow"));
+        QTRY_COMPARE(record->findChild<QTableWidget*>(QStringLiteral("recordTable"))->rowCount(), 1);
+        saveScreenshot(record, QStringLiteral("record-window-report-button.png"));
         QTest::mouseClick(record->findChild<QPushButton*>(QStringLiteral("weeklyReport")), Qt::LeftButton);
         auto* where = record->findChild<QFileDialog*>(QStringLiteral("weeklyReportFile"));
         QVERIFY(where);

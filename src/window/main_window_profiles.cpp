@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 void MainWindow::watchProfile()
 {
     connect(&whoPractises, &CurrentProfile::changed, this, [this] {
