@@ -223,7 +223,7 @@ void checkFractionToDecimalPage(MainForm& form, const QString& type)
         QVERIFY((2 * hundredths - 1) * d <= 200 * n && 200 * n < (2 * hundredths + 1) * d);
         const bool exact = 100 * n == hundredths * d;
         QCOMPARE(question.captured(3), exact ? QStringLiteral("=") : QStringLiteral("≈"));
-        QCOMPARE(form.state.answerForms[i], exact ? AnswerForm::DecimalValueTwoPlacesMax : AnswerForm::ExactText);
+        QCOMPARE(form.state.questions[i].kind, exact ? AnswerKind::DecimalTwoPlaces : AnswerKind::Text);
         QCOMPARE(form.Label6[i].caption(), QStringLiteral(")"));
         QCOMPARE(std::gcd(n, d), 1LL);
         if (type == QStringLiteral("分数转小数（简单）"))

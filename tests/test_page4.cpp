@@ -98,7 +98,11 @@ private slots:
         QCOMPARE(form.state.mainKey[0], key);
         form.Text6[0].text = typed;
         QVERIFY(practice.handIn(QStringLiteral("Command10")));
-        QCOMPARE(form.Label14[0].caption(), isRight ? right : wrongPrefix + key);
+        // A wrong answer may be followed by its likely cause: "1" for 10 has its point misplaced.
+        if (isRight)
+            QCOMPARE(form.Label14[0].caption(), right);
+        else
+            QVERIFY2(form.Label14[0].caption().startsWith(wrongPrefix + key), qPrintable(form.Label14[0].caption()));
         QCOMPARE(form.Label13.caption(), QStringLiteral("用时 0秒,答对了 %1道题。").arg(isRight ? 1 : 0));
     }
 

@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("blank before") << " 8" << ") √";
         QTest::newRow("blank after") << "8 " << ") √";
         QTest::newRow("full-width digit") << "８" << ") √";
-        QTest::newRow("leading zero") << "08" << ") × 正确答案是8";
+        QTest::newRow("leading zero, the same whole number") << "08" << ") √";
         QTest::newRow("ideographic full stop") << "8。" << ") × 正确答案是8";
         QTest::newRow("empty") << "" << ") × 正确答案是8";
     }

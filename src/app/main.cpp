@@ -8,6 +8,7 @@
 #include "program_folder.h"
 #include "qt_translations.h"
 #include "timing_report.h"
+#include "weekly_report_command.h"
 #include "worksheet_command.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ const char* const usage = R"(用法：tallowby [选项]
                      tallowby --worksheet 20以内加法 --tab 1 --count 30 -o 练习.pdf
                      几种题目混在一张上：--worksheet 20以内加法:80 --worksheet 20以内减法:20
                      （tallowby --worksheet 类型 --help 说明它的选项）
+  --report           不开窗口，把一个人一周的练习写成给家长看的一页 PDF，例如
+                     tallowby --report --profile 小明 --week 2026-12-07 -o 周报.pdf
+                     （--record 文件：另一个练习记录；tallowby --report --help 说明它的选项）
 )";
 
 // Options that Qt takes from the command line itself (QGuiApplication,
@@ -99,6 +103,8 @@ int main(int argc, char* argv[])
 {
     if (asksForWorksheets(argc, argv))
         return worksheetsFromCommandLine(argc, argv);
+    if (asksForWeeklyReport(argc, argv))
+        return weeklyReportFromCommandLine(argc, argv);
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     const FontConfigurationReader fonts;

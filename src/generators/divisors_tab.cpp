@@ -16,15 +16,17 @@ QString topicCaption(const QString& name, const char* task)
     return name + QStringLiteral("   ") + QString::fromUtf8(task);
 }
 
+Question topicQuestion(Family family, AnswerKind kind, const QString& before, const QString& after, const QString& key)
+{
+    Question question;
+    question.family = family;
+    question.kind = kind;
+    question.pieces = QStringList{before, after};
+    question.keys = QStringList{key};
+    return question;
+}
+
 void writeTopicRows(MainForm& form, const TopicQuestions& questions, int boxWidth)
 {
-    for (int i = 0; i < 10; ++i) {
-        form.Label27[i].setCaption(questions[i].before);
-        form.Label28[i].setCaption(questions[i].after);
-        form.state.mainKey[i] = questions[i].key;
-        form.Text11[i].rect.width = boxWidth;
-        placeBehind(form.Text11[i].rect, form.Label27[i].rect);
-        placeBehind(form.Label28[i].rect, form.Text11[i].rect);
-        placeBehind(form.Label29[i].rect, form.Label28[i].rect, markGap);
-    }
+    form.showQuestions(8, questions, {.boxWidth = boxWidth, .markGap = markGap});
 }

@@ -3,6 +3,8 @@
 // What the page builders of the 倍数与约数 tab (myframe18) share: opening a
 // page and the rows of page 8.
 
+#include "question.h"
+
 #include <QString>
 
 #include <array>
@@ -17,13 +19,9 @@ void openDivisorsTabPage(MainForm& form, int page, const QString& caption);
 QString topicCaption(const QString& name, const char* task);
 
 // A question of page 8: the words before the answer box, the words after it,
-// and the answer as the pupil types it.
-struct TopicQuestion {
-    QString before;
-    QString after;
-    QString key;
-};
-using TopicQuestions = std::array<TopicQuestion, 10>;
+// and the answer as the pupil types it; the caller adds its numbers.
+Question topicQuestion(Family family, AnswerKind kind, const QString& before, const QString& after, const QString& key);
+using TopicQuestions = std::array<Question, 10>;
 
 // Writes the questions into page 8: Label27(i), then the box Text11(i),
 // `boxWidth` twips wide, Label28(i) and, a little apart, the mark Label29(i).

@@ -87,7 +87,7 @@ FactorQuestion drawQuestion(const FactorType& type, RandomSource& random)
 }
 
 // "把 60 分解质因数：60 = 2 × 2 ×（" … "）× 5" with the factor at `hidden` behind the box.
-TopicQuestion question(const FactorQuestion& asked)
+Question question(const FactorQuestion& asked)
 {
     const std::vector<int> factors = primeFactors(asked.number);
     QString before = QStringLiteral("把") + Str(asked.number) + QStringLiteral(" 分解质因数：") + decimalText(asked.number)
@@ -97,7 +97,11 @@ TopicQuestion question(const FactorQuestion& asked)
     QStringList after;
     for (std::size_t j = asked.hidden + 1; j < factors.size(); ++j)
         after.append(QStringLiteral("× ") + decimalText(factors[j]));
-    return {before + QStringLiteral("（"), QStringLiteral("）") + after.join(u' '), decimalText(asked.answer())};
+    Question question = topicQuestion(Family::PrimeFactors, AnswerKind::Whole, before + QStringLiteral("（"),
+                                      QStringLiteral("）") + after.join(u' '), decimalText(asked.answer()));
+    question.operands = {asked.number};
+    question.result = asked.answer();
+    return question;
 }
 
 } // namespace

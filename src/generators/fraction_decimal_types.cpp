@@ -7,10 +7,10 @@
 #include "fraction_arithmetic.h"
 #include "main_form.h"
 #include "number_text.h"
-#include "practice_pages.h"
 #include "question_page.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -59,10 +59,21 @@ QString twoDecimals(Fraction value)
     return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString question(Fraction value)
+// An exact value may be typed as any equal decimal of at most two decimals
+// (0.5 for 0.50, 2 for 2.00); a rounded one only as its two decimals.
+Question question(Fraction value)
 {
-    return decimalText(double(value.numerator)) + u'/' + decimalText(double(value.denominator))
-        + (exactInTwoDecimals(value) ? QStringLiteral(" = (") : QStringLiteral(" ≈ ("));
+    const bool exact = exactInTwoDecimals(value);
+    Question question;
+    question.family = Family::FractionToDecimal;
+    question.kind = exact ? AnswerKind::DecimalTwoPlaces : AnswerKind::Text;
+    question.operands = {ExactNumber(value.numerator, value.denominator)};
+    question.result = ExactNumber(value.numerator, value.denominator);
+    question.pieces = QStringList{decimalText(double(value.numerator)) + u'/' + decimalText(double(value.denominator))
+                                      + (exact ? QStringLiteral(" = (") : QStringLiteral(" ≈ (")),
+                                  QStringLiteral(")")};
+    question.keys = QStringList{twoDecimals(value)};
+    return question;
 }
 
 constexpr int boxGap = 100;
@@ -78,15 +89,8 @@ bool buildFractionToDecimalPage(MainForm& form, const QString& name)
     form.openPage(2, name);
     form.Label31.visible = true; // the rounding hint
     const auto fractions = drawQuestions<Fraction>([&](int) { return drawFraction(*type, form.random()); }, twoDecimals);
-    for (int i = 0; i < 10; ++i) {
-        form.Label5[i].setCaption(question(fractions[i]));
-        PlaceAnswerBox(form, i, boxGap);
-        form.state.mainKey[i] = twoDecimals(fractions[i]);
-        // An exact value may be typed as any equal decimal of at most two
-        // decimals (0.5 for 0.50, 2 for 2.00); a rounded one only as its two decimals.
-        if (exactInTwoDecimals(fractions[i]))
-            form.state.answerForms[i] = AnswerForm::DecimalValueTwoPlacesMax;
-        form.Label6[i].setCaption(QStringLiteral(")"));
-    }
+    std::array<Question, 10> questions;
+    std::transform(fractions.begin(), fractions.end(), questions.begin(), question);
+    form.showQuestions(2, questions, {.boxGap = boxGap});
     return true;
 }

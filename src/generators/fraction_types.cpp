@@ -11,6 +11,7 @@
 #include "question_page.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 
@@ -168,30 +169,12 @@ FractionQuestion drawQuestion(const FractionType& type, RandomSource& random)
 }
 
 const QString resultBar = QStringLiteral("———");
-// Wide enough for a four-digit denominator such as 9900 (1/99 + 1/100).
-constexpr int narrowestAnswerBox = 810;
-constexpr int markGap = 120;
 
 // The bar row: a bar over each fraction, the operator between them and the
 // long result bar after the equals sign.
-QString barRow(FractionOperation operation)
+QString barRow(char16_t sign)
 {
-    const char* sign = "";
-    switch (operation) {
-    case Add:
-        sign = "+";
-        break;
-    case Subtract:
-        sign = "-";
-        break;
-    case Multiply:
-        sign = "×";
-        break;
-    case Divide:
-        sign = "÷";
-        break;
-    }
-    return QStringLiteral("—— ") + QString::fromUtf8(sign) + QStringLiteral(" —— = ") + resultBar;
+    return QStringLiteral("—— ") + QChar(sign) + QStringLiteral(" —— = ") + resultBar;
 }
 
 // Two numbers in the columns of " 1          1", each written with Str: the
@@ -212,27 +195,42 @@ QString denominatorRow(const FractionType& type, const FractionQuestion& questio
         + Str(double(b));
 }
 
-// A text's width in a label's font.
-int widthOf(const Label& label, const QString& text)
+const struct {
+    FractionOperation operation;
+    Family family;
+    char16_t sign;
+} operations[] = {
+    {Add,      Family::FractionAddition,       u'+'},
+    {Subtract, Family::FractionSubtraction,    u'-'},
+    {Multiply, Family::FractionMultiplication, u'×'},
+    {Divide,   Family::FractionDivision,       u'÷'},
+};
+
+QString fractionText(Fraction value)
 {
-    Label probe = label;
-    probe.setCaption(text);
-    return probe.rect.width;
+    return QStringLiteral("%1/%2").arg(value.numerator).arg(value.denominator);
 }
 
-// The answer boxes stand over and under the result bar that ends the bar row,
-// centred on it, and the mark behind them.
-void placeAnswerBoxes(MainForm& form, int i)
+// The numerators, the bars with the sign, the denominators; the result's
+// numerator and denominator as the keys ("1" under a whole result).
+Question fractionQuestion(const FractionType& type, const FractionQuestion& drawn)
 {
-    const Rect& bars = form.Label24[i].rect;
-    const int barWidth = widthOf(form.Label24[i], resultBar);
-    const int boxWidth = std::max(barWidth, narrowestAnswerBox);
-    const int boxLeft = bars.left + bars.width - barWidth / 2 - boxWidth / 2;
-    for (TextBox* box : {&form.Text9[i], &form.Text10[i]}) {
-        box->rect.left = boxLeft;
-        box->rect.width = boxWidth;
-    }
-    placeBehind(form.Label25[i].rect, form.Text9[i].rect, markGap);
+    const auto& operation = *std::find_if(std::begin(operations), std::end(operations),
+                                          [&](const auto& row) { return row.operation == type.operation; });
+    const Fraction result = calculate(type.operation, drawn.first, drawn.second);
+    Question question;
+    question.family = operation.family;
+    question.kind = AnswerKind::Fraction;
+    question.operands = {ExactNumber(drawn.first.numerator, drawn.first.denominator),
+                         ExactNumber(drawn.second.numerator, drawn.second.denominator)};
+    question.operation = operation.sign;
+    question.result = ExactNumber(result.numerator, result.denominator);
+    question.pieces = QStringList{inColumns(drawn.first.numerator, drawn.second.numerator), barRow(operation.sign),
+                                  denominatorRow(type, drawn)};
+    question.keys = QStringList{decimalText(double(result.numerator)), decimalText(double(result.denominator))};
+    question.text = fractionText(drawn.first) + u' ' + QChar(operation.sign) + u' ' + fractionText(drawn.second)
+        + QStringLiteral(" =");
+    return question;
 }
 
 } // namespace
@@ -247,15 +245,9 @@ bool buildFractionPage(MainForm& form, const QString& name)
     const auto questions = drawQuestions<FractionQuestion>(
         [&](int) { return drawQuestion(*type, form.random()); },
         [&](const FractionQuestion& q) { return calculate(type->operation, q.first, q.second); });
-    for (int i = 0; i < 10; ++i) {
-        const FractionQuestion& question = questions[i];
-        form.Label24[i].setCaption(barRow(type->operation));
-        form.Label22[i].setCaption(inColumns(question.first.numerator, question.second.numerator));
-        form.Label23[i].setCaption(denominatorRow(*type, question));
-        placeAnswerBoxes(form, i);
-        const Fraction result = calculate(type->operation, question.first, question.second);
-        form.state.mainKey[i] = decimalText(double(result.numerator));
-        form.state.secondKey[i] = decimalText(double(result.denominator));
-    }
+    std::array<Question, 10> page;
+    std::transform(questions.begin(), questions.end(), page.begin(),
+                   [&](const FractionQuestion& q) { return fractionQuestion(*type, q); });
+    form.showQuestions(7, page);
     return true;
 }

@@ -91,7 +91,7 @@ long long interestInFen(const InterestType& type, const Deposit& deposit)
     return interestNumerator(deposit.principal, type.rate, deposit.months) / 1200;
 }
 
-TopicQuestion question(const InterestType& type, const Deposit& deposit, const char* saver)
+Question question(const InterestType& type, const Deposit& deposit, const char* saver)
 {
     const QString opening = QString::fromUtf8(saver) + QStringLiteral("把") + Str(deposit.principal) + QStringLiteral(" 元");
     const QString rate = QStringLiteral("年利率") + Str(type.rate / 100.0) + QStringLiteral("%");
@@ -102,7 +102,13 @@ TopicQuestion question(const InterestType& type, const Deposit& deposit, const c
     const long long fen = interestInFen(type, deposit);
     // A whole number of fen has at most two decimals in yuan, which the
     // shortest decimal text writes back exactly.
-    return {before, QStringLiteral("）元"), decimalText(double(fen) / 100)};
+    // "412.50" is as right as "412.5": the value counts, to the fen.
+    Question question = topicQuestion(Family::Interest, AnswerKind::DecimalTwoPlaces, before, QStringLiteral("）元"),
+                                      decimalText(double(fen) / 100));
+    // The principal in yuan, the rate in percent a year, the months.
+    question.operands = {deposit.principal, ExactNumber(type.rate, 100), deposit.months};
+    question.result = ExactNumber(fen, 100);
+    return question;
 }
 
 } // namespace
@@ -121,7 +127,5 @@ bool interestPage(MainForm& form, const QString& name)
     for (int i = 0; i < 10; ++i)
         questions[i] = question(*type, deposits[i], savers[draw(random, int(std::size(savers)))]);
     writeTopicRows(form, questions, boxWidth);
-    // "412.50" is as right as "412.5": the value counts, to the fen.
-    form.state.answerForms.fill(AnswerForm::DecimalValueTwoPlacesMax);
     return true;
 }

@@ -141,14 +141,6 @@ const WholeNumberType types[] = {
     {"六位数除以三位数",         Divide,   {{900, 100},   {9899, 101},  {100000, 999999}}},
 };
 
-struct DrawnQuestion {
-    QString text;
-    QString key;
-    bool filler = false;
-
-    bool operator==(const DrawnQuestion&) const = default;
-};
-
 int drawFrom(RandomSource& random, Draw rule)
 {
     return draw(random, rule.n, rule.m);
@@ -198,21 +190,23 @@ bool isPowerOfTen(long long n)
 
 // A question that asks nothing: adding 0, taking away 0 or everything, a
 // factor (for division the divisor or the quotient) of 1, 10, 100 …
-bool isFiller(Operation operation, long long a, long long b)
+bool isFiller(const Question& question)
 {
-    switch (operation) {
-    case Add:
+    const long long a = question.operands[0].numerator();
+    const long long b = question.operands[1].numerator();
+    switch (question.family) {
+    case Family::WholeAddition:
         return a == 0 || b == 0;
-    case Subtract:
+    case Family::WholeSubtraction:
         return b == 0 || a == b;
-    case Multiply:
-    case Divide:
+    case Family::WholeMultiplication:
         return isPowerOfTen(a) || isPowerOfTen(b);
+    default: // a division: dividend ÷ divisor = quotient
+        return isPowerOfTen(b) || isPowerOfTen(question.result.numerator());
     }
-    return false;
 }
 
-DrawnQuestion drawQuestion(const WholeNumberType& type, int item, RandomSource& random)
+Question drawQuestion(const WholeNumberType& type, int item, RandomSource& random)
 {
     const Rule& rule = item % 2 == 1 && type.oddItems ? *type.oddItems : type.rule;
     long long a = drawFrom(random, rule.a);
@@ -223,19 +217,28 @@ DrawnQuestion drawQuestion(const WholeNumberType& type, int item, RandomSource& 
         a = drawFrom(random, redrawA);
         b = drawFrom(random, redrawB);
     }
-    auto question = [&](long long left, const char* op, long long right, long long answer) {
-        return DrawnQuestion{Str(left) + QString::fromUtf8(op) + Str(right) + QStringLiteral(" = ("), decimalText(answer),
-                        isFiller(type.operation, a, b)};
+    auto question = [](Family family, long long left, char16_t sign, long long right, long long answer) {
+        Question drawn;
+        drawn.family = family;
+        drawn.kind = AnswerKind::Whole;
+        drawn.operands = {left, right};
+        drawn.operation = sign;
+        drawn.result = answer;
+        // Two blanks before the sign, one after it: the page has always read so.
+        drawn.pieces = QStringList{Str(left) + QStringLiteral("  ") + QChar(sign) + u' ' + Str(right) + QStringLiteral(" = ("),
+                                   QStringLiteral(")")};
+        drawn.keys = QStringList{decimalText(answer)};
+        return drawn;
     };
     switch (type.operation) {
     case Add:
-        return question(a, "  + ", b, a + b);
+        return question(Family::WholeAddition, a, u'+', b, a + b);
     case Subtract:
-        return question(a, "  - ", b, a - b);
+        return question(Family::WholeSubtraction, a, u'-', b, a - b);
     case Multiply:
-        return question(a, "  × ", b, a * b);
+        return question(Family::WholeMultiplication, a, u'×', b, a * b);
     case Divide:
-        return question(a * b, "  ÷ ", a, b);
+        return question(Family::WholeDivision, a * b, u'÷', a, b);
     }
     return {};
 }
@@ -255,14 +258,7 @@ void myframe0(MainForm& form)
     if (type == std::end(types))
         return;
     form.openPage(0, pageCaption(*type));
-    const auto page = drawQuestions<DrawnQuestion>([&](int item) { return drawQuestion(*type, item, form.random()); },
-                                              [](const DrawnQuestion& q) { return q.key; },
-                                              [](const DrawnQuestion& q) { return q.filler; });
-    for (int i = 0; i < 10; ++i) {
-        form.Label33[i].setCaption(page[i].text);
-        form.Label34[i].setCaption(QStringLiteral(")"));
-        form.state.mainKey[i] = page[i].key;
-        placeBehind(form.Text1[i].rect, form.Label33[i].rect);
-        placeBehind(form.Label34[i].rect, form.Text1[i].rect);
-    }
+    const auto page = drawQuestions<Question>([&](int item) { return drawQuestion(*type, item, form.random()); },
+                                              [](const Question& q) { return q.keys.value(0); }, isFiller);
+    form.showQuestions(0, page);
 }

@@ -10,6 +10,7 @@
 #include "written_arithmetic.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -281,9 +282,33 @@ double valueOf(Hundredths value)
     return double(value) / 100;
 }
 
-QString questionText(const DrawnQuestion& question)
+Family familyOf(char16_t sign)
 {
-    return Str(valueOf(question.left)) + QChar(question.sign) + Str(valueOf(question.right)) + QStringLiteral("=（");
+    switch (sign) {
+    case u'+':
+        return Family::DecimalAddition;
+    case u'-':
+        return Family::DecimalSubtraction;
+    case u'×':
+        return Family::DecimalMultiplication;
+    default:
+        return Family::DecimalDivision;
+    }
+}
+
+// Any plain numeral of the answer's value is right: 3 or 3.0 for 3.
+Question asQuestion(const DrawnQuestion& drawn)
+{
+    Question question;
+    question.family = familyOf(drawn.sign);
+    question.kind = AnswerKind::Decimal;
+    question.operands = {ExactNumber(drawn.left, 100), ExactNumber(drawn.right, 100)};
+    question.operation = drawn.sign;
+    question.result = ExactNumber(drawn.answer, 100);
+    question.pieces = QStringList{Str(valueOf(drawn.left)) + QChar(drawn.sign) + Str(valueOf(drawn.right)) + QStringLiteral("=（"),
+                                  QStringLiteral("）")};
+    question.keys = QStringList{decimalKey(valueOf(drawn.answer))};
+    return question;
 }
 
 } // namespace
@@ -296,16 +321,10 @@ void myframe14(MainForm& form)
     if (type == std::end(types))
         return;
     form.openPage(4, QString::fromUtf8(type->caption ? type->caption : type->name));
-    // Any plain numeral of the key's value is right: 3 or 3.0 for 3.
-    form.state.answerForms.fill(AnswerForm::DecimalValue);
-    const auto questions = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(*type, form.random()); },
+    const auto drawn = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(*type, form.random()); },
                                                    [](const DrawnQuestion& q) { return q.answer; },
                                                    [](const DrawnQuestion& q) { return q.filler; });
-    for (int i = 0; i < 10; ++i) {
-        form.Label12[i].setCaption(questionText(questions[i]));
-        placeBehind(form.Text6[i].rect, form.Label12[i].rect);
-        placeBehind(form.Label14[i].rect, form.Text6[i].rect);
-        form.Label14[i].setCaption(QStringLiteral("）"));
-        form.state.mainKey[i] = decimalKey(valueOf(questions[i].answer));
-    }
+    std::array<Question, 10> questions;
+    std::transform(drawn.begin(), drawn.end(), questions.begin(), asQuestion);
+    form.showQuestions(4, questions);
 }

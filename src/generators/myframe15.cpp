@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <span>
 #include <iterator>
 #include <vector>
 
@@ -103,10 +104,13 @@ enum class RowsReach { BesidePicture, WholeWidth };
 
 struct PageFiveType {
     const char* name;
+    Family family;
     RowLayout layout;
     std::function<NumberRow(RandomSource&)> row;
     RowsReach reach = RowsReach::BesidePicture;
 };
+
+using enum Family;
 
 // Each family's levels rise by a measure a teacher knows: the patterns by
 // their step (1; 2 or 3; a number of 8..47), remainders by the steps of the
@@ -114,28 +118,28 @@ struct PageFiveType {
 // comparisons, orderings and complements by the digits of their numbers, and
 // the means by how many numbers are added and how large they are.
 const PageFiveType pageFiveTypes[] = {
-    // name                 layout        row
-    {"规律运算（最简单）",  pattern,      consecutiveNumbers},
-    {"规律运算（简单）",    pattern,      stepsOfTwoOrThree},
-    {"规律运算（中等）",    pattern,      multiples},
-    {"求余数（简单）",      numberSense,  RemainderAfterQuotient{.divisor = {2, 9}, .quotient = {1, 9}}},
-    {"求余数（中等）",      numberSense,  RemainderOf{.divisor = {2, 9}, .dividend = {10, 99}}},
-    {"求余数（较难）",      numberSense,  RemainderOf{.divisor = {11, 99}, .dividend = {100, 999}}},
-    {"多多少（较难）",      numberSense,  HowManyMore{.amounts = {10, 100}}},
-    {"少多少（简单）",      numberSense,  HowManyFewer{.amounts = {1, 20}}},
-    {"少多少（较难）",      numberSense,  HowManyFewer{.amounts = {10, 100}}},
-    {"数字排序（简单）",    inOrder,      InOrder{.numbers = {1, 20}}},
-    {"数字排序（中等）",    inOrder,      InOrder{.numbers = {10, 99}}},
-    {"数字排序（困难）",    inOrder,      InOrder{.numbers = {100, 999}}, RowsReach::WholeWidth},
-    {"求补数（简单）",      numberSense,  Complement{.whole = 10, .part = {1, 9}}},
-    {"求补数（中等）",      numberSense,  Complement{.whole = 100, .part = {10, 99}}},
-    {"求补数（较难）",      numberSense,  Complement{.whole = 1000, .part = {100, 999}}},
-    {"求平均数（简单）",    numberSense,  MeanOf{.count = 3, .numbers = {1, 30}}},
-    {"求平均数（中等）",    numberSense,  MeanOf{.count = 4, .numbers = {10, 99}}},
-    {"求平均数（较难）",    numberSense,  MeanOf{.count = 5, .numbers = {50, 200}}},
-    {"10以内平方计算",      numberSense,  Power{.exponent = 2, .base = {1, 10}}},
-    {"20以内平方计算",      numberSense,  Power{.exponent = 2, .base = {11, 20}}},
-    {"10以内立方计算",      numberSense,  Power{.exponent = 3, .base = {1, 10}}},
+    // name                 family          layout        row
+    {"规律运算（最简单）",  NumberPattern,  pattern,      consecutiveNumbers},
+    {"规律运算（简单）",    NumberPattern,  pattern,      stepsOfTwoOrThree},
+    {"规律运算（中等）",    NumberPattern,  pattern,      multiples},
+    {"求余数（简单）",      NumberSense,    numberSense,  RemainderAfterQuotient{.divisor = {2, 9}, .quotient = {1, 9}}},
+    {"求余数（中等）",      NumberSense,    numberSense,  RemainderOf{.divisor = {2, 9}, .dividend = {10, 99}}},
+    {"求余数（较难）",      NumberSense,    numberSense,  RemainderOf{.divisor = {11, 99}, .dividend = {100, 999}}},
+    {"多多少（较难）",      NumberSense,    numberSense,  HowManyMore{.amounts = {10, 100}}},
+    {"少多少（简单）",      NumberSense,    numberSense,  HowManyFewer{.amounts = {1, 20}}},
+    {"少多少（较难）",      NumberSense,    numberSense,  HowManyFewer{.amounts = {10, 100}}},
+    {"数字排序（简单）",    NumberSense,   inOrder,      InOrder{.numbers = {1, 20}}},
+    {"数字排序（中等）",    NumberSense,   inOrder,      InOrder{.numbers = {10, 99}}},
+    {"数字排序（困难）",    NumberSense,   inOrder,      InOrder{.numbers = {100, 999}}, RowsReach::WholeWidth},
+    {"求补数（简单）",      NumberSense,    numberSense,  Complement{.whole = 10, .part = {1, 9}}},
+    {"求补数（中等）",      NumberSense,    numberSense,  Complement{.whole = 100, .part = {10, 99}}},
+    {"求补数（较难）",      NumberSense,    numberSense,  Complement{.whole = 1000, .part = {100, 999}}},
+    {"求平均数（简单）",    NumberSense,   numberSense,  MeanOf{.count = 3, .numbers = {1, 30}}},
+    {"求平均数（中等）",    NumberSense,   numberSense,  MeanOf{.count = 4, .numbers = {10, 99}}},
+    {"求平均数（较难）",    NumberSense,   numberSense,  MeanOf{.count = 5, .numbers = {50, 200}}},
+    {"10以内平方计算",      NumberSense,    numberSense,  Power{.exponent = 2, .base = {1, 10}}},
+    {"20以内平方计算",      NumberSense,    numberSense,  Power{.exponent = 2, .base = {11, 20}}},
+    {"10以内立方计算",      NumberSense,    numberSense,  Power{.exponent = 3, .base = {1, 10}}},
 };
 
 // The one type of page 6: of the 24 puppies and the 24 birds of its pictures,
@@ -147,20 +151,19 @@ struct PictureQuestion {
 
 const PictureQuestion pictureQuestion{"多多少（简单）", {10, 24}};
 
-// Row i of page 5: the text before the box, the box 100 twips behind it, the
-// text after it right behind the box, and the mark behind that.
-void writeRow(MainForm& form, int i, const NumberRow& row, RowLayout layout)
+Question rowQuestion(Family family, const NumberRow& row)
 {
-    form.Text7[i].rect.width = layout.boxWidth;
-    form.Label15[i].setCaption(row.beforeBox);
-    form.Label16[i].setCaption(row.afterBox);
-    placeBehind(form.Text7[i].rect, form.Label15[i].rect, 100);
-    placeBehind(form.Label16[i].rect, form.Text7[i].rect);
-    placeBehind(form.Label17[i].rect, form.Label16[i].rect, layout.markGap);
-    form.Text7[i].text.clear();
-    form.state.mainKey[i] = form.state.thirdKey[i] = decimalText(row.answer);
+    Question question;
+    question.family = family;
+    question.kind = AnswerKind::Whole;
+    question.result = row.answer;
+    question.pieces = QStringList{row.beforeBox, row.afterBox};
+    question.keys = QStringList{decimalText(row.answer)};
+    return question;
 }
 
+// Each row's box stands 100 twips behind the text before it, the text after
+// it right behind the box, and the mark behind that.
 void openNumberRows(MainForm& form, const PageFiveType& type)
 {
     form.openPage(5, QString::fromUtf8(type.name));
@@ -168,8 +171,10 @@ void openNumberRows(MainForm& form, const PageFiveType& type)
     form.Picture8.visible = type.reach == RowsReach::BesidePicture;
     const auto rows = drawQuestions<NumberRow>([&](int) { return type.row(form.random()); },
                                                [](const NumberRow& row) { return row.answer; });
-    for (int i = 0; i < 10; ++i)
-        writeRow(form, i, rows[i], type.layout);
+    std::array<Question, 10> questions;
+    std::transform(rows.begin(), rows.end(), questions.begin(),
+                   [&](const NumberRow& row) { return rowQuestion(type.family, row); });
+    form.showQuestions(5, questions, RowSpacing{.boxWidth = type.layout.boxWidth, .markGap = type.layout.markGap});
 }
 
 void openPictureQuestion(MainForm& form)
@@ -177,10 +182,16 @@ void openPictureQuestion(MainForm& form)
     form.openPage(6, QString::fromUtf8(pictureQuestion.name));
     const int puppies = draw(form.random(), pictureQuestion.puppies.size(), pictureQuestion.puppies.least);
     const int birds = draw(form.random(), puppies - 1, 1);
-    form.Picture9.items.shown = puppies;
-    form.Picture10.items.shown = birds;
-    form.Text8.text.clear();
-    form.state.mainKey[0] = decimalText(puppies - birds);
+    Question question;
+    question.family = Family::NumberSense;
+    question.kind = AnswerKind::Whole;
+    question.operands = {puppies, birds};
+    question.operation = u'-';
+    question.result = puppies - birds;
+    question.pieces = QStringList{form.Label19.caption(), form.Label20.caption()};
+    question.keys = QStringList{decimalText(puppies - birds)};
+    question.text = QStringLiteral("%1只小狗，%2只小鸟，小狗比小鸟多（ ）只").arg(puppies).arg(birds);
+    form.showQuestions(6, std::span(&question, 1));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "question_page.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -149,22 +150,31 @@ int answerOf(const PairType& type, const DrawnQuestion& question)
                                                : leastCommonMultiple(question.a, question.b);
 }
 
+Question pairQuestion(const PairType& type, const DrawnQuestion& drawn)
+{
+    const bool divisor = type.asked == GreatestCommonDivisor;
+    Question question;
+    question.family = divisor ? Family::GreatestCommonDivisor : Family::LeastCommonMultiple;
+    question.kind = AnswerKind::Whole;
+    question.operands = {drawn.a, drawn.b};
+    question.result = answerOf(type, drawn);
+    question.pieces = QStringList{Str(drawn.a) + QStringLiteral(" 和 ") + Str(drawn.b)
+                                      + (divisor ? QStringLiteral(" 的最大公因数是：(") : QStringLiteral(" 的最小公倍数是：(")),
+                                  QStringLiteral(")")};
+    question.keys = QStringList{decimalText(answerOf(type, drawn))};
+    return question;
+}
+
 void writePairPage(MainForm& form, const PairType& type)
 {
     openDivisorsTabPage(form, 0, QString::fromUtf8(type.caption));
-    const QString askedWords = type.asked == GreatestCommonDivisor ? QStringLiteral(" 的最大公因数是：(")
-                                                                   : QStringLiteral(" 的最小公倍数是：(");
-    const auto questions = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(type, form.random()); },
+    const auto drawn = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(type, form.random()); },
                                                    [&](const DrawnQuestion& q) { return answerOf(type, q); },
                                                    oneDividesTheOther);
-    for (int i = 0; i < 10; ++i) {
-        const auto [a, b] = questions[i];
-        form.Label33[i].setCaption(Str(a) + QStringLiteral(" 和 ") + Str(b) + askedWords);
-        form.Label34[i].setCaption(QStringLiteral(")"));
-        form.state.mainKey[i] = decimalText(answerOf(type, questions[i]));
-        placeBehind(form.Text1[i].rect, form.Label33[i].rect);
-        placeBehind(form.Label34[i].rect, form.Text1[i].rect);
-    }
+    std::array<Question, 10> questions;
+    std::transform(drawn.begin(), drawn.end(), questions.begin(),
+                   [&](const DrawnQuestion& q) { return pairQuestion(type, q); });
+    form.showQuestions(0, questions);
 }
 
 bool pairPage(MainForm& form, const QString& name)

@@ -80,15 +80,20 @@ long long drawAskedNumber(const ReadingType& type, RandomSource& random, Zeros z
     }
 }
 
-TopicQuestion question(Direction direction, long long number)
+Question question(Direction direction, long long number)
 {
     const QString digits = decimalText(double(number));
     const QString reading = chineseReading(number);
     // The question groups a long number's digits by level, which is how it is
     // read; the pupil writes a number as plain digits.
-    if (direction == Read)
-        return {digitsByLevel(number) + QStringLiteral(" 读作：（"), QStringLiteral("）"), reading};
-    return {reading + QStringLiteral(" 写作：（"), QStringLiteral("）"), digits};
+    Question question = direction == Read
+        ? topicQuestion(Family::ReadingNumbers, AnswerKind::Text, digitsByLevel(number) + QStringLiteral(" 读作：（"),
+                        QStringLiteral("）"), reading)
+        : topicQuestion(Family::WritingNumbers, AnswerKind::Text, reading + QStringLiteral(" 写作：（"),
+                        QStringLiteral("）"), digits);
+    question.operands = {number};
+    question.result = number;
+    return question;
 }
 
 } // namespace

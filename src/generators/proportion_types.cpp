@@ -97,13 +97,23 @@ Proportion drawProportion(const ProportionType& type, RandomSource& random)
     return proportion;
 }
 
-QString question(const Proportion& proportion)
+Question question(const Proportion& proportion)
 {
     auto term = [&](int index) {
         return index == proportion.unknown ? QStringLiteral("x") : decimalText(proportion.terms[index]);
     };
-    return QStringLiteral("解比例：") + term(0) + QStringLiteral(" ∶ ") + term(1) + QStringLiteral(" = ") + term(2)
-        + QStringLiteral(" ∶ ") + term(3) + QStringLiteral("    x = （");
+    Question question;
+    question.family = Family::Proportion;
+    question.kind = AnswerKind::Whole;
+    for (int k = 0; k < 4; ++k)
+        if (k != proportion.unknown)
+            question.operands.push_back(proportion.terms[std::size_t(k)]);
+    question.result = proportion.answer();
+    question.pieces = QStringList{QStringLiteral("解比例：") + term(0) + QStringLiteral(" ∶ ") + term(1) + QStringLiteral(" = ")
+                                      + term(2) + QStringLiteral(" ∶ ") + term(3) + QStringLiteral("    x = （"),
+                                  QStringLiteral("）")};
+    question.keys = QStringList{decimalText(proportion.answer())};
+    return question;
 }
 
 constexpr int markGap = 100;
@@ -119,13 +129,8 @@ bool buildProportionPage(MainForm& form, const QString& name)
     form.openPage(8, name);
     const auto proportions = drawQuestions<Proportion>([&](int) { return drawProportion(*type, form.random()); },
                                                        [](const Proportion& p) { return p.answer(); });
-    for (int i = 0; i < 10; ++i) {
-        form.Label27[i].setCaption(question(proportions[i]));
-        form.Label28[i].setCaption(QStringLiteral("）"));
-        placeBehind(form.Text11[i].rect, form.Label27[i].rect);
-        placeBehind(form.Label28[i].rect, form.Text11[i].rect);
-        placeBehind(form.Label29[i].rect, form.Label28[i].rect, markGap);
-        form.state.mainKey[i] = decimalText(proportions[i].answer());
-    }
+    std::array<Question, 10> questions;
+    std::transform(proportions.begin(), proportions.end(), questions.begin(), question);
+    form.showQuestions(8, questions, {.markGap = markGap});
     return true;
 }

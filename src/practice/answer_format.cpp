@@ -15,6 +15,9 @@ QString twoBoxesLine(const Question& question)
 
 QString answerFormatLine(const Question& question)
 {
+    // Its page says already, in a hint of its own, how to round.
+    if (question.family == Family::FractionToDecimal)
+        return {};
     switch (question.kind) {
     case AnswerKind::ClockTime:
         return question.result >= ExactNumber(afternoonStarts) ? QStringLiteral("用24时计时法写，如 15:05 或 15时5分")
@@ -26,7 +29,9 @@ QString answerFormatLine(const Question& question)
     case AnswerKind::Decimal:
         return QStringLiteral("填得数，如 3.5 或 12；小数末尾的 0 可以不写");
     case AnswerKind::DecimalTwoPlaces:
-        return QStringLiteral("用四舍五入法保留两位小数，如 0.33");
+        // Interest comes out in whole fen: nothing is rounded.
+        return question.family == Family::Interest ? QStringLiteral("利息算到分，填多少元，如 412.5 或 412.50")
+                                                   : QStringLiteral("用四舍五入法保留两位小数，如 0.33");
     case AnswerKind::Equation:
         return QStringLiteral("填 x 的值，如 48，也可以写 x=48");
     case AnswerKind::Whole:

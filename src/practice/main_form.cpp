@@ -119,42 +119,6 @@ void MainForm::askAgain(std::span<const Question> questions)
         lastGenerated = std::make_shared<const PageSnapshot>(std::move(*asked));
 }
 
-Question MainForm::questionAt(int page, int slot)
-{
-    const Question& written = state.questions[slot];
-    if (!written.keys.isEmpty())
-        return written;
-    // A generator that writes only keys: the keys as the pupil must type them.
-    Question question;
-    switch (state.answerForms[slot]) {
-    case AnswerForm::DecimalValue:
-        question.kind = AnswerKind::Decimal;
-        break;
-    case AnswerForm::DecimalValueTwoPlacesMax:
-        question.kind = AnswerKind::DecimalTwoPlaces;
-        break;
-    case AnswerForm::ExactText:
-        break;
-    }
-    if (page == 7)
-        question.kind = AnswerKind::Fraction;
-    question.keys = QStringList{state.mainKey[slot]};
-    if (page == 3 || page == 7)
-        question.keys.append(state.secondKey[slot]);
-    const auto key = ExactNumber::fromDecimalText(state.mainKey[slot]);
-    const auto below = ExactNumber::fromDecimalText(state.secondKey[slot]);
-    if (page == 7 && key && below && *below != ExactNumber(0))
-        question.result = *key / *below;
-    else if (key)
-        question.result = *key;
-    const PracticePage controls = practicePage(*this, page);
-    QStringList pieces;
-    for (const std::span<Label>& labels : controls.questionParts)
-        pieces.append(labels[slot].caption());
-    question.text = rowText(pieces);
-    return question;
-}
-
 void MainForm::submitPage(int page, const std::function<QString(int right)>& summaryOf)
 {
     if (!hasQuestions(page) || state.pageMarked)
@@ -179,7 +143,7 @@ void MainForm::submitPage(int page, const std::function<QString(int right)>& sum
             typed.append(boxes[i].text);
             boxes[i].enabled = false;
         }
-        const Question question = questionAt(page, i);
+        const Question& question = state.questions[i];
         const Verdict verdict = judge(question, typed);
         const Mark mark = pageMark(page, question, verdict);
         for (std::span<TextBox> boxes : controls.boxes)
@@ -269,7 +233,6 @@ void MainForm::resetPages()
         Text1[i].rect.width = 900;
         Text11[i].rect.width = 900; // page 8's types widen it for their answers
     }
-    state.answerForms.fill(AnswerForm::ExactText);
     state.questions.fill(Question());
     state.causes.fill(QString());
     for (Label& line : answerFormat)

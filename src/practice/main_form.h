@@ -47,7 +47,8 @@ public:
     // A page's generate button: new questions of the exercise type the page shows.
     void regenerate();
     // A generator's questions, written onto the page it opened (each question's
-    // labels, keys and boxes; the boxes of pages 2 to 4 in one column), and
+    // labels, keys and boxes; the boxes of pages 2 and 3 in one column where the
+    // spacing asks), and
     // the page's line about the form of its answers.
     void showQuestions(int page, std::span<const Question> questions, RowSpacing spacing = {});
     // Asks questions again, as the mistake book's review does: they take the
@@ -55,19 +56,11 @@ public:
     // and stand exactly where new questions of the type would; the rest of the
     // page stays fresh. No generator runs for these slots.
     void askAgain(std::span<const Question> questions);
-    // Question `slot` of the page as the marking sees it.
-    Question questionAt(int page, int slot);
     // The last page generated, as it was before any answer: what a worksheet prints.
     std::shared_ptr<const PageSnapshot> generatedPage() const { return lastGenerated; }
     // Whether the page holds the questions that the keys belong to, so that its
     // submit has something to mark.
     bool hasQuestions(int page) const { return state.questionsPage == page && seenPage() == page; }
-    // Whether the text typed for question i is right against this key, in the
-    // way the question's answer is held (exact text or decimal value).
-    bool isRightAnswer(const QString& typed, const QString& key, int i) const
-    {
-        return isRight(typed, key, state.answerForms[i]);
-    }
     // A page's submit. Marks question i with markOf(i), written into the page's
     // mark label i; closes the page (its boxes, its submit button, the clock),
     // so that a marked page is finished; marks each box right or wrong for the

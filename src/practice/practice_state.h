@@ -1,6 +1,5 @@
 #pragma once
 
-#include "marking.h"
 #include "question.h"
 
 #include <QString>
@@ -17,6 +16,9 @@ struct RowSpacing {
     int boxGap = 0;   // between a question and its box, and between the box and the text behind it (page 2)
     int boxWidth = 0; // 0: the box keeps its width; pages 5 and 8 widen theirs for long answers
     int markGap = 0;  // between the text behind the box and the mark (pages 5 and 8)
+    // Pages 2 and 3: the boxes stand in one column behind the longest question
+    // (a conversion page); otherwise each right behind its own question.
+    bool oneAnswerColumn = false;
 };
 
 struct PracticeState {
@@ -27,10 +29,7 @@ struct PracticeState {
     AnswerKey mainKey;
     AnswerKey secondKey;
     AnswerKey thirdKey;
-    // How each answer is held against its key; a new page starts with exact text.
-    std::array<AnswerForm, 11> answerForms{};
-    // The page's questions as values; a slot without keys was written by a
-    // generator that sets only the keys.
+    // The page's questions as values, which its marking reads.
     std::array<Question, 10> questions{};
     RowSpacing spacing;
     // The likely cause of each wrong answer of the marked page, or empty.

@@ -145,6 +145,8 @@ void writeQuestion(Form& form, PracticeState& state, int page, int i, const Ques
 
 void alignAnswerColumn(Form& form, const PracticeState& state, int page)
 {
+    if (!state.spacing.oneAnswerColumn)
+        return;
     const int gap = state.spacing.boxGap;
     auto column = [](const std::vector<Label>& questions) {
         int right = 0;
@@ -166,14 +168,6 @@ void alignAnswerColumn(Form& form, const PracticeState& state, int page)
         for (int i = 0; i < 10; ++i) {
             form.Text4[i].rect.left = left;
             placeBehindFirstBox(form, i);
-        }
-        break;
-    }
-    case 4: {
-        const int left = column(form.Label12);
-        for (int i = 0; i < 10; ++i) {
-            form.Text6[i].rect.left = left;
-            placeBehind(form.Label14[i].rect, form.Text6[i].rect);
         }
         break;
     }

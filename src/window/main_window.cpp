@@ -61,6 +61,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
     buildWidgets();
     buildCommands();
     buildBrowserButtons();
+    watchProfile();
     connect(&clock, &QTimer::timeout, this, [this] {
         windowModel.form.Timer1_Timer();
         renderClockLine();
@@ -78,7 +79,7 @@ QString MainWindow::defaultSettingsPath()
 void MainWindow::keepRecord(const MainForm::MarkedPage& page)
 {
     if (!recordPath.isEmpty())
-        openedRecord().add(entryOf(page, QDateTime::currentDateTime(), defaultProfile));
+        openedRecord().add(entryOf(page, QDateTime::currentDateTime(), whoPractises.id()));
 }
 
 PracticeRecord& MainWindow::openedRecord()
@@ -113,6 +114,8 @@ void MainWindow::buildCommands()
          QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::showRecord},
         {"mistakeBookButton", "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", {2535, 960, 1125, 360},
          QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
+        {"profileButton", "谁在练习", "换一个人练习，或者添加、修改、删除练习的人", {13245, 855, 2100, 345}, QKeySequence(),
+         &MainWindow::showProfiles},
         {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
          &MainWindow::showHelp},
     };
@@ -123,14 +126,16 @@ void MainWindow::buildCommands()
         setFormFont(button, fontOfSize(9));
         const QString name = caption.section(QStringLiteral(" ("), 0, 0);
         button->setAccessibleName(name);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(name, command.key.toString(QKeySequence::NativeText)));
+        if (!command.key.isEmpty())
+            button->setToolTip(QStringLiteral("%1 (%2)").arg(name, command.key.toString(QKeySequence::NativeText)));
         button->setAccessibleDescription(QString::fromUtf8(command.does));
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true); // Enter presses it, as Space does
         place(button, command.rect);
         connect(button, &QPushButton::clicked, this, command.command);
-        connect(new QShortcut(command.key, this), &QShortcut::activated, this, command.command);
+        if (!command.key.isEmpty())
+            connect(new QShortcut(command.key, this), &QShortcut::activated, this, command.command);
         widgets[button->objectName()] = button;
     }
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
@@ -161,13 +166,7 @@ void MainWindow::showRecord()
             QMessageBox::warning(this, QStringLiteral("练习记录"), QStringLiteral("练习记录窗口没有装好：") + loader.errorString());
             return;
         }
-        PracticeRecord* kept = &openedRecord();
-        recordWindow = plugin->createRecordWindow(
-            this,
-            {[kept] { return kept->pages(defaultProfile); },
-             [kept](RecordContents contents) { return kept->clear(defaultProfile, contents); },
-             [kept] { return kept->status(); }},
-            windowModel.form.TabStrip1.captions);
+        recordWindow = plugin->createRecordWindow(this, recordAccess(), windowModel.form.TabStrip1.captions);
     }
     recordWindow->show();
     recordWindow->raise();
@@ -180,7 +179,12 @@ void MainWindow::showMistakeBook()
         PracticeRecord* kept = &openedRecord();
         mistakeBookWindow = createMistakeBookWindow(
             this,
-            {[kept] { return kept->mistakes({}); }, [] { return QDate::currentDate(); },
+            {[this, kept] {
+                 MistakeFilter ofWhoPractises;
+                 ofWhoPractises.profile = whoPractises.id();
+                 return kept->mistakes(ofWhoPractises);
+             },
+             [] { return QDate::currentDate(); },
              [this](int tab, const QString& type, const QStringList& values) { reviewMistakes(tab, type, values); },
              [this](const std::vector<BookType>& due) { printMistakes(due); }},
             windowModel.form.TabStrip1.captions);

@@ -2,6 +2,7 @@
 
 #include "drawings.h"
 #include "library_history.h"
+#include "profile_choice.h"
 #include "qt_text_metrics.h"
 #include "twips.h"
 #include "window_model.h"
@@ -19,6 +20,7 @@
 class BrowserHost;
 class PracticeRecord;
 struct BookType;
+struct RecordAccess;
 
 class QDialog;
 class QLabel;
@@ -63,6 +65,11 @@ public:
     void reviewMistakes(int tab, const QString& exerciseType, const QStringList& values);
     // F1: how to practise, how the answers are marked, the keys; and the About box.
     void showHelp();
+    // 谁在练习: add, change and remove the children who share the record, and choose one.
+    void showProfiles();
+    // The child who practises now: every marked page, the 练习记录 window and
+    // the mistake book are this profile's. It tells when it changes.
+    CurrentProfile& currentProfile() { return whoPractises; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +99,14 @@ private:
     void keepRecord(const MainForm::MarkedPage& page);
     PracticeRecord& openedRecord();
     void printMistakes(const std::vector<BookType>& due);
+    // The profile: read once the first frame is on the screen, asked when the record holds several.
+    void watchProfile();
+    void readProfiles();
+    void renderProfileButton();
+    RecordAccess recordAccess();
+    // 生成周报: asks where to save the current child's report of this week, then writes it.
+    void saveWeeklyReport(QWidget* parent);
+    void writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path);
     void build(const Form::Entry& entry);
     // Builds the controls of every page that has just been shown for the first time.
     bool buildShownPages();
@@ -179,4 +194,6 @@ private:
     QLabel* recordLine = nullptr; // shown while marked pages wait to be written
     QWidget* recordWindow = nullptr;
     QWidget* mistakeBookWindow = nullptr;
+    CurrentProfile whoPractises;
+    QWidget* profileWindow = nullptr;
 };

@@ -22,6 +22,10 @@ struct RecordAccess {
     std::function<QFuture<bool>(RecordContents)> clear;
     // How the writing goes: the pages that wait, and why.
     std::function<RecordStatus()> status;
+    // The name of the child whose record it is.
+    std::function<QString()> pupil;
+    // 生成周报: asks where to save this week's report of the child, then writes it and says so.
+    std::function<void(QWidget* parent)> weeklyReport;
 };
 
 // The 练习记录 window lives in a plugin: its chart library is loaded only when
@@ -34,5 +38,5 @@ public:
     virtual QWidget* createRecordWindow(QWidget* parent, RecordAccess record, const QStringList& tabCaptions) = 0;
 };
 
-#define RecordWindowPlugin_iid "org.tallowby.RecordWindowPlugin/2"
+#define RecordWindowPlugin_iid "org.tallowby.RecordWindowPlugin/3"
 Q_DECLARE_INTERFACE(RecordWindowPlugin, RecordWindowPlugin_iid)

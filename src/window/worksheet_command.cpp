@@ -129,16 +129,31 @@ QString joinedOnce(const QStringList& texts, const QString& separator)
     return once.join(separator);
 }
 
+// --worksheet 20以内加法:80: the type and its share.
+std::optional<WorksheetPart> partOf(const QString& value)
+{
+    static const QRegularExpression withShare(QStringLiteral("^(.+)[:：](\\d{1,4})$"));
+    const QRegularExpressionMatch match = withShare.match(value.trimmed());
+    if (!match.hasMatch())
+        return WorksheetPart{value.trimmed()};
+    const int share = match.captured(2).toInt();
+    if (share < 1)
+        return std::nullopt;
+    return WorksheetPart{match.captured(1).trimmed(), share};
+}
+
+} // namespace
+
 // The PDF is made in memory and written beside the file under another name,
 // which becomes the file's only when all of it is on the disk: a file that
 // cannot be written whole is not left behind half written. Returns why not, in
 // a few words, found from what stands in the way.
-QString saved(const QString& output, const QByteArray& pdf)
+QString savedPdf(const QString& output, const QByteArray& pdf, const QString& exampleName)
 {
     const QFileInfo target(output);
     const QFileInfo folder(target.absolutePath());
     if (target.isDir())
-        return QStringLiteral("%1 是一个文件夹，请写上文件名，如 %2").arg(output, QDir(output).filePath(QStringLiteral("口算.pdf")));
+        return QStringLiteral("%1 是一个文件夹，请写上文件名，如 %2").arg(output, QDir(output).filePath(exampleName));
     if (!folder.exists())
         return QStringLiteral("文件夹 %1 不存在").arg(folder.filePath());
     if (!folder.isDir())
@@ -156,28 +171,11 @@ QString saved(const QString& output, const QByteArray& pdf)
     return full ? QStringLiteral("磁盘空间不够") : why;
 }
 
-// A command line tool speaks only its own lines; what Qt says on the way
-// (about fonts, the runtime folder) is not for the teacher who runs it.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         QTextStream(stderr) << message << Qt::endl;
 }
-
-// --worksheet 20以内加法:80: the type and its share.
-std::optional<WorksheetPart> partOf(const QString& value)
-{
-    static const QRegularExpression withShare(QStringLiteral("^(.+)[:：](\\d{1,4})$"));
-    const QRegularExpressionMatch match = withShare.match(value.trimmed());
-    if (!match.hasMatch())
-        return WorksheetPart{value.trimmed()};
-    const int share = match.captured(2).toInt();
-    if (share < 1)
-        return std::nullopt;
-    return WorksheetPart{match.captured(1).trimmed(), share};
-}
-
-} // namespace
 
 bool asksForWorksheets(int argc, char* argv[])
 {
@@ -339,7 +337,7 @@ int writeWorksheets(const WorksheetRequest& request, const QString& programFolde
         const Drawings drawings(2); // the sharper drawings, for paper
         pages = printWorksheets(writer, *drawn.layout, drawn.sheets, drawings);
     }
-    const QString why = pages > 0 ? saved(request.output, pdf.data()) : QStringLiteral("PDF 没有做成");
+    const QString why = pages > 0 ? savedPdf(request.output, pdf.data(), QStringLiteral("口算.pdf")) : QStringLiteral("PDF 没有做成");
     if (!why.isEmpty()) {
         errors << "写不出 " << request.output << "：" << why << "。" << Qt::endl;
         return 1;

@@ -3,6 +3,7 @@
 #include "worksheet_layout.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,16 @@ struct WorksheetRequest {
     std::optional<unsigned long long> seed;
     QString output;
 };
+
+// Writes a PDF made in memory to `output`, whole or not at all. Returns why
+// not in a few words; empty when written. exampleName: a file name to suggest
+// when `output` is a folder.
+QString savedPdf(const QString& output, const QByteArray& pdf, const QString& exampleName);
+
+// The message handler of a command line tool, which speaks only its own lines:
+// what Qt says on the way (about fonts, the runtime folder) is not for the
+// parent or teacher who runs it.
+void quietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 // Whether the command line asks for worksheets instead of the window.
 bool asksForWorksheets(int argc, char* argv[]);

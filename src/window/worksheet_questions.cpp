@@ -46,35 +46,6 @@ private:
     std::map<QString, const PageSnapshot::ControlValue*> controls;
 };
 
-QString item(const char* array, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
-}
-
-// The controls of question i of a page of rows, in reading order: labels with
-// answer boxes between them (a box's name starts with "Text").
-QStringList rowControls(int page, int i)
-{
-    switch (page) {
-    case 0:
-        return {item("Label33", i), item("Text1", i), item("Label34", i)};
-    case 2:
-        return {item("Label5", i), item("Text3", i), item("Label6", i)};
-    case 3: // hours and minutes, yuan and jiao: two boxes, a unit behind each
-        return {item("Label8", i), item("Text4", i), item("Label9", i), item("Text5", i), item("Label9", i + 10)};
-    case 4:
-        return {item("Label12", i), item("Text6", i), item("Label14", i)};
-    case 5:
-        return {item("Label15", i), item("Text7", i), item("Label16", i)};
-    case 6: // one question, under its two pictures
-        return {QStringLiteral("Label19"), QStringLiteral("Text8"), QStringLiteral("Label20")};
-    case 8:
-        return {item("Label27", i), item("Text11", i), item("Label28", i)};
-    default:
-        return {};
-    }
-}
-
 bool isOpening(QChar c)
 {
     return c == u'(' || c == u'（';
@@ -98,17 +69,11 @@ QString printed(QString text)
     return text.trimmed().replace(gap, QStringLiteral("　"));
 }
 
-// Reads the labels around the boxes into the texts between the blanks. The
+// Reads the pieces around the boxes into the texts between the blanks. The
 // brackets that stand round a box on the page are the blank's own, not the text's.
-void readRow(SheetQuestion& question, const SavedPage& saved, const QStringList& controls)
+void readRow(SheetQuestion& question, const Question& asked)
 {
-    QStringList texts{QString()};
-    for (const QString& name : controls) {
-        if (name.startsWith(QLatin1String("Text")))
-            texts.append(QString());
-        else
-            texts.last() += saved.caption(name);
-    }
+    QStringList texts = asked.pieces;
     for (QString& text : texts)
         text = printed(text);
     for (qsizetype k = 0; k + 1 < texts.size(); ++k) {
@@ -125,24 +90,27 @@ void readRow(SheetQuestion& question, const SavedPage& saved, const QStringList&
     question.texts = texts;
 }
 
-// "2:25" or "14:25": the time a face shows and its pupil reads.
-void readClock(SheetQuestion& question, const QString& key)
+// The time a face shows, in minutes after midnight: the time its pupil reads.
+void readClock(SheetQuestion& question, const Question& asked)
 {
-    question.hour = key.section(u':', 0, 0).toInt();
-    question.minute = key.section(u':', 1, 1).toInt();
+    const long long minutes = asked.result.numerator();
+    question.hour = int(minutes / 60);
+    question.minute = int(minutes % 60);
     question.texts = QStringList{QString(), QString()};
 }
 
-// Page 7 writes its two fractions as three rows: numerators, bars with the
-// signs between them, denominators.
-void readFractions(SheetQuestion& question, const SavedPage& saved, int i)
+// Page 7's two fractions and the sign between them.
+void readFractions(SheetQuestion& question, const Question& asked)
 {
-    const QStringList numerators = saved.caption(item("Label22", i)).split(u' ', Qt::SkipEmptyParts);
-    const QStringList denominators = saved.caption(item("Label23", i)).split(u' ', Qt::SkipEmptyParts);
-    const QStringList signs = saved.caption(item("Label24", i)).split(u'—', Qt::SkipEmptyParts);
-    question.left = {numerators.value(0), denominators.value(0)};
-    question.right = {numerators.value(1), denominators.value(1)};
-    question.sign = signs.value(0).trimmed();
+    auto fraction = [&](std::size_t k) -> SheetFraction {
+        if (k >= asked.operands.size())
+            return {};
+        const ExactNumber& operand = asked.operands[k];
+        return {QString::number(operand.numerator()), QString::number(operand.denominator())};
+    };
+    question.left = fraction(0);
+    question.right = fraction(1);
+    question.sign = asked.operation == 0 ? QString() : QString(QChar(asked.operation));
     question.texts = QStringList{QString(), QString(), QString()};
 }
 
@@ -169,7 +137,7 @@ QString answerBox(int page, int i)
     if (page == 6)
         return i == 0 ? QStringLiteral("Text8") : QString();
     static const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "", "Text9", "Text11"};
-    return item(boxes[page], i);
+    return QStringLiteral("%1(%2)").arg(QLatin1String(boxes[page])).arg(i);
 }
 
 } // namespace
@@ -202,28 +170,26 @@ PageQuestions questionsOf(const PageSnapshot& page)
     read.instruction = instructions.join(QStringLiteral("，"));
 
     for (int i = 0; i < 10 && saved.shows(answerBox(index, i)); ++i) {
+        const Question& asked = state.questions[std::size_t(i)];
         SheetQuestion question;
         question.page = index;
         question.shape = shapeOf(index);
-        question.answers << state.mainKey[i];
+        question.answers = asked.keys;
         switch (question.shape) {
         case QuestionShape::ClockFace:
-            readClock(question, state.mainKey[i]);
+            readClock(question, asked);
             break;
         case QuestionShape::Fractions:
-            readFractions(question, saved, i);
-            question.answers << state.secondKey[i];
+            readFractions(question, asked);
             break;
         case QuestionShape::Pictures:
             for (const char* picture : {"Picture9", "Picture10"})
                 if (const Picture* shown = saved.find<Picture>(QLatin1String(picture)))
                     question.pictures.push_back({QLatin1String(picture), *shown});
-            readRow(question, saved, rowControls(index, i));
+            readRow(question, asked);
             break;
         case QuestionShape::Row:
-            readRow(question, saved, rowControls(index, i));
-            if (index == 3)
-                question.answers << state.secondKey[i];
+            readRow(question, asked);
             break;
         }
         read.questions.push_back(std::move(question));

@@ -65,6 +65,12 @@ public:
         types = new QComboBox(this);
         types->setObjectName(QStringLiteral("recordType"));
         choice->addWidget(types, 1);
+        auto* reportButton = new QPushButton(QStringLiteral("生成周报"), this);
+        reportButton->setObjectName(QStringLiteral("weeklyReport"));
+        reportButton->setToolTip(QStringLiteral("把这一周的练习写成一页 PDF，给家长看"));
+        reportButton->setStyleSheet(QStringLiteral("padding: 5px 18px;"));
+        connect(reportButton, &QPushButton::clicked, this, [this] { this->record.weeklyReport(this); });
+        choice->addWidget(reportButton);
         clearButton = new QPushButton(QStringLiteral("清空记录"), this);
         clearButton->setObjectName(QStringLiteral("clearRecord"));
         clearButton->setStyleSheet(QStringLiteral("padding: 5px 18px;"));
@@ -104,6 +110,7 @@ private:
     void refresh()
     {
         const int reading = ++readings;
+        setWindowTitle(QStringLiteral("练习记录 - ") + record.pupil());
         statusLine->setText(QStringLiteral("正在读取…"));
         statusLine->show();
         record.pages().then(this, [this, reading](const std::optional<std::vector<PracticeEntry>>& read) {

@@ -1,0 +1,118 @@
+// The window's part in profiles: who practises, the 谁在练习 window, and the
+// weekly report that the 练习记录 window asks for.
+
+#include "main_window.h"
+
+#include "practice_record.h"
+#include "profile_window.h"
+#include "record_window_plugin.h"
+#include "weekly_report.h"
+#include "worksheet_command.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+
+void MainWindow::watchProfile()
+{
+    connect(&whoPractises, &CurrentProfile::changed, this, [this] {
+        renderProfileButton();
+        // An open 练习记录 window reads the record again, now the new child's.
+        if (recordWindow && recordWindow->isVisible()) {
+            recordWindow->hide();
+            recordWindow->show();
+        }
+    });
+    renderProfileButton();
+    // Nothing of the record is read before the first frame.
+    afterFirstFrame(this, [this] { readProfiles(); });
+}
+
+void MainWindow::readProfiles()
+{
+    // A record not made yet holds only the first profile: nothing to ask, nothing to open.
+    if (recordPath.isEmpty() || !QFileInfo::exists(recordPath))
+        return;
+    openedRecord().profiles().then(this, [this](const std::optional<std::vector<Profile>>& profiles) {
+        if (!profiles || profiles->empty())
+            return;
+        const auto same = std::find_if(profiles->begin(), profiles->end(),
+                                       [this](const Profile& profile) { return profile.id == whoPractises.id(); });
+        whoPractises.set(same != profiles->end() ? *same : profiles->front());
+        if (profiles->size() > 1)
+            askWhoPractises(this, *profiles, whoPractises);
+    });
+}
+
+void MainWindow::renderProfileButton()
+{
+    auto* button = static_cast<QPushButton*>(widget(QStringLiteral("profileButton")));
+    const QString asked = QStringLiteral("谁在练习：");
+    const QString name = whoPractises.profile().name;
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - metrics.horizontalAdvance(asked) - metrics.averageCharWidth() * 2;
+    button->setText(asked + metrics.elidedText(name, Qt::ElideRight, room));
+    button->setToolTip(asked + name);
+    button->setAccessibleName(asked + name);
+}
+
+void MainWindow::showProfiles()
+{
+    if (!profileWindow)
+        profileWindow = createProfileWindow(this, openedRecord(), whoPractises);
+    profileWindow->show();
+    profileWindow->raise();
+    profileWindow->activateWindow();
+}
+
+RecordAccess MainWindow::recordAccess()
+{
+    PracticeRecord* kept = &openedRecord();
+    return {[this, kept] { return kept->pages(whoPractises.id()); },
+            [this, kept](RecordContents contents) { return kept->clear(whoPractises.id(), contents); },
+            [kept] { return kept->status(); },
+            [this] { return whoPractises.profile().name; },
+            [this](QWidget* parent) { saveWeeklyReport(parent); }};
+}
+
+void MainWindow::saveWeeklyReport(QWidget* parent)
+{
+    const Profile pupil = whoPractises.profile();
+    const QDate today = QDate::currentDate();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto* dialog = new QFileDialog(parent, QStringLiteral("周报存到哪里"), QDir(folder).filePath(weeklyReportFileName(pupil, today)),
+                                   QStringLiteral("PDF 文件 (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("weeklyReportFile"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, parent = QPointer<QWidget>(parent), pupil, today](const QString& path) {
+        writeWeeklyReport(parent, pupil, today, path);
+    });
+    dialog->open();
+}
+
+void MainWindow::writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path)
+{
+    const WeekReads reads = askForWeek(openedRecord(), pupil.id);
+    QtFuture::whenAll(reads.pages, reads.inBook, reads.mastered)
+        .then(this, [this, parent = QPointer<QWidget>(parent), reads, pupil, day, path](const auto&) {
+            const std::optional<WeeklyReportData> week = weekOf(reads, pupil, day);
+            QString why = week ? QString() : QStringLiteral("练习记录现在读不出来");
+            if (week) {
+                const QByteArray pdf = weeklyReportPdf(*week);
+                why = pdf.isEmpty() ? QStringLiteral("PDF 没有做成") : savedPdf(path, pdf, weeklyReportFileName(pupil, day));
+            }
+            auto* told = new QMessageBox(why.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("生成周报"),
+                                         why.isEmpty() ? QStringLiteral("%1的周报写好了：%2").arg(pupil.name, path)
+                                                       : QStringLiteral("周报没有写成：%1。").arg(why),
+                                         QMessageBox::Ok, parent ? parent.data() : this);
+            told->setObjectName(QStringLiteral("weeklyReportDone"));
+            told->setAttribute(Qt::WA_DeleteOnClose);
+            told->open();
+        });
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// tallowby --report [--profile NAME] [--week YYYY-MM-DD] [--record FILE] -o FILE.pdf
+
+// Whether the command line asks for a weekly report instead of the window.
+bool asksForWeeklyReport(int argc, char* argv[]);
+
+// Writes the week's report of one child, without a window. Returns the exit
+// status: 0 when written (one line says so), 2 for a request that cannot be
+// met (no such child, no such day, no record, no -o), 1 when the record
+// cannot be read or the file cannot be written (one line on standard error
+// says why; no file is left behind).
+int weeklyReportFromCommandLine(int argc, char* argv[]);

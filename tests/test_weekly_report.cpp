@@ -1,0 +1,156 @@
+// The figures of a weekly report, computed from a seeded week of pages and
+// mistakes: which pages count for the week, and what is added up.
+
+#include "weekly_report_data.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int ann = 1;
+constexpr int ben = 2;
+
+// 2026-12-07 is a Monday.
+QDate december(int day)
+{
+    return QDate(2026, 12, day);
+}
+
+PracticeEntry page(QDate day, const QString& type, int right, int seconds, int profile = ann, QTime time = QTime(18, 0))
+{
+    return {QDateTime(day, time), 1, type, right, 10, seconds, {}, profile};
+}
+
+Mistake mastered(QDate on, int profile = ann)
+{
+    Mistake mistake;
+    mistake.profile = profile;
+    mistake.progress.mastered = on;
+    return mistake;
+}
+
+Mistake inBookOf(int profile)
+{
+    Mistake mistake;
+    mistake.profile = profile;
+    return mistake;
+}
+
+// A week of Ann's with pages just outside it on both sides and a page of Ben's.
+std::vector<PracticeEntry> seededPages()
+{
+    const QString addition = QStringLiteral("20以内加法");
+    const QString clock = QStringLiteral("认识钟表");
+    return {
+        page(december(6), addition, 1, 50, ann, QTime(23, 59)),  // the Sunday before
+        page(december(7), addition, 8, 60, ann, QTime(0, 0)),    // Monday's first minute
+        page(december(7), addition, 10, 40),
+        page(december(9), clock, 5, 125),
+        page(december(13), addition, 9, 45, ann, QTime(23, 59)), // Sunday's last minute
+        page(december(14), clock, 0, 30),                        // the Monday after
+        page(december(8), clock, 10, 30, ben),                   // Ben's
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Mistake>)
+
+class WeeklyReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Any day of a week gives that week, Monday to Sunday.
+    void theWeekRunsFromMondayToSunday_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QDate>("monday");
+        QTest::newRow("a Monday") << december(7) << december(7);
+        QTest::newRow("a Wednesday") << december(9) << december(7);
+        QTest::newRow("a Sunday belongs to the week before it") << december(13) << december(7);
+        QTest::newRow("across a year's end") << QDate(2027, 1, 2) << QDate(2026, 12, 28);
+    }
+    void theWeekRunsFromMondayToSunday()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QDate, monday);
+        const WeeklyReportData report = weeklyReportData({ann, QStringLiteral("安安"), QStringLiteral("一年级上")}, day, {}, {}, {});
+        QCOMPARE(report.monday, monday);
+        QCOMPARE(report.sunday, monday.addDays(6));
+        QCOMPARE(int(report.days.size()), 7);
+        QCOMPARE(report.days.back().day, report.sunday);
+    }
+
+    // What a week adds up to, for each of the two children who share the record.
+    void aWeekAddsUpOnlyItsOwnPages_data()
+    {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("daysPractised");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("mistakesMade");
+        QTest::addColumn<QList<int>>("rightPerDay");
+        QTest::addColumn<QStringList>("typesWithPercent");
+        // 270 seconds are 4.5 minutes, told as 5.
+        QTest::newRow("Ann: the edges of the week count, the days around it do not")
+            << ann << 4 << 32 << 3 << 5 << 8 << QList<int>{18, 0, 5, 0, 0, 0, 9}
+            << QStringList{QStringLiteral("20以内加法 27/30 90%"), QStringLiteral("认识钟表 5/10 50%")};
+        QTest::newRow("Ben sees none of Ann's pages") << ben << 1 << 10 << 1 << 1 << 0 << QList<int>{0, 10, 0, 0, 0, 0, 0}
+                                                     << QStringList{QStringLiteral("认识钟表 10/10 100%")};
+        QTest::newRow("a child who did not practise") << 3 << 0 << 0 << 0 << 0 << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0}
+                                                      << QStringList{};
+    }
+    void aWeekAddsUpOnlyItsOwnPages()
+    {
+        QFETCH(int, profile);
+        QFETCH(int, pages);
+        QFETCH(int, right);
+        QFETCH(int, daysPractised);
+        QFETCH(int, minutes);
+        QFETCH(int, mistakesMade);
+        QFETCH(QList<int>, rightPerDay);
+        QFETCH(QStringList, typesWithPercent);
+        const WeeklyReportData report =
+            weeklyReportData({profile, QStringLiteral("某某"), QStringLiteral("一年级上")}, december(10), seededPages(), {}, {});
+        QCOMPARE(report.pages, pages);
+        QCOMPARE(report.right, right);
+        QCOMPARE(report.questions, pages * 10);
+        QCOMPARE(report.daysPractised, daysPractised);
+        QCOMPARE(report.minutes, minutes);
+        QCOMPARE(report.mistakesMade, mistakesMade);
+        QList<int> perDay;
+        for (const DayOfWeek& day : report.days)
+            perDay.append(day.right);
+        QCOMPARE(perDay, rightPerDay);
+        QStringList types;
+        for (const TypeOfWeek& type : report.types)
+            types.append(QStringLiteral("%1 %2/%3 %4%").arg(type.exerciseType).arg(type.right).arg(type.questions).arg(type.percentRight()));
+        QCOMPARE(types, typesWithPercent);
+        QVERIFY(!report.starsGained); // not computed here
+    }
+
+    // Mastered in the week means the day it left the book lies in the week.
+    void mistakesMasteredInTheWeek_data()
+    {
+        QTest::addColumn<std::vector<Mistake>>("mastered");
+        QTest::addColumn<int>("counted");
+        QTest::newRow("on Monday and on Sunday") << std::vector<Mistake>{mastered(december(7)), mastered(december(13))} << 2;
+        QTest::newRow("the Sunday before and the Monday after")
+            << std::vector<Mistake>{mastered(december(6)), mastered(december(14))} << 0;
+        QTest::newRow("another child's") << std::vector<Mistake>{mastered(december(9), ben)} << 0;
+    }
+    void mistakesMasteredInTheWeek()
+    {
+        QFETCH(std::vector<Mistake>, mastered);
+        QFETCH(int, counted);
+        const std::vector<Mistake> inBook{inBookOf(ann), inBookOf(ann), inBookOf(ben)};
+        const WeeklyReportData report =
+            weeklyReportData({ann, QStringLiteral("安安"), QStringLiteral("一年级上")}, december(9), {}, inBook, mastered);
+        QCOMPARE(report.mistakesMastered, counted);
+        QCOMPARE(report.mistakesInBook, 2);
+    }
+};
+
+QTEST_APPLESS_MAIN(WeeklyReportTest)
+#include "test_weekly_report.moc"

@@ -1,0 +1,213 @@
+// tallowby --report: the weekly report of a seeded record, read back with
+// poppler's pdftotext; two children whose reports never mix; requests it
+// refuses and files it cannot write.
+
+#include "practice_record.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString errors;
+};
+
+Finished report(const QStringList& arguments)
+{
+    QProcess program;
+    program.start(buildDir() + QStringLiteral("/tallowby"), QStringList{QStringLiteral("--report")} + arguments);
+    if (!program.waitForFinished(60000))
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+// The PDF's text as laid out (a row of a table on one line), with its blanks
+// and line breaks taken out.
+QString textOf(const QString& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    tool.waitForFinished();
+    return QString::fromUtf8(tool.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+int pagesOf(const QString& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {pdf});
+    tool.waitForFinished();
+    return QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)")).match(QString::fromUtf8(tool.readAllStandardOutput())).captured(1).toInt();
+}
+
+PracticeEntry page(QDate day, const QString& type, int right, int profile)
+{
+    PracticeEntry entry{QDateTime(day, QTime(17, 0)), 1, type, right, 10, 90, {}, profile};
+    for (int slot = right; slot < 10; ++slot) // the wrong ones, each a mistake of its own
+        entry.questions.push_back({slot, QStringLiteral("%1 + %2 =").arg(slot).arg(day.day()), QStringLiteral("0"),
+                                   QString::number(slot + day.day()), false, {},
+                                   QStringLiteral("[%1,%2]").arg(slot).arg(day.day())});
+    return entry;
+}
+
+// 安安 practised two types in the week of Monday 2026-12-07, 小贝 another; a
+// page of 安安's lies in the week before.
+struct SeededRecord {
+    SeededRecord()
+    {
+        PracticeRecord record(path);
+        record.changeProfile({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")}).waitForFinished();
+        const int bell = record.addProfile(QStringLiteral("小贝"), QStringLiteral("五年级下")).result();
+        record.add(page(QDate(2026, 12, 7), QStringLiteral("20以内进位加法"), 9, defaultProfile));
+        record.add(page(QDate(2026, 12, 9), QStringLiteral("20以内进位加法"), 8, defaultProfile));
+        record.add(page(QDate(2026, 12, 13), QStringLiteral("认识钟表"), 6, defaultProfile));
+        record.add(page(QDate(2026, 12, 1), QStringLiteral("10以内减法"), 10, defaultProfile));
+        record.add(page(QDate(2026, 12, 8), QStringLiteral("分数加减"), 7, bell));
+        record.flush();
+    }
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("record.db"));
+};
+
+} // namespace
+
+class WeeklyReportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each child's report names the types that child practised in the week,
+    // with their accuracy, and nothing of the other child's.
+    void eachChildsReportNamesItsOwnTypes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QStringList>("shows");
+        QTest::addColumn<QStringList>("hides");
+        QTest::newRow("安安, named") << QStringList{"--profile", "安安", "--week", "2026-12-09"} << "安安"
+                                   << QStringList{"安安的一周练习", "二年级上", "2026年12月7日（星期一）至12月13日（星期日）",
+                                                  "20以内进位加法217/2085%", "认识钟表16/1060%", "3天", "3页", "这一周做错了7道题"}
+                                   << QStringList{"分数加减", "10以内减法", "得到新星星"};
+        QTest::newRow("the first child without --profile") << QStringList{"--week", "2026-12-13"} << "安安"
+                                                          << QStringList{"安安的一周练习", "20以内进位加法"}
+                                                          << QStringList{"分数加减"};
+        QTest::newRow("小贝") << QStringList{"--profile", "小贝", "--week", "2026-12-07"} << "小贝"
+                            << QStringList{"小贝的一周练习", "五年级下", "分数加减17/1070%", "1天"}
+                            << QStringList{"20以内进位加法", "认识钟表", "安安"};
+        QTest::newRow("安安's week before") << QStringList{"--profile", "安安", "--week", "2026-12-01"} << "安安"
+                                          << QStringList{"11月30日（星期一）至12月6日（星期日）", "10以内减法110/10100%"}
+                                          << QStringList{"20以内进位加法"};
+    }
+    void eachChildsReportNamesItsOwnTypes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, pupil);
+        QFETCH(QStringList, shows);
+        QFETCH(QStringList, hides);
+        SeededRecord seeded;
+        const QString pdf = seeded.folder.filePath(QStringLiteral("周报.pdf"));
+        const Finished run = report(arguments + QStringList{QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), pdf});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.out.startsWith(QStringLiteral("写好了 ") + pupil), qPrintable(run.out));
+        QCOMPARE(run.out.count(u'\n'), 1);
+        QCOMPARE(pagesOf(pdf), 1);
+        const QString text = textOf(pdf);
+        for (const QString& shown : shows)
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in ") + text));
+        for (const QString& hidden : hides)
+            QVERIFY2(!text.contains(hidden), qPrintable(hidden + QStringLiteral(" in ") + text));
+    }
+
+    // A request that cannot be met: status 2, one line that says why, no file.
+    void requestsThatCannotBeMet_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a child the record does not know") << QStringList{"--profile", "大宝"} << "没有叫“大宝”的人，有：安安、小贝";
+        QTest::newRow("a day that does not exist") << QStringList{"--week", "2026-02-30"} << "--week";
+        QTest::newRow("a week that is no date") << QStringList{"--week", "last"} << "--week";
+        QTest::newRow("no file to write") << QStringList{"-o", ""} << "-o";
+        QTest::newRow("a record that is not there") << QStringList{"--record", "missing.db"} << "没有练习记录";
+        QTest::newRow("an option the report does not know") << QStringList{"--colour"} << "colour";
+        QTest::newRow("a word that is no option") << QStringList{"安安"} << "不认识 安安";
+    }
+    void requestsThatCannotBeMet()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        SeededRecord seeded;
+        QTemporaryDir output;
+        if (!arguments.contains(QStringLiteral("--record")))
+            arguments += {QStringLiteral("--record"), seeded.path};
+        else
+            arguments.last() = output.filePath(arguments.last());
+        if (!arguments.contains(QStringLiteral("-o")))
+            arguments += {QStringLiteral("-o"), output.filePath(QStringLiteral("周报.pdf"))};
+        const Finished run = report(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY(QDir(output.path()).isEmpty());
+    }
+
+    // A file that cannot be written: status 1, one line, nothing left behind.
+    void filesThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a folder") << "folder" << "是一个文件夹";
+        QTest::newRow("a missing folder") << "missing folder" << "不存在";
+        QTest::newRow("a folder without permission") << "read-only folder" << "没有权限";
+    }
+    void filesThatCannotBeWritten()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, says);
+        SeededRecord seeded;
+        QTemporaryDir output;
+        QString target = output.filePath(QStringLiteral("周报.pdf"));
+        if (place == u"folder") {
+            target = output.path();
+        } else if (place == u"missing folder") {
+            target = output.filePath(QStringLiteral("missing/周报.pdf"));
+        } else {
+            if (geteuid() == 0)
+                QSKIP("root writes into any folder; the worksheets' tests cover a read-only disk");
+            QVERIFY(QFile::setPermissions(output.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const Finished run = report({QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), target});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.errors.startsWith(QStringLiteral("写不出 ")) && run.errors.contains(says), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        QVERIFY(QDir(output.path()).isEmpty());
+        QFile::setPermissions(output.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A report reads the record and writes nothing into it.
+    void theRecordIsLeftAsItWas()
+    {
+        SeededRecord seeded;
+        QFile file(seeded.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QCOMPARE(report({QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), seeded.folder.filePath(QStringLiteral("a.pdf"))})
+                     .exitCode,
+                 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+};
+
+QTEST_MAIN(WeeklyReportCommandTest)
+#include "test_weekly_report_command.moc"
