@@ -112,10 +112,10 @@ void MainWindow::buildCommands()
          &MainWindow::printPage},
         {"recordButton", "练习记录", "每天练了哪些题，答对了几道，用了几秒", {1185, 960, 1275, 360},
          QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::showRecord},
-        {"mistakeBookButton", "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", {2535, 960, 1125, 360},
-         QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
         {"profileButton", "谁在练习", "换一个人练习，或者添加、修改、删除练习的人", {13245, 855, 2100, 345}, QKeySequence(),
          &MainWindow::showProfiles},
+        {"mistakeBookButton", "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", {2535, 960, 1125, 360},
+         QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
         {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
          &MainWindow::showHelp},
     };

@@ -19,8 +19,8 @@
 
 class BrowserHost;
 class PracticeRecord;
-struct BookType;
 struct RecordAccess;
+struct BookType;
 
 class QDialog;
 class QLabel;
@@ -98,7 +98,6 @@ private:
     void buildBrowserButtons();
     void keepRecord(const MainForm::MarkedPage& page);
     PracticeRecord& openedRecord();
-    void printMistakes(const std::vector<BookType>& due);
     // The profile: read once the first frame is on the screen, asked when the record holds several.
     void watchProfile();
     void readProfiles();
@@ -107,6 +106,7 @@ private:
     // 生成周报: asks where to save the current child's report of this week, then writes it.
     void saveWeeklyReport(QWidget* parent);
     void writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path);
+    void printMistakes(const std::vector<BookType>& due);
     void build(const Form::Entry& entry);
     // Builds the controls of every page that has just been shown for the first time.
     bool buildShownPages();
@@ -193,7 +193,7 @@ private:
     std::unique_ptr<PracticeRecord> record; // opened when first needed
     QLabel* recordLine = nullptr; // shown while marked pages wait to be written
     QWidget* recordWindow = nullptr;
-    QWidget* mistakeBookWindow = nullptr;
     CurrentProfile whoPractises;
     QWidget* profileWindow = nullptr;
+    QWidget* mistakeBookWindow = nullptr;
 };

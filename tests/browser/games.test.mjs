@@ -356,7 +356,9 @@ async function runSteps(name, steps, context) {
   return { passed, failed };
 }
 
-const pages = readdirSync(buildDir).filter(file => file.endsWith('.html')).sort();
+// The games are the program folder's .html files; the start page's rich text
+// for the reading view (123.rich.html) stands beside them.
+const pages = readdirSync(buildDir).filter(file => file.endsWith('.html') && !file.endsWith('.rich.html')).sort();
 const shotDir = path.join(buildDir, 'screenshots', 'games');
 const browser = await chromium.launch({
   executablePath: CHROMIUM,
