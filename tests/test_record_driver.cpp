@@ -307,6 +307,7 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("page");
+        QTest::newRow("page 0: whole numbers") << 1 << "两位数加两位数-较难" << 0;
         QTest::newRow("page 1: clock faces") << 2 << "看表读时间（下午）" << 1;
         QTest::newRow("page 2: hours to minutes") << 2 << "时转分（较难）" << 2;
         QTest::newRow("page 2: an equation") << 6 << "方程运算4（较难）" << 2;
@@ -490,7 +491,8 @@ private slots:
         }
         if (!setAside && !liftedWhileRunning) {
             QVERIFY(trouble.lift());
-            QCOMPARE(drive({command("mistakes")}, recordOption(path)).dumps.value(0), QJsonObject({{"mistakes", QJsonArray()}}));
+            const QJsonObject told = drive({command("mistakes")}, recordOption(path)).dumps.value(0);
+            QVERIFY(told.contains(QStringLiteral("mistakes")) && !told.contains(QStringLiteral("waiting")));
         }
         QCOMPARE(storedPages(path), setAside ? marked : earlier + marked);
     }

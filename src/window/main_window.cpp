@@ -130,7 +130,8 @@ void MainWindow::buildCommands()
         setFormFont(button, fontOfSize(9));
         const QString name = caption.section(QStringLiteral(" ("), 0, 0);
         button->setAccessibleName(name);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(name, command.key.toString(QKeySequence::NativeText)));
+        if (!command.key.isEmpty())
+            button->setToolTip(QStringLiteral("%1 (%2)").arg(name, command.key.toString(QKeySequence::NativeText)));
         button->setAccessibleDescription(QString::fromUtf8(command.does));
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::TabFocus);
@@ -183,9 +184,9 @@ void MainWindow::showMistakeBook()
         mistakeBookWindow = createMistakeBookWindow(
             this,
             {[this, kept] {
-                 MistakeFilter ownBook;
-                 ownBook.profile = whoPractises.id();
-                 return kept->mistakes(ownBook);
+                 MistakeFilter ofWhoPractises;
+                 ofWhoPractises.profile = whoPractises.id();
+                 return kept->mistakes(ofWhoPractises);
              },
              [] { return QDate::currentDate(); },
              [this](int tab, const QString& type, const QStringList& values) { reviewMistakes(tab, type, values); },
