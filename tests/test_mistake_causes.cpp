@@ -93,7 +93,7 @@ QString withoutCorrection(const QString& mark)
     const qsizetype from = mark.indexOf(QStringLiteral("正确答案是"));
     if (from < 0)
         return mark;
-    const qsizetype cause = mark.indexOf(u'（', from);
+    const qsizetype cause = mark.indexOf(u'，', from); // the cause follows the correction after a comma
     return mark.left(from) + (cause < 0 ? QString() : mark.mid(cause));
 }
 
@@ -298,7 +298,7 @@ private slots:
             const QString named = control(marked.dumps[0], page.mark.arg(erred))[QStringLiteral("caption")].toString();
             const QString slipped = control(marked.dumps[0], page.mark.arg(erred + 1))[QStringLiteral("caption")].toString();
             QVERIFY2(named.contains(u'×') && withoutCorrection(named).contains(keyWord), qPrintable(named));
-            QVERIFY2(slipped.contains(u'×') && !withoutCorrection(slipped).contains(u'（')
+            QVERIFY2(slipped.contains(u'×') && !withoutCorrection(slipped).contains(u'，')
                          && !withoutCorrection(slipped).contains(keyWord),
                      qPrintable(slipped));
             return;

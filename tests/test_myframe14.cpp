@@ -281,6 +281,10 @@ private slots:
             QStringList questions;
             QStringList keys;
             int fillers = 0;
+            // The boxes stand in one column, behind the longest question.
+            int column = 0;
+            for (int i = 0; i < 10; ++i)
+                column = std::max(column, form.Label12[i].rect.left + form.Label12[i].rect.width);
             for (int i = 0; i < 10; ++i) {
                 const QString question = form.Label12[i].caption();
                 const auto parsed = parse(question);
@@ -289,7 +293,7 @@ private slots:
                 QVERIFY2(problem.isEmpty(), qPrintable(question + form.state.mainKey[i] + u' ' + problem));
                 QCOMPARE(form.Label14[i].caption(), QStringLiteral("）"));
                 QCOMPARE(form.Label12[i].rect.width, practice.metrics.widthTwips(question));
-                QCOMPARE(form.Text6[i].rect.left, form.Label12[i].rect.left + form.Label12[i].rect.width);
+                QCOMPARE(form.Text6[i].rect.left, column);
                 QCOMPARE(form.Label14[i].rect.left, form.Text6[i].rect.left + form.Text6[i].rect.width);
                 form.Text6[i].text = i % 2 == 0 ? form.state.mainKey[i] : QString();
                 questions.append(question);

@@ -25,7 +25,7 @@ QString answerFormatLine(const Question& question)
     case AnswerKind::TwoBoxes:
         return twoBoxesLine(question);
     case AnswerKind::Fraction:
-        return QStringLiteral("结果写成最简分数：分子填在上面，分母填在下面；得数是整数就只填上面");
+        return QStringLiteral("结果写成最简分数；得数是整数就只填分子");
     case AnswerKind::Decimal:
         return QStringLiteral("填得数，如 3.5 或 12；小数末尾的 0 可以不写");
     case AnswerKind::DecimalTwoPlaces:

@@ -56,6 +56,7 @@ Mark pageMark(int page, const Question& question, const Verdict& verdict)
     if (verdict.cause == notInLowestTerms)
         return {false, QStringLiteral("× 还要约分，正确答案是 ") + correctionText(question)};
     const QString prefix = unit.isEmpty() ? QString::fromUtf8(words.wrongPrefix) : QStringLiteral("） %1 × 正确答案是").arg(unit);
-    const QString cause = verdict.cause.isEmpty() ? QString() : QStringLiteral("（%1）").arg(verdict.cause);
+    // The cause follows the correction after a comma: it carries its own key word in brackets.
+    const QString cause = verdict.cause.isEmpty() ? QString() : QStringLiteral("，%1").arg(verdict.cause);
     return {false, prefix + correctionText(question) + cause};
 }

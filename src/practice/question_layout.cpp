@@ -171,6 +171,14 @@ void alignAnswerColumn(Form& form, const PracticeState& state, int page)
         }
         break;
     }
+    case 4: {
+        const int left = column(form.Label12);
+        for (int i = 0; i < 10; ++i) {
+            form.Text6[i].rect.left = left;
+            placeBehind(form.Label14[i].rect, form.Text6[i].rect);
+        }
+        break;
+    }
     default:
         break;
     }
