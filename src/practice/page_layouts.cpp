@@ -72,7 +72,7 @@ void Form::layOutPracticePages()
     }
     Label7.rect = {4905, 6210, 0, 420};
     Label31.rect = {3600, 270, 3840, 420};
-    Label31.setCaption(QStringLiteral("请四舍五入的方式保持小数点后两位"));
+    Label31.setCaption(QStringLiteral("用四舍五入法保留两位小数"));
     Label32.rect = {1665, 6165, 0, 420};
     Label32.setCaption(QStringLiteral("Label32"));
     Label32.visible = false;
