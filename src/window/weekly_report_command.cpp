@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstring>
 
 namespace {
 
@@ -37,18 +36,12 @@ std::optional<Profile> pupilOf(const std::vector<Profile>& profiles, const QStri
 
 bool asksForWeeklyReport(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--report") == 0)
-            return true;
-    return false;
+    return commandLineHas(argc, argv, "--report");
 }
 
 int weeklyReportFromCommandLine(int argc, char* argv[])
 {
-    qInstallMessageHandler(quietQtMessages);
-    // A report needs fonts, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareForNoWindow();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallowby"));
     loadQtTranslations(&application);

@@ -177,20 +177,30 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         QTextStream(stderr) << message << Qt::endl;
 }
 
-bool asksForWorksheets(int argc, char* argv[])
+bool commandLineHas(int argc, char* argv[], const char* option)
 {
+    const std::size_t length = std::strlen(option);
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--worksheet") == 0 || std::strncmp(argv[i], "--worksheet=", 12) == 0)
+        if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
             return true;
     return false;
 }
 
-int worksheetsFromCommandLine(int argc, char* argv[])
+void prepareForNoWindow()
 {
     qInstallMessageHandler(quietQtMessages);
-    // Worksheets need fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool asksForWorksheets(int argc, char* argv[])
+{
+    return commandLineHas(argc, argv, "--worksheet");
+}
+
+int worksheetsFromCommandLine(int argc, char* argv[])
+{
+    prepareForNoWindow();
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
     loadQtTranslations(&application);

@@ -39,6 +39,14 @@ QString savedPdf(const QString& output, const QByteArray& pdf, const QString& ex
 // parent or teacher who runs it.
 void quietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
+// Whether the command line holds this option ("--report"), alone or with its
+// value after "=": a command of its own instead of the window.
+bool commandLineHas(int argc, char* argv[], const char* option);
+
+// Before the QApplication of a command without a window: Qt's own messages
+// silenced, and no screen needed (fonts are all it takes).
+void prepareForNoWindow();
+
 // Whether the command line asks for worksheets instead of the window.
 bool asksForWorksheets(int argc, char* argv[]);
 
