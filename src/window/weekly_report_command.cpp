@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-
 namespace {
 
 // The child the report is for: the one named, or without a name the record's first.
