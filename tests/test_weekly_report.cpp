@@ -127,7 +127,6 @@ private slots:
         for (const TypeOfWeek& type : report.types)
             types.append(QStringLiteral("%1 %2/%3 %4%").arg(type.exerciseType).arg(type.right).arg(type.questions).arg(type.percentRight()));
         QCOMPARE(types, typesWithPercent);
-        QVERIFY(!report.starsGained); // not computed here
     }
 
     // Mastered in the week means the day it left the book lies in the week.
@@ -149,6 +148,34 @@ private slots:
             weeklyReportData({ann, QStringLiteral("安安"), QStringLiteral("一年级上")}, december(9), {}, inBook, mastered);
         QCOMPARE(report.mistakesMastered, counted);
         QCOMPARE(report.mistakesInBook, 2);
+    }
+
+    // A type gains stars when its pages up to Sunday earn more than those
+    // before Monday; pages after the week or of another child do not count.
+    void starsGainedInTheWeek_data()
+    {
+        QTest::addColumn<std::vector<PracticeEntry>>("pages");
+        QTest::addColumn<QStringList>("gains");
+        QTest::newRow("a first page of 8 right in the week")
+            << std::vector<PracticeEntry>{page(december(8), "20以内加法", 8, 200)} << QStringList{"20以内加法 0→1"};
+        QTest::newRow("the star was held before Monday")
+            << std::vector<PracticeEntry>{page(december(1), "20以内加法", 9, 300), page(december(8), "20以内加法", 9, 300)}
+            << QStringList{};
+        QTest::newRow("a page after Sunday")
+            << std::vector<PracticeEntry>{page(december(14), "20以内加法", 10, 20)} << QStringList{};
+        QTest::newRow("another child's page")
+            << std::vector<PracticeEntry>{page(december(8), "20以内加法", 10, 20, ben)} << QStringList{};
+    }
+    void starsGainedInTheWeek()
+    {
+        QFETCH(std::vector<PracticeEntry>, pages);
+        QFETCH(QStringList, gains);
+        const WeeklyReportData report = weeklyReportData({ann, QStringLiteral("安安"), QStringLiteral("一年级上")}, december(9), pages, {}, {});
+        QVERIFY(report.starsGained);
+        QStringList found;
+        for (const StarGain& gain : *report.starsGained)
+            found.append(QStringLiteral("%1 %2→%3").arg(gain.exerciseType).arg(gain.before).arg(gain.after));
+        QCOMPARE(found, gains);
     }
 };
 

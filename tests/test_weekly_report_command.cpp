@@ -94,8 +94,9 @@ private slots:
         QTest::addColumn<QStringList>("hides");
         QTest::newRow("安安, named") << QStringList{"--profile", "安安", "--week", "2026-12-09"} << "安安"
                                    << QStringList{"安安的一周练习", "二年级上", "2026年12月7日（星期一）至12月13日（星期日）",
-                                                  "20以内进位加法217/2085%", "认识钟表16/1060%", "3天", "3页", "这一周做错了7道题"}
-                                   << QStringList{"分数加减", "10以内减法", "得到新星星"};
+                                                  "20以内进位加法217/2085%", "认识钟表16/1060%", "3天", "3页", "这一周做错了7道题",
+                                                  "这一周没有得到新星星"}
+                                   << QStringList{"分数加减", "10以内减法"};
         QTest::newRow("the first child without --profile") << QStringList{"--week", "2026-12-13"} << "安安"
                                                           << QStringList{"安安的一周练习", "20以内进位加法"}
                                                           << QStringList{"分数加减"};

@@ -1,5 +1,7 @@
 #include "weekly_report_data.h"
 
+#include "mastery.h"
+
 #include <algorithm>
 #include <map>
 
@@ -7,6 +9,38 @@ QDate mondayOf(QDate day)
 {
     return day.addDays(1 - day.dayOfWeek());
 }
+
+namespace {
+
+// The stars of each type over the pupil's pages up to Sunday against those
+// over the pages before Monday.
+std::vector<StarGain> starsGainedIn(const WeeklyReportData& week, const std::vector<PracticeEntry>& pages)
+{
+    std::vector<PracticeEntry> beforeMonday;
+    std::vector<PracticeEntry> upToSunday;
+    for (const PracticeEntry& page : pages) {
+        if (page.profile != week.pupil.id || page.submitted.date() > week.sunday)
+            continue;
+        upToSunday.push_back(page);
+        if (page.submitted.date() < week.monday)
+            beforeMonday.push_back(page);
+    }
+    // The stars read the pages newest first.
+    const auto newestFirst = [](const PracticeEntry& a, const PracticeEntry& b) { return a.submitted > b.submitted; };
+    std::stable_sort(beforeMonday.begin(), beforeMonday.end(), newestFirst);
+    std::stable_sort(upToSunday.begin(), upToSunday.end(), newestFirst);
+    const std::map<TypeKey, int> before = starsByType(beforeMonday);
+    std::vector<StarGain> gains;
+    for (const auto& [type, after] : starsByType(upToSunday)) {
+        const auto held = before.find(type);
+        const int earlier = held == before.end() ? 0 : held->second;
+        if (after > earlier)
+            gains.push_back({type.second, earlier, after});
+    }
+    return gains;
+}
+
+} // namespace
 
 WeeklyReportData weeklyReportData(const Profile& pupil, QDate day, const std::vector<PracticeEntry>& pages,
                                   const std::vector<Mistake>& inBook, const std::vector<Mistake>& mastered)
@@ -54,5 +88,6 @@ WeeklyReportData weeklyReportData(const Profile& pupil, QDate day, const std::ve
             && mistake.progress.mastered <= report.sunday;
     report.mistakesInBook = int(std::count_if(inBook.begin(), inBook.end(),
                                               [&](const Mistake& mistake) { return mistake.profile == pupil.id; }));
+    report.starsGained = starsGainedIn(report, pages);
     return report;
 }

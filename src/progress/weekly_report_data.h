@@ -53,9 +53,9 @@ struct WeeklyReportData {
     int mistakesMastered = 0; // questions that left the mistake book in the week
     int mistakesInBook = 0;   // questions in the book now
     // The types that gained stars in the week: the mastery stars over the pages
-    // up to Sunday against those over the pages before Monday. No value while
-    // the stars are not computed: the report then leaves the part out rather
-    // than say "none".
+    // up to Sunday against those over the pages before Monday. No value when
+    // they were not computed: the report then leaves the part out rather than
+    // say "none".
     std::optional<std::vector<StarGain>> starsGained;
 };
 
