@@ -312,6 +312,12 @@ private slots:
         QTest::newRow("page 2: hours to minutes") << 2 << "时转分（较难）" << 2;
         QTest::newRow("page 2: an equation") << 6 << "方程运算4（较难）" << 2;
         QTest::newRow("page 3: money, two boxes") << 2 << "人民币（减法）" << 3;
+        QTest::newRow("page 4: decimals") << 3 << "10000以上三位数乘三位数" << 4;
+        QTest::newRow("page 5: number rows") << 4 << "规律运算（中等）" << 5;
+        QTest::newRow("page 7: fractions, two boxes") << 5 << "分子为1加法（中等）" << 7;
+        QTest::newRow("page 8: interest") << 7 << "二年整存利息" << 8;
+        QTest::newRow("page 8: reading numbers") << 7 << "读数字（简单）" << 8;
+        // Page 6 asks one question: it cannot hold three mistakes.
     }
     void reviewRoundsMasterTheMistakes()
     {
