@@ -57,6 +57,16 @@ int rightEdge(const Rect& rect)
     return rect.left + rect.width;
 }
 
+// A row of one answer box: the question's text before it, the closing text
+// right behind it.
+void writeOneBoxRow(Label& before, TextBox& box, Label& after, const Question& question, int gap = 0)
+{
+    before.setCaption(question.pieces.value(0));
+    after.setCaption(question.pieces.value(1));
+    placeBehind(box.rect, before.rect, gap);
+    placeBehind(after.rect, box.rect);
+}
+
 } // namespace
 
 QString rowText(const QStringList& pieces)
@@ -71,10 +81,7 @@ void writeQuestion(Form& form, PracticeState& state, int page, int i, const Ques
     state.mainKey[i] = key;
     switch (page) {
     case 0:
-        form.Label33[i].setCaption(piece(0));
-        form.Label34[i].setCaption(piece(1));
-        placeBehind(form.Text1[i].rect, form.Label33[i].rect);
-        placeBehind(form.Label34[i].rect, form.Text1[i].rect);
+        writeOneBoxRow(form.Label33[i], form.Text1[i], form.Label34[i], question);
         break;
     case 1: {
         const int minutes = int(question.result.numerator());
@@ -99,18 +106,12 @@ void writeQuestion(Form& form, PracticeState& state, int page, int i, const Ques
         state.secondKey[i] = question.keys.value(1);
         break;
     case 4:
-        form.Label12[i].setCaption(piece(0));
-        form.Label14[i].setCaption(piece(1));
-        placeBehind(form.Text6[i].rect, form.Label12[i].rect);
-        placeBehind(form.Label14[i].rect, form.Text6[i].rect);
+        writeOneBoxRow(form.Label12[i], form.Text6[i], form.Label14[i], question);
         break;
     case 5:
         if (state.spacing.boxWidth > 0)
             form.Text7[i].rect.width = state.spacing.boxWidth;
-        form.Label15[i].setCaption(piece(0));
-        form.Label16[i].setCaption(piece(1));
-        placeBehind(form.Text7[i].rect, form.Label15[i].rect, 100);
-        placeBehind(form.Label16[i].rect, form.Text7[i].rect);
+        writeOneBoxRow(form.Label15[i], form.Text7[i], form.Label16[i], question, 100);
         placeBehind(form.Label17[i].rect, form.Label16[i].rect, state.spacing.markGap);
         state.thirdKey[i] = key;
         break;
@@ -129,12 +130,9 @@ void writeQuestion(Form& form, PracticeState& state, int page, int i, const Ques
         state.secondKey[i] = question.keys.value(1);
         break;
     default:
-        form.Label27[i].setCaption(piece(0));
-        form.Label28[i].setCaption(piece(1));
         if (state.spacing.boxWidth > 0)
             form.Text11[i].rect.width = state.spacing.boxWidth;
-        placeBehind(form.Text11[i].rect, form.Label27[i].rect);
-        placeBehind(form.Label28[i].rect, form.Text11[i].rect);
+        writeOneBoxRow(form.Label27[i], form.Text11[i], form.Label28[i], question);
         placeBehind(form.Label29[i].rect, form.Label28[i].rect, state.spacing.markGap);
         break;
     }
