@@ -9,12 +9,15 @@
 #include "picture_widget.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,10 +57,15 @@ void MainWindow::placeOnScreen()
 
 Zoom MainWindow::smallestReadableZoom() const
 {
+    // The captions are measured once, at their own size: a line's height
+    // grows with the pixel size of its font, and every size measured would
+    // load the font once more.
     const QFont captions = fontOfSize(tabCaptionPoints);
+    const int pixelSize = QFontInfo(captions).pixelSize();
+    const double heightPerPixel = QFontMetricsF(captions).height() / std::max(1, pixelSize);
     const double devicePixels = screen()->devicePixelRatio();
     for (int sixteenths = Zoom::smallest; sixteenths < Zoom::steps; ++sixteenths)
-        if (QFontMetricsF(Zoom(sixteenths).font(captions)).height() * devicePixels >= readableCaptionPixels)
+        if (std::max(1, pixelSize * sixteenths / Zoom::steps) * heightPerPixel * devicePixels >= readableCaptionPixels)
             return Zoom(sixteenths);
     return Zoom();
 }
