@@ -167,6 +167,33 @@ private slots:
         QCOMPARE(pagesOf(shared.path, defaultProfile), 0);
     }
 
+    // An open 错题本 follows the child too: its 今天的错题 must not ask one
+    // child's mistakes on another child's page.
+    void theOpenMistakeBookIsTheChildWhoPractises()
+    {
+        SharedRecord shared;
+        MainWindow window(buildDir(), shared.path);
+        window.show();
+        QTRY_VERIFY(picker(window) && picker(window)->isVisible());
+        QTest::mouseClick(picker(window)->findChild<QPushButton*>(QStringLiteral("profile%1").arg(shared.bell)), Qt::LeftButton);
+        QTRY_VERIFY(!picker(window));
+        clickNode(window, QStringLiteral("10以内加法"));
+        MainForm& form = window.model().form;
+        for (int i = 0; i < 10; ++i)
+            form.Text1[i].text = i < 3 ? QStringLiteral("99") : form.state.mainKey[i];
+        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
+
+        window.showMistakeBook();
+        auto* book = window.findChild<QWidget*>(QStringLiteral("mistakeBookWindow"));
+        QVERIFY(book);
+        auto* status = book->findChild<QLabel*>(QStringLiteral("mistakeBookStatus"));
+        QTRY_VERIFY2(status->text().startsWith(QStringLiteral("今天没有要重做的错题。")), qPrintable(status->text()));
+        window.currentProfile().set({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")});
+        QTRY_COMPARE(status->text(), QStringLiteral("错题本里还没有题。做错的题会自动记在这里，第二天再做一遍。"));
+        window.currentProfile().set({shared.bell, QStringLiteral("小贝"), QStringLiteral("一年级下")});
+        QTRY_VERIFY2(status->text().startsWith(QStringLiteral("今天没有要重做的错题。")), qPrintable(status->text()));
+    }
+
     // A name must be there and be nobody else's; the window says why not.
     void namesAreRefusedWithAReason_data()
     {

@@ -23,10 +23,13 @@ void MainWindow::watchProfile()
 {
     connect(&whoPractises, &CurrentProfile::changed, this, [this] {
         renderProfileButton();
-        // An open 练习记录 window reads the record again, now the new child's.
-        if (recordWindow && recordWindow->isVisible()) {
-            recordWindow->hide();
-            recordWindow->show();
+        // An open 练习记录 or 错题本 window reads the record again, now the new
+        // child's: a review round started from the book is that child's.
+        for (QWidget* window : {recordWindow, mistakeBookWindow}) {
+            if (window && window->isVisible()) {
+                window->hide();
+                window->show();
+            }
         }
         // The tree's stars and today's plan are the new child's.
         if (progress.asked)
