@@ -167,9 +167,9 @@ private slots:
         QCOMPARE(pagesOf(shared.path, defaultProfile), 0);
     }
 
-    // An open 错题本 follows the child too: its 今天的错题 must not ask one
-    // child's mistakes on another child's page.
-    void theOpenMistakeBookIsTheChildWhoPractises()
+    // An open 错题本 and 今日练习 follow the child too: neither may start one
+    // child's round or plan on another child's page.
+    void theOpenBookAndPlanAreTheChildWhoPractises()
     {
         SharedRecord shared;
         MainWindow window(buildDir(), shared.path);
@@ -188,10 +188,19 @@ private slots:
         QVERIFY(book);
         auto* status = book->findChild<QLabel*>(QStringLiteral("mistakeBookStatus"));
         QTRY_VERIFY2(status->text().startsWith(QStringLiteral("今天没有要重做的错题。")), qPrintable(status->text()));
+        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("todayButton"))), Qt::LeftButton);
+        QListWidget* plan = nullptr;
+        QTRY_VERIFY((plan = window.findChild<QListWidget*>(QStringLiteral("todayList"))) && plan->isVisible());
+        // 小贝 is in 一年级下 and 安安 in 二年级上: each is given a new type of her own half-year.
+        const QString bellsPlan = QStringLiteral("○  学新题：两位数加一位数-简单 · 加减乘除");
+        QTRY_COMPARE(plan->item(0)->text(), bellsPlan);
+
         window.currentProfile().set({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")});
         QTRY_COMPARE(status->text(), QStringLiteral("错题本里还没有题。做错的题会自动记在这里，第二天再做一遍。"));
+        QTRY_COMPARE(plan->item(0)->text(), QStringLiteral("○  学新题：50以内加法 · 加减乘除"));
         window.currentProfile().set({shared.bell, QStringLiteral("小贝"), QStringLiteral("一年级下")});
         QTRY_VERIFY2(status->text().startsWith(QStringLiteral("今天没有要重做的错题。")), qPrintable(status->text()));
+        QTRY_COMPARE(plan->item(0)->text(), bellsPlan);
     }
 
     // A name must be there and be nobody else's; the window says why not.

@@ -5,6 +5,7 @@
 
 #include "practice_record.h"
 #include "profile_window.h"
+#include "today_window.h"
 #include "record_window_plugin.h"
 #include "weekly_report.h"
 #include "worksheet_command.h"
@@ -31,9 +32,15 @@ void MainWindow::watchProfile()
                 window->show();
             }
         }
-        // The tree's stars and today's plan are the new child's.
-        if (progress.asked)
+        // The tree's stars and today's plan are the new child's: the plan is
+        // made again once that child's pages are read, and an open 今日练习
+        // shows it then.
+        progress.planMade = QDateTime();
+        if (progress.asked) {
+            progress.read = false;
+            progress.planWanted = progress.planWanted || (todayWindow && todayWindow->isVisible());
             loadProgress();
+        }
     });
     renderProfileButton();
     // Nothing of the record is read before the first frame.
