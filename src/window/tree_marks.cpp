@@ -43,8 +43,12 @@ void showTreeMarks(QTreeWidget& tree, int tab, const TreeMarks& marks)
 
 QFont TreeMarkDelegate::markFont(const QFont& treeFont, double scale)
 {
+    // A zoomed tree's font is sized in pixels, the form's own in points.
     QFont font = treeFont;
-    font.setPointSizeF(treeFont.pointSizeF() * scale);
+    if (treeFont.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(treeFont.pixelSize() * scale)));
+    else
+        font.setPointSizeF(treeFont.pointSizeF() * scale);
     return font;
 }
 
