@@ -15,23 +15,6 @@
 
 namespace {
 
-struct Finished {
-    int exitCode = -1;
-    QString errors;
-    QString output;
-};
-
-Finished runProgram(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(buildDir() + QStringLiteral("/tallowby"), arguments);
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()),
-            QString::fromUtf8(program.readAllStandardOutput())};
-}
-
 } // namespace
 
 class DesktopTest : public QObject {
@@ -65,7 +48,7 @@ private slots:
         withoutDisplay.remove(QStringLiteral("DISPLAY"));
         withoutDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
         withoutDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        const Finished run = runProgram(arguments, withoutDisplay);
+        const ProgramRun run = runProgram(arguments, withoutDisplay);
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode == 0) {
             QVERIFY2(run.output.contains(says), qPrintable(run.output));

@@ -33,6 +33,26 @@ inline std::vector<float> seededValues(unsigned long long seed, int count)
     return values;
 }
 
+// The program run from the command line as a user runs it: its exit status
+// (-1 when it crashed or did not finish in time) and what it wrote.
+struct ProgramRun {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+inline ProgramRun runProgram(const QStringList& arguments,
+                             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(buildDir() + QStringLiteral("/tallowby"), arguments);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
 // Writes a content database from leaf-table text with the build's own tool.
 inline bool makeContentDatabase(const QString& leafText, const QString& folder)
 {

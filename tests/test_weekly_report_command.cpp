@@ -15,20 +15,9 @@
 
 namespace {
 
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString errors;
-};
-
-Finished report(const QStringList& arguments)
+ProgramRun report(const QStringList& arguments)
 {
-    QProcess program;
-    program.start(buildDir() + QStringLiteral("/tallowby"), QStringList{QStringLiteral("--report")} + arguments);
-    if (!program.waitForFinished(60000))
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    return runProgram(QStringList{QStringLiteral("--report")} + arguments);
 }
 
 // The PDF's text as laid out (a row of a table on one line), with its blanks
@@ -115,10 +104,10 @@ private slots:
         QFETCH(QStringList, hides);
         SeededRecord seeded;
         const QString pdf = seeded.folder.filePath(QStringLiteral("周报.pdf"));
-        const Finished run = report(arguments + QStringList{QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), pdf});
+        const ProgramRun run = report(arguments + QStringList{QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), pdf});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        QVERIFY2(run.out.startsWith(QStringLiteral("写好了 ") + pupil), qPrintable(run.out));
-        QCOMPARE(run.out.count(u'\n'), 1);
+        QVERIFY2(run.output.startsWith(QStringLiteral("写好了 ") + pupil), qPrintable(run.output));
+        QCOMPARE(run.output.count(u'\n'), 1);
         QCOMPARE(pagesOf(pdf), 1);
         const QString text = textOf(pdf);
         for (const QString& shown : shows)
@@ -152,11 +141,11 @@ private slots:
             arguments.last() = output.filePath(arguments.last());
         if (!arguments.contains(QStringLiteral("-o")))
             arguments += {QStringLiteral("-o"), output.filePath(QStringLiteral("周报.pdf"))};
-        const Finished run = report(arguments);
+        const ProgramRun run = report(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
         QCOMPARE(run.errors.count(u'\n'), 1);
-        QCOMPARE(run.out, QString());
+        QCOMPARE(run.output, QString());
         QVERIFY(QDir(output.path()).isEmpty());
     }
 
@@ -185,9 +174,9 @@ private slots:
                 QSKIP("root writes into any folder; the worksheets' tests cover a read-only disk");
             QVERIFY(QFile::setPermissions(output.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
-        const Finished run = report({QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), target});
+        const ProgramRun run = report({QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), target});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, QString());
+        QCOMPARE(run.output, QString());
         QVERIFY2(run.errors.startsWith(QStringLiteral("写不出 ")) && run.errors.contains(says), qPrintable(run.errors));
         QCOMPARE(run.errors.count(u'\n'), 1);
         QVERIFY(QDir(output.path()).isEmpty());

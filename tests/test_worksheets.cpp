@@ -29,24 +29,8 @@
 
 namespace {
 
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString errors;
-};
-
-Finished runProgram(const QStringList& arguments)
-{
-    QProcess program;
-    program.start(buildDir() + QStringLiteral("/tallowby"), arguments);
-    if (!program.waitForFinished(120000))
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
-}
-
 // --worksheet with these arguments, written into pdf.
-Finished writeSheets(const QString& pdf, const QStringList& arguments)
+ProgramRun writeSheets(const QString& pdf, const QStringList& arguments)
 {
     return runProgram(QStringList{QStringLiteral("--worksheet")} + arguments + QStringList{QStringLiteral("-o"), pdf});
 }
@@ -343,10 +327,10 @@ private slots:
         const QString pdf = folder.filePath(QStringLiteral("20以内加法.pdf"));
         const QStringList arguments{QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
                                     QStringLiteral("--seed"), QStringLiteral("7")};
-        const Finished run = writeSheets(pdf, arguments);
+        const ProgramRun run = writeSheets(pdf, arguments);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
-        QCOMPARE(run.out, QStringLiteral("写好了 1 张练习纸和答案：%1，共 2 页\n").arg(pdf));
+        QCOMPARE(run.output, QStringLiteral("写好了 1 张练习纸和答案：%1，共 2 页\n").arg(pdf));
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
         QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")),
                  qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
@@ -369,12 +353,12 @@ private slots:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("class.pdf"));
-        const Finished run = writeSheets(pdf, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+        const ProgramRun run = writeSheets(pdf, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
                                                QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--seed"),
                                                QStringLiteral("11")});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains(QStringLiteral("写好了 3 张练习纸和答案")) && run.out.contains(QStringLiteral("共 6 页")),
-                 qPrintable(run.out));
+        QVERIFY2(run.output.contains(QStringLiteral("写好了 3 张练习纸和答案")) && run.output.contains(QStringLiteral("共 6 页")),
+                 qPrintable(run.output));
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("6"));
         const QRegularExpression sum(QStringLiteral("(\\d+) ?\\+ ?(\\d+) ?="));
         for (int sheet = 1; sheet <= 3; ++sheet) {
@@ -402,7 +386,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("mixed.pdf"));
-        const Finished run = writeSheets(pdf, {QStringLiteral("20以内加法:80"), QStringLiteral("--worksheet"),
+        const ProgramRun run = writeSheets(pdf, {QStringLiteral("20以内加法:80"), QStringLiteral("--worksheet"),
                                                QStringLiteral("20以内减法:20"), QStringLiteral("--tab"), QStringLiteral("1"),
                                                QStringLiteral("--questions"), QStringLiteral("50")});
         QCOMPARE(run.exitCode, 0);
@@ -430,7 +414,7 @@ private slots:
         QFETCH(QString, answerPattern);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("drawn.pdf"));
-        const Finished run = writeSheets(pdf, {exerciseType, QStringLiteral("--seed"), QStringLiteral("2")});
+        const ProgramRun run = writeSheets(pdf, {exerciseType, QStringLiteral("--seed"), QStringLiteral("2")});
         QCOMPARE(run.exitCode, 0);
         const QRegularExpressionMatch total = QRegularExpression(QStringLiteral("共(\\d+)题")).match(pageText(pdf, 1));
         QVERIFY(total.hasMatch());
@@ -457,7 +441,7 @@ private slots:
         QFETCH(QString, newName);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-        const Finished run = writeSheets(pdf, arguments);
+        const ProgramRun run = writeSheets(pdf, arguments);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QVERIFY2(pageText(pdf, 1).contains(newName), qPrintable(pageText(pdf, 1)));
     }
@@ -495,7 +479,7 @@ private slots:
         QTemporaryDir folder;
         if (!arguments.contains(QStringLiteral("-o")))
             arguments += {QStringLiteral("-o"), folder.filePath(QStringLiteral("sheet.pdf"))};
-        const Finished run = runProgram(arguments);
+        const ProgramRun run = runProgram(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
         QCOMPARE(run.errors.count(u'\n'), 1);
@@ -541,10 +525,10 @@ private slots:
             }
         }
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        const Finished run = writeSheets(target, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
+        const ProgramRun run = writeSheets(target, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1"),
                                                   QStringLiteral("--count"), QStringLiteral("10")});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, QString());
+        QCOMPARE(run.output, QString());
         QVERIFY2(run.errors.startsWith(QStringLiteral("写不出 ")) && run.errors.contains(says), qPrintable(run.errors));
         QCOMPARE(run.errors.count(u'\n'), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
