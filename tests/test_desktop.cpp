@@ -72,11 +72,7 @@ private slots:
         MainWindow window(buildDir(), path);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        clickNode(window, QStringLiteral("10以内加法"));
-        MainForm& form = window.model().form;
-        for (int i = 0; i < 10; ++i)
-            form.Text1[i].text = form.state.mainKey[i];
-        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
+        markAPage(window, QStringLiteral("10以内加法"));
         window.showRecord();
         auto* table = window.findChild<QTableWidget*>(QStringLiteral("recordTable"));
         QVERIFY(table);

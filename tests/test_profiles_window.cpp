@@ -45,15 +45,6 @@ int pagesOf(const QString& path, int profile)
     return int(record.pages(profile).result().value_or(std::vector<PracticeEntry>{}).size());
 }
 
-void markAPage(MainWindow& window, const QString& type)
-{
-    clickNode(window, type);
-    MainForm& form = window.model().form;
-    for (int i = 0; i < 10; ++i)
-        form.Text1[i].text = form.state.mainKey[i];
-    QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
-}
-
 QDialog* picker(MainWindow& window)
 {
     return window.findChild<QDialog*>(QStringLiteral("whoPractises"));
@@ -178,10 +169,7 @@ private slots:
         QTest::mouseClick(picker(window)->findChild<QPushButton*>(QStringLiteral("profile%1").arg(shared.bell)), Qt::LeftButton);
         QTRY_VERIFY(!picker(window));
         clickNode(window, QStringLiteral("10以内加法"));
-        MainForm& form = window.model().form;
-        for (int i = 0; i < 10; ++i)
-            form.Text1[i].text = i < 3 ? QStringLiteral("99") : form.state.mainKey[i];
-        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
+        answerAndSubmit(window, 3);
 
         window.showMistakeBook();
         auto* book = window.findChild<QWidget*>(QStringLiteral("mistakeBookWindow"));

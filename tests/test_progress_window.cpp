@@ -67,15 +67,6 @@ void seedRecord(const QString& path)
     QVERIFY(record.flush());
 }
 
-// Answers the page in view with its keys and hands it in.
-void answerRightAndSubmit(MainWindow& window)
-{
-    MainForm& form = window.model().form;
-    for (int i = 0; i < 10; ++i)
-        form.Text1[i].text = form.state.mainKey[i];
-    QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
-}
-
 } // namespace
 
 class ProgressWindowTest : public QObject {
@@ -102,7 +93,7 @@ private slots:
 
         // A page marked now shows in the stars at once: 50以内加法 all right at its pace.
         clickNode(window, QStringLiteral("50以内加法"));
-        answerRightAndSubmit(window);
+        answerAndSubmit(window);
         QTRY_COMPARE(marksOf(window, QStringLiteral("50以内加法")), QStringLiteral("二上 ☆☆☆"));
         QTRY_COMPARE(marksOf(window, QStringLiteral("50以内加法")), QStringLiteral("二上 ★☆☆"));
 
@@ -164,7 +155,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         QCOMPARE(window.model().form.state.currentTab, 1);
         QCOMPARE(window.windowTitle(), QStringLiteral("快乐学数学 - 50以内加法"));
-        answerRightAndSubmit(window);
+        answerAndSubmit(window);
         QTRY_VERIFY(list->item(1)->text().startsWith(QStringLiteral("✔")));
         QVERIFY(list->item(0)->text().startsWith(QStringLiteral("○")));
         saveScreenshot(window.findChild<QWidget*>(QStringLiteral("todayWindow")), QStringLiteral("today-plan-ticked.png"));

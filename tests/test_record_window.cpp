@@ -18,15 +18,6 @@
 
 namespace {
 
-void markAPage(MainWindow& window, const QString& type)
-{
-    clickNode(window, type);
-    MainForm& form = window.model().form;
-    for (int i = 0; i < 10; ++i)
-        form.Text1[i].text = form.state.mainKey[i];
-    QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
-}
-
 // Shows the record window afresh, so that it reads the record again.
 QWidget* showRecordAfresh(MainWindow& window)
 {

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -15,6 +16,23 @@ inline void clickNode(MainWindow& window, const QString& text)
     QVERIFY(!found.isEmpty());
     tree->scrollToItem(found.first());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
+// Answers the whole-number page in view with its keys, the first `wrong`
+// of them with 99 instead, and hands it in with 提交答案.
+inline void answerAndSubmit(MainWindow& window, int wrong = 0)
+{
+    MainForm& form = window.model().form;
+    for (int i = 0; i < 10; ++i)
+        form.Text1[i].text = i < wrong ? QStringLiteral("99") : form.state.mainKey[i];
+    QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
+}
+
+// Opens a page of this whole-number type and marks it all right.
+inline void markAPage(MainWindow& window, const QString& type)
+{
+    clickNode(window, type);
+    answerAndSubmit(window);
 }
 
 // The name of a control of the form, as the window knows its widget.
