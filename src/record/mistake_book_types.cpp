@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <tuple>
 
+QStringList BookType::reviewValues(QDate dueBy) const
+{
+    QStringList values;
+    for (const Mistake& mistake : mistakes)
+        if (!dueBy.isValid() || mistake.progress.due <= dueBy)
+            values.append(mistake.value);
+    return values;
+}
+
 std::vector<BookType> bookByType(const std::vector<Mistake>& book, QDate today)
 {
     std::vector<BookType> types;

@@ -215,10 +215,7 @@ void MainWindow::printMistakes(const std::vector<BookType>& due)
     paper.Form_Load();
     std::vector<SheetQuestion> questions;
     for (const BookType& type : due) {
-        QStringList values;
-        for (const Mistake& mistake : type.mistakes)
-            values.append(mistake.value);
-        const std::vector<SheetQuestion> ofType = mistakesOnPaper(paper, type.tab, type.exerciseType, values);
+        const std::vector<SheetQuestion> ofType = mistakesOnPaper(paper, type.tab, type.exerciseType, type.reviewValues());
         questions.insert(questions.end(), ofType.begin(), ofType.end());
     }
     if (questions.empty()) {

@@ -189,11 +189,7 @@ private:
             type = types.empty() || types.front().due == 0 ? nullptr : &types.front();
         if (!type)
             return;
-        QStringList values;
-        for (const Mistake& mistake : type->mistakes)
-            if (mistake.progress.due <= today)
-                values.append(mistake.value);
-        access.review(type->tab, type->exerciseType, values);
+        access.review(type->tab, type->exerciseType, type->reviewValues(today));
         hide(); // the round is on the main window
     }
 

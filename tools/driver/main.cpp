@@ -217,10 +217,7 @@ QString Session::review(const QJsonArray& command)
     model.selectTab(chosen.tab);
     if (!model.form.TreeView1.selectText(chosen.exerciseType))
         return QStringLiteral("the tree has no node of this type");
-    QStringList values;
-    for (const Mistake& mistake : chosen.mistakes)
-        values.append(mistake.value);
-    return openReviewRound(model.form, values) ? QString() : QStringLiteral("the type opens no practice page");
+    return openReviewRound(model.form, chosen.reviewValues()) ? QString() : QStringLiteral("the type opens no practice page");
 }
 
 QString Session::selectProfile(const QJsonArray& command)
