@@ -76,6 +76,13 @@ struct Profile {
     QString grade; // grade and half-year, "一年级上" … "六年级下"
 };
 
+// The profile that exists from the start (its id is defaultProfile), and the
+// one who practises until the record says otherwise.
+inline Profile startingProfile()
+{
+    return {defaultProfile, QStringLiteral("小朋友"), QStringLiteral("一年级上")};
+}
+
 // What 清空记录 empties, for one profile.
 enum class RecordContents { pages, mistakes, pagesAndMistakes };
 

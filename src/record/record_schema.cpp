@@ -112,11 +112,6 @@ bool isRename(const ExerciseRename& rename)
 
 } // namespace
 
-Profile startingProfile()
-{
-    return {defaultProfile, QStringLiteral("小朋友"), QStringLiteral("一年级上")};
-}
-
 FileContents inspect(QSqlDatabase& database)
 {
     QSqlQuery check = runSql(database, QStringLiteral("PRAGMA quick_check"));

@@ -12,9 +12,6 @@
 
 inline constexpr int recordVersion = 1;
 
-// The profile that exists from the start (its id is defaultProfile).
-Profile startingProfile();
-
 enum class FileContents {
     record,  // a record of this version or an older one (or an empty file)
     damaged, // fails its check, or holds tables that are not a record's

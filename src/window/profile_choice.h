@@ -28,7 +28,7 @@ signals:
     void changed(const Profile& profile);
 
 private:
-    Profile current{defaultProfile, QStringLiteral("小朋友"), QStringLiteral("一年级上")};
+    Profile current = startingProfile();
 };
 
 // "谁在练习？": one button for each profile; the one pressed becomes current.
