@@ -141,7 +141,6 @@ private:
     // The pupil's progress (main_window_progress.cpp): the tree's marks and 今日练习.
     void buildProgressControls();
     void setUpTreeMarks();
-    void progressAfterFirstFrame();
     void loadProgress();
     void progressRead();
     void renderTreeMarks();

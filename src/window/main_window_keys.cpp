@@ -115,8 +115,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             treeClicked();
         else if (event->type() == QEvent::ToolTip)
             return showsTooltipOfCutTitle(event);
-        else if (event->type() == QEvent::Paint)
-            progressAfterFirstFrame();
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)

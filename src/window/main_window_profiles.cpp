@@ -50,15 +50,21 @@ void MainWindow::watchProfile()
 void MainWindow::readProfiles()
 {
     // A record not made yet holds only the first profile: nothing to ask, nothing to open.
-    if (recordPath.isEmpty() || !QFileInfo::exists(recordPath))
+    if (recordPath.isEmpty() || !QFileInfo::exists(recordPath)) {
+        loadProgress();
         return;
+    }
     openedRecord().profiles().then(this, [this](const std::optional<std::vector<Profile>>& profiles) {
-        if (!profiles || profiles->empty())
-            return;
-        const auto same = std::find_if(profiles->begin(), profiles->end(),
-                                       [this](const Profile& profile) { return profile.id == whoPractises.id(); });
-        whoPractises.set(same != profiles->end() ? *same : profiles->front());
-        if (profiles->size() > 1)
+        if (profiles && !profiles->empty()) {
+            const auto same = std::find_if(profiles->begin(), profiles->end(),
+                                           [this](const Profile& profile) { return profile.id == whoPractises.id(); });
+            whoPractises.set(same != profiles->end() ? *same : profiles->front());
+        }
+        // The stars and the plan of the child read, unless a change of child
+        // or 今日练习 has asked for them already.
+        if (!progress.asked)
+            loadProgress();
+        if (profiles && profiles->size() > 1)
             askWhoPractises(this, *profiles, whoPractises);
     });
 }

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 void MainWindow::buildProgressControls()
@@ -43,38 +42,25 @@ void MainWindow::setUpTreeMarks()
     tree->setItemDelegate(new TreeMarkDelegate(tree));
 }
 
-void MainWindow::progressAfterFirstFrame()
-{
-    if (progress.asked)
-        return;
-    progress.asked = true;
-    QTimer::singleShot(0, this, &MainWindow::loadProgress);
-}
-
 void MainWindow::loadProgress()
 {
     progress.asked = true;
-    // No record kept, or none yet: the grades alone, for the first profile's half-year.
+    progress.marks.grade = whoPractises.profile().grade;
+    // No record kept, or none yet: the grades alone.
     if (recordPath.isEmpty() || (!record && !QFileInfo::exists(recordPath))) {
-        progress.marks.grade = gradeHalfYears().first();
         progressRead();
         return;
     }
     PracticeRecord& record = openedRecord();
-    // The record answers in order: once the pages are read, so are the profiles and the mistakes.
-    QFuture<std::optional<std::vector<Profile>>> profiles = record.profiles();
+    // The record answers in order: once the pages are read, so are the mistakes.
     MistakeFilter due;
     due.profile = whoPractises.id();
     due.dueBy = QDate::currentDate();
     QFuture<std::optional<std::vector<Mistake>>> mistakes = record.mistakes(due);
     record.pages(whoPractises.id())
-        .then(this, [this, profiles, mistakes](std::optional<std::vector<PracticeEntry>> pages) mutable {
+        .then(this, [this, mistakes](std::optional<std::vector<PracticeEntry>> pages) mutable {
             progress.pages = pages.value_or(std::vector<PracticeEntry>{});
             progress.mistakes = mistakes.result().value_or(std::vector<Mistake>{});
-            progress.marks.grade = gradeHalfYears().first();
-            for (const Profile& profile : profiles.result().value_or(std::vector<Profile>{}))
-                if (profile.id == whoPractises.id())
-                    progress.marks.grade = profile.grade;
             progress.marks.stars = starsByType(progress.pages);
             progressRead();
         });
