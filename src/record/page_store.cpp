@@ -99,7 +99,7 @@ void storePage(QSqlDatabase& database, const PracticeEntry& page, const QString&
     transaction.commit();
 }
 
-std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int limit)
+std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int limit, PageDetail detail)
 {
     std::vector<PracticeEntry> pages;
     std::map<qint64, std::size_t> pageOfId;
@@ -115,6 +115,8 @@ std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int li
                          select.value(3).toString(), select.value(4).toInt(), select.value(5).toInt(),
                          select.value(6).toInt(), {}, profile});
     }
+    if (detail == PageDetail::summary)
+        return pages;
     QSqlQuery questions =
         runSql(database,
                QStringLiteral("SELECT page, slot, text, answer, key, answered_right, cause, value FROM questions"

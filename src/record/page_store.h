@@ -14,8 +14,9 @@
 // written again.
 void storePage(QSqlDatabase& database, const PracticeEntry& page, const QString& token);
 
-// A profile's last pages with their questions, newest first.
-std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int limit);
+// A profile's last pages, newest first, with their questions or without.
+std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int limit,
+                                     PageDetail detail = PageDetail::withQuestions);
 
 // The mistakes the filter asks for, the soonest due first.
 std::vector<Mistake> readMistakes(QSqlDatabase& database, const MistakeFilter& filter);

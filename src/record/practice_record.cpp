@@ -143,9 +143,9 @@ QFuture<std::optional<Value>> PracticeRecord::read(std::function<Value(QSqlDatab
                                           std::nullopt);
 }
 
-QFuture<std::optional<std::vector<PracticeEntry>>> PracticeRecord::pages(int profile, int limit)
+QFuture<std::optional<std::vector<PracticeEntry>>> PracticeRecord::pages(int profile, int limit, PageDetail detail)
 {
-    return read<std::vector<PracticeEntry>>([=](QSqlDatabase& file) { return readPages(file, profile, limit); });
+    return read<std::vector<PracticeEntry>>([=](QSqlDatabase& file) { return readPages(file, profile, limit, detail); });
 }
 
 QFuture<bool> PracticeRecord::clear(int profile, RecordContents contents)
@@ -199,7 +199,7 @@ QFuture<QString> PracticeRecord::removeProfile(int id, QDate day)
             const auto removed = std::find_if(all.begin(), all.end(), [id](const Profile& each) { return each.id == id; });
             if (removed == all.end() || all.size() < 2 || !pending.empty())
                 return {};
-            const QString aside = writePagesAside(readPages(file, id, INT_MAX), path, removed->name, day);
+            const QString aside = writePagesAside(readPages(file, id, INT_MAX, PageDetail::summary), path, removed->name, day);
             if (aside.isEmpty())
                 return {};
             try {

@@ -56,8 +56,11 @@ public:
     // Told the status at once, then on the record's thread whenever it changes.
     void setStatusListener(std::function<void(const RecordStatus&)> listener);
 
-    // A profile's last pages, newest first, with their questions.
-    QFuture<std::optional<std::vector<PracticeEntry>>> pages(int profile, int limit = 1000);
+    // A profile's last pages, newest first, with their questions unless only
+    // the summary is asked for.
+    static constexpr int recentPages = 1000;
+    QFuture<std::optional<std::vector<PracticeEntry>>> pages(int profile, int limit = recentPages,
+                                                             PageDetail detail = PageDetail::withQuestions);
     // Empties a profile's pages, its mistake book, or both. Refused (false)
     // while marked pages wait, since they belong to what is emptied.
     QFuture<bool> clear(int profile, RecordContents contents);

@@ -83,6 +83,10 @@ inline Profile startingProfile()
     return {defaultProfile, QStringLiteral("小朋友"), QStringLiteral("一年级上")};
 }
 
+// How much of a page a read brings: its questions, or only its figures (the
+// stars, the plan, the weekly report and the 练习记录 window need no more).
+enum class PageDetail { withQuestions, summary };
+
 // What 清空记录 empties, for one profile.
 enum class RecordContents { pages, mistakes, pagesAndMistakes };
 

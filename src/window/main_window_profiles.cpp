@@ -93,7 +93,7 @@ void MainWindow::showProfiles()
 RecordAccess MainWindow::recordAccess()
 {
     PracticeRecord* kept = &openedRecord();
-    return {[this, kept] { return kept->pages(whoPractises.id()); },
+    return {[this, kept] { return kept->pages(whoPractises.id(), PracticeRecord::recentPages, PageDetail::summary); },
             [this, kept](RecordContents contents) { return kept->clear(whoPractises.id(), contents); },
             [kept] { return kept->status(); },
             [this] { return whoPractises.profile().name; },

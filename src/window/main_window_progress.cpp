@@ -57,7 +57,7 @@ void MainWindow::loadProgress()
     due.profile = whoPractises.id();
     due.dueBy = QDate::currentDate();
     QFuture<std::optional<std::vector<Mistake>>> mistakes = record.mistakes(due);
-    record.pages(whoPractises.id())
+    record.pages(whoPractises.id(), PracticeRecord::recentPages, PageDetail::summary)
         .then(this, [this, mistakes](std::optional<std::vector<PracticeEntry>> pages) mutable {
             progress.pages = pages.value_or(std::vector<PracticeEntry>{});
             progress.mistakes = mistakes.result().value_or(std::vector<Mistake>{});

@@ -225,7 +225,7 @@ WeekReads askForWeek(PracticeRecord& record, int profile)
     MistakeFilter inBook;
     inBook.profile = profile;
     // Every page, since the week asked for may lie long ago.
-    return {record.pages(profile, INT_MAX), record.mistakes(inBook), record.mistakes(mastered)};
+    return {record.pages(profile, INT_MAX, PageDetail::summary), record.mistakes(inBook), record.mistakes(mastered)};
 }
 
 std::optional<WeeklyReportData> weekOf(const WeekReads& reads, const Profile& pupil, QDate day)

@@ -246,7 +246,7 @@ QJsonObject Session::withProgress(QJsonObject dump)
     std::map<TypeKey, int> stars;
     if (record && tab <= practiceTabCount) {
         writeRecord(true);
-        stars = starsByType(record->pages(profile).result().value_or(std::vector<PracticeEntry>{}));
+        stars = starsByType(record->pages(profile, PracticeRecord::recentPages, PageDetail::summary).result().value_or(std::vector<PracticeEntry>{}));
     }
     QJsonObject tree = dump[QStringLiteral("TreeView1")].toObject();
     QJsonArray nodes = tree[QStringLiteral("nodes")].toArray();
