@@ -264,7 +264,7 @@ void buildOneNumberPage(MainForm& form, const OneNumberType& type)
         question.units = QStringList{unitOf(type.unit)};
         question.keys = QStringList{keyText(result)};
     }
-    form.showQuestions(2, questions, {.boxGap = type.gap, .oneAnswerColumn = true});
+    form.showQuestions(2, questions, {.boxGap = type.gap});
 }
 
 void buildTwoNumberPage(MainForm& form, const TwoNumberType& type)
@@ -288,7 +288,7 @@ void buildTwoNumberPage(MainForm& form, const TwoNumberType& type)
         question.perLargerUnit = type.perLargerUnit;
         question.keys = QStringList{keyText(result / type.perLargerUnit), keyText(result % type.perLargerUnit)};
     }
-    form.showQuestions(3, questions, {.oneAnswerColumn = true});
+    form.showQuestions(3, questions);
 }
 
 } // namespace

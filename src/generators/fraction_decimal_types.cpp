@@ -91,6 +91,6 @@ bool buildFractionToDecimalPage(MainForm& form, const QString& name)
     const auto fractions = drawQuestions<Fraction>([&](int) { return drawFraction(*type, form.random()); }, twoDecimals);
     std::array<Question, 10> questions;
     std::transform(fractions.begin(), fractions.end(), questions.begin(), question);
-    form.showQuestions(2, questions, {.boxGap = boxGap, .oneAnswerColumn = true});
+    form.showQuestions(2, questions, {.boxGap = boxGap});
     return true;
 }

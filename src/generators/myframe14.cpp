@@ -326,5 +326,5 @@ void myframe14(MainForm& form)
                                                    [](const DrawnQuestion& q) { return q.filler; });
     std::array<Question, 10> questions;
     std::transform(drawn.begin(), drawn.end(), questions.begin(), asQuestion);
-    form.showQuestions(4, questions, {.oneAnswerColumn = true});
+    form.showQuestions(4, questions);
 }

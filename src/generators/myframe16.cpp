@@ -118,7 +118,7 @@ void myframe16(MainForm& form)
         return;
     form.openPage(2, name);
     form.Label32.setCaption(QStringLiteral("1"));
-    form.showQuestions(2, drawPage(form.random()), {.oneAnswerColumn = true});
+    form.showQuestions(2, drawPage(form.random()));
 }
 
 Question operationsQuestion(Family family, AnswerKind kind, std::vector<ExactNumber> shown, const QString& text,

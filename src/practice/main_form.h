@@ -47,8 +47,7 @@ public:
     // A page's generate button: new questions of the exercise type the page shows.
     void regenerate();
     // A generator's questions, written onto the page it opened (each question's
-    // labels, keys and boxes; the boxes of pages 2 and 3 in one column where the
-    // spacing asks), and
+    // labels, keys and boxes; the boxes of pages 2, 3 and 4 in one column), and
     // the page's line about the form of its answers.
     void showQuestions(int page, std::span<const Question> questions, RowSpacing spacing = {});
     // Asks questions again, as the mistake book's review does: they take the

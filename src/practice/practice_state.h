@@ -16,9 +16,6 @@ struct RowSpacing {
     int boxGap = 0;   // between a question and its box, and between the box and the text behind it (page 2)
     int boxWidth = 0; // 0: the box keeps its width; pages 5 and 8 widen theirs for long answers
     int markGap = 0;  // between the text behind the box and the mark (pages 5 and 8)
-    // Pages 2 and 3: the boxes stand in one column behind the longest question
-    // (a conversion page); otherwise each right behind its own question.
-    bool oneAnswerColumn = false;
 };
 
 struct PracticeState {

@@ -143,8 +143,6 @@ void writeQuestion(Form& form, PracticeState& state, int page, int i, const Ques
 
 void alignAnswerColumn(Form& form, const PracticeState& state, int page)
 {
-    if (!state.spacing.oneAnswerColumn)
-        return;
     const int gap = state.spacing.boxGap;
     auto column = [](const std::vector<Label>& questions) {
         int right = 0;

@@ -13,9 +13,8 @@
 // the places of its box and mark (row spacing from `spacing`).
 void writeQuestion(Form& form, PracticeState& state, int page, int slot, const Question& question);
 
-// Pages 2 and 3, when their spacing asks for it, stand their answer boxes in
-// one column behind the longest question of the page, and what follows a box
-// behind it again.
+// Pages 2, 3 and 4 stand their answer boxes in one column behind the longest
+// question of the page, and what follows a box behind it again.
 void alignAnswerColumn(Form& form, const PracticeState& state, int page);
 
 // The one-line text of a row question: its pieces with a blank box between
