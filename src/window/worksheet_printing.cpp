@@ -79,17 +79,17 @@ void printPracticePage(QWidget* window, const PageSnapshot& page, const QString&
     const int sheets = askWhatToPrint(window, exerciseType, int(shown.questions.size()));
     if (sheets < 0)
         return;
+    if (sheets == 0) {
+        printSheets(window, exerciseType, SheetLayout(shown.title, shown.instruction, shown.questions), {shown.questions},
+                    drawings);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(exerciseType);
     useSheetPaper(printer);
     if (!askPrinter(window, printer))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (sheets == 0) {
-        printWorksheets(printer, SheetLayout(shown.title, shown.instruction, shown.questions), {shown.questions}, drawings);
-        QApplication::restoreOverrideCursor();
-        return;
-    }
     const DrawnWorksheets drawn =
         drawWorksheets({{exerciseType, 1, page.practiceState().currentTab}}, sheets, 0, std::nullopt, programFolder);
     if (drawn.layout)
