@@ -39,6 +39,23 @@ inline QJsonObject control(const QJsonObject& dump, const QString& name)
     return dump[QStringLiteral("controls")].toObject()[name].toObject();
 }
 
+// The page the dump shows: a frame 0 to 11, or -1 for the welcome picture.
+inline int seenPage(const QJsonObject& dump)
+{
+    if (control(dump, QStringLiteral("Picture14"))[QStringLiteral("visible")].toBool())
+        return -1;
+    for (int page = 11; page >= 0; --page)
+        if (control(dump, QStringLiteral("Frame1(%1)").arg(page))[QStringLiteral("visible")].toBool())
+            return page;
+    return -1;
+}
+
+// The driver's option that keeps the practice record and mistake book in a file.
+inline QStringList recordOption(const QString& path)
+{
+    return {QStringLiteral("--record"), path};
+}
+
 // One driver line from its parts: command("type", "Text1(0)", "8") is ["type","Text1(0)","8"].
 template <typename... Parts>
 QString command(const Parts&... parts)

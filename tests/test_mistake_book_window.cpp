@@ -81,13 +81,6 @@ QStringList rowOf(QTableWidget* table, int row)
     return cells;
 }
 
-void saveScreenshot(QWidget* widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("TALLOWBY_RECORD_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + u'/' + name);
-}
-
 } // namespace
 
 class MistakeBookWindowTest : public QObject {

@@ -209,14 +209,6 @@ PageControls controlsOf(int page)
     }
 }
 
-int pageShown(const QJsonObject& dump)
-{
-    for (int page = 8; page >= 0; --page)
-        if (control(dump, QStringLiteral("Frame1(%1)").arg(page))[QStringLiteral("visible")].toBool())
-            return page;
-    return -1;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Error)
@@ -283,7 +275,7 @@ private slots:
             }
             if (erred < 0)
                 continue; // no question of this page lets the error show
-            const PageControls page = controlsOf(pageShown(opened.dumps[0]));
+            const PageControls page = controlsOf(seenPage(opened.dumps[0]));
             QStringList script{command("seed", seed), command("tab", tab), command("click", type)};
             for (int box = 0; box < erring.size(); ++box)
                 script.append(command("type", page.boxes[box].arg(erred), erring[box]));

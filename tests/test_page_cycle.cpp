@@ -24,16 +24,6 @@ QString text(const QJsonObject& dump, const QString& name, const char* field = "
     return control(dump, name)[QString::fromLatin1(field)].toString();
 }
 
-int seenPage(const QJsonObject& dump)
-{
-    if (control(dump, QStringLiteral("Picture14"))[QStringLiteral("visible")].toBool())
-        return -1;
-    for (int page = 11; page >= 0; --page)
-        if (control(dump, QStringLiteral("Frame1(%1)").arg(page))[QStringLiteral("visible")].toBool())
-            return page;
-    return -1;
-}
-
 } // namespace
 
 class PageCycleTest : public QObject {

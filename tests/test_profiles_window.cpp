@@ -50,13 +50,6 @@ QDialog* picker(MainWindow& window)
     return window.findChild<QDialog*>(QStringLiteral("whoPractises"));
 }
 
-void saveScreenshot(QWidget* widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("TALLOWBY_PROFILE_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + u'/' + name);
-}
-
 // The 谁在练习 window of a shown main window, once it has read the record.
 QWidget* profileWindow(MainWindow& window, int profiles)
 {

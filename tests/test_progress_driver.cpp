@@ -11,11 +11,6 @@
 
 namespace {
 
-QStringList recordOption(const QString& path)
-{
-    return {QStringLiteral("--record"), path};
-}
-
 // The dumped leaf with this text, or an empty object.
 QJsonObject leaf(const QJsonObject& dump, const QString& text)
 {

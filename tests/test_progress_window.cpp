@@ -37,13 +37,6 @@ QString marksOf(MainWindow& window, const QString& text)
     return item->data(0, treeGradeRole).toString() + (stars.isEmpty() ? QString() : u' ' + stars);
 }
 
-void saveScreenshot(QWidget* widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("TALLOWBY_PROGRESS_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + u'/' + name);
-}
-
 PracticeEntry pageOn(int daysAgo, int tab, const char* type, int right, int seconds)
 {
     return {QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(7, 0)), tab, QString::fromUtf8(type), right, 10, seconds, {}};

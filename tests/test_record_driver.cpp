@@ -70,11 +70,6 @@ QStringList markPages(int count)
     return lines;
 }
 
-QStringList recordOption(const QString& path)
-{
-    return {QStringLiteral("--record"), path};
-}
-
 // A seeded page of mixed operations (its questions are values), as one day's practice.
 struct MixedPage {
     static constexpr int seed = 7;
@@ -139,15 +134,6 @@ QStringList answerPage(const QJsonObject& dump, int page, int wrong)
 }
 
 // The page the driver shows: the visible practice frame with the highest number.
-int shownPage(const QJsonObject& dump)
-{
-    int shown = -1;
-    for (int page = 0; page < 9; ++page)
-        if (control(dump, QStringLiteral("Frame1(%1)").arg(page))[u"visible"].toBool())
-            shown = page;
-    return shown;
-}
-
 QJsonArray firstOf(const QJsonArray& array, int count)
 {
     QJsonArray first;
@@ -328,7 +314,7 @@ private slots:
         const QStringList record = recordOption(folder.filePath(QStringLiteral("record.db")));
         const QStringList opening{command("tab", tab), command("seed", 7), command("click", type)};
         const QJsonObject first = drive(opening + QStringList{command("dump")}).dumps.value(0);
-        QCOMPARE(shownPage(first), page);
+        QCOMPARE(seenPage(first), page);
         const QJsonArray wrongOnes = firstOf(askedQuestions(first), 3);
 
         // Three wrong answers: three mistakes, due the next day.
@@ -360,7 +346,7 @@ private slots:
             run = drive({command("today", day.day), command("seed", 99), day.review, command("dump")}, record);
             QCOMPARE(run.errors, QString());
             const QJsonObject round = run.dumps.value(0);
-            QCOMPARE(shownPage(round), page);
+            QCOMPARE(seenPage(round), page);
             QCOMPARE(round[u"currentTab"].toInt(), tab);
             const QJsonArray asked = askedQuestions(round);
             QCOMPARE(asked.size(), askedQuestions(first).size());
@@ -403,7 +389,7 @@ private slots:
         const Run run = drive({line, command("dump")}, recordOption(folder.filePath(QStringLiteral("record.db"))));
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
-        QCOMPARE(shownPage(run.dumps.value(0)), -1);
+        QCOMPARE(seenPage(run.dumps.value(0)), -1);
     }
 
     // A stored question that no longer reads as one is not asked: a fresh one
@@ -423,7 +409,7 @@ private slots:
         LiveDriver driver(recordOption(path));
         driver.send({command("today", "2026-12-02"), command("review"), command("dump")});
         const QJsonObject round = driver.answer();
-        QCOMPARE(shownPage(round), 2);
+        QCOMPARE(seenPage(round), 2);
         QCOMPARE(askedQuestions(round).size(), 10);
         QCOMPARE(driver.finish(), QString());
     }
@@ -432,7 +418,7 @@ private slots:
     {
         const Run run = drive({command("review"), command("dump")});
         QVERIFY(run.errors.contains(QStringLiteral("--record")));
-        QCOMPARE(shownPage(run.dumps.value(0)), -1);
+        QCOMPARE(seenPage(run.dumps.value(0)), -1);
     }
 
     // A page is answered for only once it is written: a driver killed after

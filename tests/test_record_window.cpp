@@ -27,13 +27,6 @@ QWidget* showRecordAfresh(MainWindow& window)
     return window.findChild<QWidget*>(QStringLiteral("recordWindow"));
 }
 
-void saveScreenshot(QWidget* widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("TALLOWBY_RECORD_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + u'/' + name);
-}
-
 std::vector<Mistake> mistakesIn(const QString& path)
 {
     PracticeRecord record(path);

@@ -35,6 +35,15 @@ inline void markAPage(MainWindow& window, const QString& type)
     answerAndSubmit(window);
 }
 
+// Saves a picture of the widget into the folder TALLOWBY_TEST_SCREENSHOTS
+// names, for a person to look at; without it, nothing.
+inline void saveScreenshot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("TALLOWBY_TEST_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + u'/' + name);
+}
+
 // The name of a control of the form, as the window knows its widget.
 inline QString controlName(MainForm& form, Form::ControlPointer control)
 {
