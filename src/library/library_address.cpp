@@ -76,8 +76,7 @@ QString LibraryFolder::addressOf(const QUrl& page) const
 
 QString LibraryFolder::readingFileOf(const QString& localFile) const
 {
-    const QString richText = (localFile.endsWith(QStringLiteral(".htm")) ? localFile.chopped(4) : localFile)
-        + QStringLiteral(".rich.html");
+    const QString richText = richTextFileName(localFile);
     return holds(richText) ? richText : localFile;
 }
 

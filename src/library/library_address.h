@@ -4,6 +4,14 @@
 
 #include <QUrl>
 
+// The text view's rendering of a library page, which the build writes beside
+// it: "X.htm" gives "X.rich.html".
+inline QString richTextFileName(const QString& pageFileName)
+{
+    return (pageFileName.endsWith(QStringLiteral(".htm")) ? pageFileName.chopped(4) : pageFileName)
+        + QStringLiteral(".rich.html");
+}
+
 // What page 10 shows for an address the viewers asked it to open.
 struct LibraryPage {
     enum class Kind {

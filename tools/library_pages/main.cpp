@@ -8,6 +8,7 @@
 // which prints how many answers were computed.
 
 #include "answer_check.h"
+#include "library_address.h"
 #include "page_renderer.h"
 #include "page_source.h"
 #include "rich_text.h"

@@ -401,8 +401,3 @@ RichTextPage richTextPage(const QString& html, const QString& name, const QStrin
                     .arg(title->plainText().toHtmlEscaped(), styleSheet, content);
     return page;
 }
-
-QString richTextFileName(const QString& pageFileName)
-{
-    return (pageFileName.endsWith(QStringLiteral(".htm")) ? pageFileName.chopped(4) : pageFileName) + QStringLiteral(".rich.html");
-}

@@ -36,6 +36,3 @@ struct RichTextPage {
 // figures; figureFolder: where the figures lie, seen from the page ("" or
 // "123_files/"); styleSheet: the text view's CSS, set into the page's head.
 RichTextPage richTextPage(const QString& html, const QString& name, const QString& figureFolder, const QString& styleSheet);
-
-// The rich text of a page "X.htm" is "X.rich.html" beside it.
-QString richTextFileName(const QString& pageFileName);
