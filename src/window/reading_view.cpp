@@ -109,6 +109,7 @@ void ReadingView::showDocument(std::unique_ptr<QTextDocument> document)
     std::unique_ptr<QTextDocument> previous = std::move(shown);
     shown = std::move(document);
     setDocument(shown.get());
+    zoomedOutOfSight = false; // every page is made at the zoom of the moment
 }
 
 void ReadingView::setZoom(double factor)
@@ -118,6 +119,24 @@ void ReadingView::setZoom(double factor)
     zoom = factor;
     if (!shown)
         return;
+    // A page out of sight (a practice page is shown) is laid out again only
+    // when it comes back, not at every step of a resize.
+    if (!isVisible()) {
+        zoomedOutOfSight = true;
+        return;
+    }
+    layOutAtZoom();
+}
+
+void ReadingView::showEvent(QShowEvent* event)
+{
+    QTextBrowser::showEvent(event);
+    if (zoomedOutOfSight && shown)
+        layOutAtZoom();
+}
+
+void ReadingView::layOutAtZoom()
+{
     // The same place of the page stays in view.
     const QScrollBar* bar = verticalScrollBar();
     const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0;

@@ -48,12 +48,14 @@ signals:
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Use { Screen, Paper }; // on paper without the buttons
     // The page with its type and its lengths (in pixels) scaled so.
     std::unique_ptr<QTextDocument> documentAt(double typeScale, double lengthScale, Use use) const;
     void showDocument(std::unique_ptr<QTextDocument> document);
+    void layOutAtZoom();
     void labelButtons(QTextDocument& document) const;
     void linkClicked(const QUrl& link);
 
@@ -65,4 +67,5 @@ private:
     double zoom = 1;
     std::set<int> shownAnswers;
     bool firstFrameToTell = false;
+    bool zoomedOutOfSight = false;
 };
