@@ -8,7 +8,6 @@
 #include "today_window.h"
 #include "record_window_plugin.h"
 #include "weekly_report.h"
-#include "worksheet_command.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -119,21 +118,17 @@ void MainWindow::saveWeeklyReport(QWidget* parent)
 
 void MainWindow::writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path)
 {
-    const WeekReads reads = askForWeek(openedRecord(), pupil.id);
-    QtFuture::whenAll(reads.pages, reads.inBook, reads.mastered)
-        .then(this, [this, parent = QPointer<QWidget>(parent), reads, pupil, day, path](const auto&) {
-            const std::optional<WeeklyReportData> week = weekOf(reads, pupil, day);
-            QString why = week ? QString() : QStringLiteral("练习记录现在读不出来");
-            if (week) {
-                const QByteArray pdf = weeklyReportPdf(*week);
-                why = pdf.isEmpty() ? QStringLiteral("PDF 没有做成") : savedPdf(path, pdf, weeklyReportFileName(pupil, day));
-            }
-            auto* told = new QMessageBox(why.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("生成周报"),
-                                         why.isEmpty() ? QStringLiteral("%1的周报写好了：%2").arg(pupil.name, path)
-                                                       : QStringLiteral("周报没有写成：%1。").arg(why),
-                                         QMessageBox::Ok, parent ? parent.data() : this);
-            told->setObjectName(QStringLiteral("weeklyReportDone"));
-            told->setAttribute(Qt::WA_DeleteOnClose);
-            told->open();
-        });
+    WeekReads reads = askForWeek(openedRecord(), pupil.id);
+    // The mastered mistakes are answered last, once the other reads are.
+    reads.mastered.then(this, [this, parent = QPointer<QWidget>(parent), reads, pupil, day, path](const std::optional<std::vector<Mistake>>&) {
+        const std::optional<WeeklyReportData> week = weekOf(reads, pupil, day);
+        const QString why = week ? writeWeeklyReportFile(*week, pupil, path) : QStringLiteral("练习记录现在读不出来");
+        auto* told = new QMessageBox(why.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("生成周报"),
+                                     why.isEmpty() ? QStringLiteral("%1的周报写好了：%2").arg(pupil.name, path)
+                                                   : QStringLiteral("周报没有写成：%1。").arg(why),
+                                     QMessageBox::Ok, parent ? parent.data() : this);
+        told->setObjectName(QStringLiteral("weeklyReportDone"));
+        told->setAttribute(Qt::WA_DeleteOnClose);
+        told->open();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "practice_record.h"
 #include "worksheet.h"
+#include "worksheet_command.h"
 #include "worksheet_layout.h"
 
 #include <QBuffer>
@@ -217,6 +218,12 @@ private:
 
 } // namespace
 
+QString writeWeeklyReportFile(const WeeklyReportData& report, const Profile& pupil, const QString& path)
+{
+    const QByteArray pdf = weeklyReportPdf(report);
+    return pdf.isEmpty() ? QStringLiteral("PDF 没有做成") : savedPdf(path, pdf, weeklyReportFileName(pupil, report.monday));
+}
+
 WeekReads askForWeek(PracticeRecord& record, int profile)
 {
     MistakeFilter mastered;
@@ -224,7 +231,8 @@ WeekReads askForWeek(PracticeRecord& record, int profile)
     mastered.mastered = true;
     MistakeFilter inBook;
     inBook.profile = profile;
-    // Every page, since the week asked for may lie long ago.
+    // Every page, since the week asked for may lie long ago. Asked in this
+    // order, they are answered in it: the mastered mistakes come last.
     return {record.pages(profile, INT_MAX, PageDetail::summary), record.mistakes(inBook), record.mistakes(mastered)};
 }
 

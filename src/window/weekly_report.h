@@ -26,3 +26,6 @@ std::optional<WeeklyReportData> weekOf(const WeekReads& reads, const Profile& pu
 QByteArray weeklyReportPdf(const WeeklyReportData& report);
 // 周报-安安-2026-12-07.pdf: the child and the week's Monday.
 QString weeklyReportFileName(const Profile& pupil, QDate day);
+// Writes the report's PDF to `path` (a file, or a folder for its own name),
+// whole or not at all. Returns why not in a few words; empty when written.
+QString writeWeeklyReportFile(const WeeklyReportData& report, const Profile& pupil, const QString& path);

@@ -103,8 +103,7 @@ int weeklyReportFromCommandLine(int argc, char* argv[])
         errors << "练习记录读不出来：" << kept.status().problem << Qt::endl;
         return 1;
     }
-    const QByteArray pdf = weeklyReportPdf(*data);
-    const QString why = pdf.isEmpty() ? QStringLiteral("PDF 没有做成") : savedPdf(target, pdf, weeklyReportFileName(*pupil, day));
+    const QString why = writeWeeklyReportFile(*data, *pupil, target);
     if (!why.isEmpty()) {
         errors << "写不出 " << target << "：" << why << "。" << Qt::endl;
         return 1;
