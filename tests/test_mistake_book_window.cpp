@@ -87,6 +87,37 @@ class MistakeBookWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Read again (a page marked, another child chosen), the book keeps the
+    // type chosen, though a type of the same name stands on another tab.
+    void theChosenTypeStaysChosenWhenTheBookIsReadAgain()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        const QString type = QStringLiteral("10以内加法");
+        {
+            PracticeRecord record(path);
+            const QDate yesterday = QDate::currentDate().addDays(-1);
+            record.add(markedPage(yesterday, 1, type, drawnQuestions(1, type, 3), 2));
+            record.add(markedPage(yesterday, 3, type, drawnQuestions(3, type, 4), 1));
+            record.flush();
+        }
+        MainWindow window(buildDir(), path);
+        QWidget* book = openBook(window);
+        QVERIFY(book);
+        auto* types = book->findChild<QTableWidget*>(QStringLiteral("mistakeTypes"));
+        QTRY_COMPARE(types->rowCount(), 2);
+        QCOMPARE(rowOf(types, 0), QStringList({"加减乘除", type, "2", "2"}));
+        QCOMPARE(rowOf(types, 1), QStringList({"小数运算", type, "1", "1"}));
+        auto* status = book->findChild<QLabel*>(QStringLiteral("mistakeBookStatus"));
+        for (const int row : {0, 1}) {
+            types->setCurrentCell(row, 0);
+            book->hide();
+            window.showMistakeBook();
+            QTRY_VERIFY(status->text() != QStringLiteral("正在读取…"));
+            QCOMPARE(types->currentRow(), row);
+        }
+    }
+
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void showsTheBookTypeByType()

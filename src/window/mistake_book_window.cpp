@@ -116,10 +116,12 @@ private:
 
     void showBook(const std::optional<std::vector<Mistake>>& book)
     {
+        // The type chosen before stays chosen: the same name on the same tab.
+        const BookType* before = chosenType();
+        const std::pair<int, QString> chosen = before ? std::pair(before->tab, before->exerciseType) : std::pair(0, QString());
         today = access.today();
         if (book)
             types = bookByType(*book, today);
-        const QString chosen = currentType();
         typesTable->setRowCount(int(types.size()));
         int chosenRow = 0;
         int due = 0;
@@ -127,7 +129,7 @@ private:
             const BookType& type = types[row];
             const QString tab = type.tab >= 1 && type.tab <= tabCaptions.size() ? tabCaptions[type.tab - 1] : QString::number(type.tab);
             fillRow(typesTable, row, {tab, type.exerciseType, QString::number(type.mistakes.size()), QString::number(type.due)}, {2, 3});
-            if (type.exerciseType == chosen)
+            if (std::pair(type.tab, type.exerciseType) == chosen)
                 chosenRow = row;
             due += type.due;
         }
@@ -160,12 +162,6 @@ private:
     {
         const int row = typesTable->currentRow();
         return row >= 0 && row < int(types.size()) ? &types[row] : nullptr;
-    }
-
-    QString currentType() const
-    {
-        const BookType* type = chosenType();
-        return type ? type->exerciseType : QString();
     }
 
     void showAnswers()
