@@ -1,4 +1,5 @@
 #include "practice_record.h"
+#include "record_schema.h"
 #include "record_test_support.h"
 #include "test_support.h"
 
@@ -7,6 +8,8 @@
 #include <QTest>
 
 #include <csignal>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,8 +97,9 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("missing folders are made") << "missing folder" << true << "";
         QTest::newRow("a damaged file is set aside") << "damaged file" << true << "已改名为";
-        QTest::newRow("a file of another program is set aside") << "foreign database" << true << "已改名为";
+        QTest::newRow("a database of another program takes the record's tables") << "foreign database" << true << "";
         QTest::newRow("a folder where the file should be") << "folder in the way" << false << "打不开";
+        QTest::newRow("a pipe where the file should be") << "pipe in the way" << false << "打不开";
         QTest::newRow("a file where the folder should be") << "file in the way" << false << "打不开";
     }
     void obstacles()
@@ -114,6 +118,8 @@ private slots:
             QVERIFY(QFile::rename(folder.filePath(QStringLiteral("data.db")), path));
         } else if (obstacle == u"folder in the way") {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("record.db")));
+        } else if (obstacle == u"pipe in the way") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         } else {
             QFile file(folder.filePath(QStringLiteral("a")));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -129,8 +135,8 @@ private slots:
         }
         if (!storesAtOnce) {
             QCOMPARE(spillFiles(path).size(), 1); // the page outlives the program
-            QVERIFY(obstacle == u"folder in the way" ? QDir(folder.path()).rmdir(QStringLiteral("record.db"))
-                                                      : QFile::remove(folder.filePath(QStringLiteral("a"))));
+            const QString inTheWay = obstacle == u"file in the way" ? folder.filePath(QStringLiteral("a")) : path;
+            QVERIFY(QFileInfo(inTheWay).isDir() ? QDir().rmdir(inTheWay) : QFile::remove(inTheWay));
             PracticeRecord later(path);
             QVERIFY(later.flush());
         }
@@ -226,7 +232,8 @@ private slots:
             record.add(page(2));
             QVERIFY(!record.flush());
         }
-        QFile spill(path + QStringLiteral(".waiting"));
+        QCOMPARE(spillFiles(path).size(), 1);
+        QFile spill(spillFiles(path).constFirst());
         QVERIFY(spill.open(QIODevice::ReadOnly));
         const QByteArray waiting = spill.readAll();
         spill.close();
@@ -275,7 +282,7 @@ private slots:
             QCOMPARE(profiles[0].grade, QStringLiteral("一年级上"));
         }
         OtherConnection migrated(path);
-        QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")).toInt(), recordVersion);
     }
 
     // A renamed type's mistakes follow it; one kept under both names stays one.
@@ -301,6 +308,46 @@ private slots:
             QCOMPARE(mistake.exerciseType, QStringLiteral("最大公因数"));
         QCOMPARE(mistakes[0].value, QStringLiteral("[8,12]"));
         QCOMPARE(mistakes[1].made, QDate(2026, 12, 2));
+    }
+
+    // Two programs that added a child at the same moment left two profiles of
+    // one name in a record of version 1: they become one, which keeps the
+    // pages and mistakes of both, and the name is taken only once from then on.
+    void twoProfilesOfOneNameBecomeOne()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            QVERIFY(record.flush());
+        }
+        {
+            OtherConnection old(path);
+            for (const char* statement :
+                 {"DROP INDEX profiles_by_name", "PRAGMA user_version = 1",
+                  "INSERT INTO profiles (id, name, grade) VALUES (2, '小明', '二年级上'), (3, '小明', '二年级上')",
+                  "INSERT INTO pages (submitted, tab, exercise, answered_right, questions, seconds, profile, token)"
+                  " VALUES ('2026-12-01T08:00:00', 1, '20以内加法', 9, 10, 30, 2, 'a'),"
+                  " ('2026-12-02T08:00:00', 1, '20以内加法', 8, 10, 30, 3, 'b')",
+                  "INSERT INTO mistakes (profile, tab, exercise, value, text, key, answer, cause, made, due, right_in_row)"
+                  " VALUES (2, 1, '20以内加法', '[1,2]', '1 + 2 =', '3', '4', '', '2026-12-01', '2026-12-02', 0),"
+                  " (3, 1, '20以内加法', '[1,2]', '1 + 2 =', '3', '5', '', '2026-12-02', '2026-12-03', 0),"
+                  " (3, 1, '20以内加法', '[5,6]', '5 + 6 =', '11', '12', '', '2026-12-02', '2026-12-03', 0)"})
+                QVERIFY2(old.exec(QString::fromUtf8(statement)), statement);
+        }
+        PracticeRecord record(path);
+        const std::vector<Profile> profiles = record.profiles().result().value_or(std::vector<Profile>{});
+        QCOMPARE(profiles.size(), std::size_t(2));
+        QCOMPARE(profiles[1].id, 2);
+        QCOMPARE(profiles[1].name, QStringLiteral("小明"));
+        QCOMPARE(pagesOf(record, 2).size(), std::size_t(2));
+        MistakeFilter his;
+        his.profile = 2;
+        const std::vector<Mistake> mistakes = record.mistakes(his).result().value_or(std::vector<Mistake>{});
+        QCOMPARE(mistakes.size(), std::size_t(2));
+        QCOMPARE(mistakes[0].answer, QStringLiteral("4")); // the first profile's, of a question in both books
+        QCOMPARE(record.addProfile(QStringLiteral("小明"), QStringLiteral("二年级上")).result(), 2);
+        QCOMPARE(record.profiles().result().value_or(std::vector<Profile>{}).size(), std::size_t(2));
     }
 
     // A record written by a newer program is neither changed nor set aside.

@@ -18,6 +18,11 @@ QDate dateOf(const QVariant& value)
     return QDate::fromString(value.toString(), Qt::ISODate);
 }
 
+// The day a mistake is due. One whose due day is not a date (a file changed by
+// hand or by another program) is due since the day it was made, or today.
+const QString dueDay = QStringLiteral("(CASE WHEN date(due) = due THEN due"
+                                      " ELSE COALESCE(date(made), date('now', 'localtime')) END)");
+
 void storeQuestions(QSqlDatabase& database, qint64 page, const std::vector<RecordedQuestion>& questions)
 {
     for (const RecordedQuestion& question : questions)
@@ -47,8 +52,9 @@ void moveAlongSchedule(QSqlDatabase& database, const PracticeEntry& page, const 
 {
     const QVariantList identity{page.profile, page.tab, textValue(page.exerciseType), question.value};
     QSqlQuery found = runSql(database,
-                             QStringLiteral("SELECT due, right_in_row, mastered FROM mistakes"
-                                            " WHERE profile = ? AND tab = ? AND exercise = ? AND value = ?"),
+                             QStringLiteral("SELECT %1, right_in_row, mastered FROM mistakes"
+                                            " WHERE profile = ? AND tab = ? AND exercise = ? AND value = ?")
+                                 .arg(dueDay),
                              identity);
     if (!found.next())
         return; // right, and never wrong before
@@ -81,11 +87,8 @@ void keepMistakes(QSqlDatabase& database, const PracticeEntry& page)
 void storePage(QSqlDatabase& database, const PracticeEntry& page, const QString& token)
 {
     WriteTransaction transaction(database);
-    // A page of a profile that is gone brings it back under the first profile's
-    // name rather than hiding the page.
-    const Profile first = startingProfile();
-    runSql(database, QStringLiteral("INSERT OR IGNORE INTO profiles (id, name, grade) VALUES (?, ?, ?)"),
-           {page.profile, first.name, first.grade});
+    // A page of a profile that is gone brings it back rather than hiding the page.
+    restoreProfile(database, page.profile);
     QSqlQuery insert = runSql(
         database,
         QStringLiteral("INSERT OR IGNORE INTO pages (submitted, tab, exercise, answered_right, questions, seconds,"
@@ -137,19 +140,20 @@ std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int li
 
 std::vector<Mistake> readMistakes(QSqlDatabase& database, const MistakeFilter& filter)
 {
-    QString statement = QStringLiteral("SELECT tab, exercise, value, text, key, answer, cause, made, due, right_in_row,"
-                                       " mastered FROM mistakes WHERE profile = ?");
+    QString statement = QStringLiteral("SELECT tab, exercise, value, text, key, answer, cause, made, %1, right_in_row,"
+                                       " mastered FROM mistakes WHERE profile = ?")
+                            .arg(dueDay);
     QVariantList values{filter.profile};
     statement += filter.mastered ? QStringLiteral(" AND mastered IS NOT NULL") : QStringLiteral(" AND mastered IS NULL");
     if (filter.dueBy.isValid()) {
-        statement += QStringLiteral(" AND due <= ?");
+        statement += QStringLiteral(" AND %1 <= ?").arg(dueDay);
         values.append(dateValue(filter.dueBy));
     }
     if (filter.tab != 0) {
         statement += QStringLiteral(" AND tab = ? AND exercise = ?");
         values += {filter.tab, textValue(filter.exerciseType)};
     }
-    statement += QStringLiteral(" ORDER BY due, id");
+    statement += QStringLiteral(" ORDER BY %1, id").arg(dueDay);
     QSqlQuery select = runSql(database, statement, values);
     std::vector<Mistake> mistakes;
     while (select.next())
@@ -169,7 +173,8 @@ std::vector<Mistake> readMistakes(QSqlDatabase& database, const MistakeFilter& f
 QDate nextDue(QSqlDatabase& database, int profile)
 {
     QSqlQuery soonest =
-        runSql(database, QStringLiteral("SELECT MIN(due) FROM mistakes WHERE profile = ? AND mastered IS NULL"), {profile});
+        runSql(database, QStringLiteral("SELECT MIN(%1) FROM mistakes WHERE profile = ? AND mastered IS NULL").arg(dueDay),
+               {profile});
     return soonest.next() ? dateOf(soonest.value(0)) : QDate();
 }
 

@@ -50,9 +50,11 @@ std::vector<Profile> readProfiles(QSqlDatabase& database)
 
 int insertProfile(QSqlDatabase& database, const QString& name, const QString& grade)
 {
-    QSqlQuery insert = runSql(database, QStringLiteral("INSERT INTO profiles (name, grade) VALUES (?, ?)"),
-                              {textValue(name), textValue(grade)});
-    return insert.lastInsertId().toInt();
+    // Another program may add the same child at the same moment: one profile comes of it.
+    runSql(database, QStringLiteral("INSERT INTO profiles (name, grade) VALUES (?, ?) ON CONFLICT (name) DO NOTHING"),
+           {textValue(name), textValue(grade)});
+    QSqlQuery added = runSql(database, QStringLiteral("SELECT id FROM profiles WHERE name = ?"), {textValue(name)});
+    return added.next() ? added.value(0).toInt() : 0;
 }
 
 bool updateProfile(QSqlDatabase& database, const Profile& profile)

@@ -13,7 +13,7 @@
 #include <vector>
 
 std::vector<Profile> readProfiles(QSqlDatabase& database);
-// The new profile's id.
+// The new profile's id, or that of the profile that has the name already.
 int insertProfile(QSqlDatabase& database, const QString& name, const QString& grade);
 // False when there is no such profile.
 bool updateProfile(QSqlDatabase& database, const Profile& profile);

@@ -37,14 +37,17 @@ void WriteTransaction::commit()
     pending = false;
 }
 
-FileFault faultOf(const QSqlError& error)
+int sqliteCode(const QSqlError& error)
 {
     bool isNumber = false;
     // Extended result codes carry the primary code in their low byte.
     const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
-    if (!isNumber)
-        return FileFault::other;
-    switch (code) {
+    return isNumber ? code : -1;
+}
+
+FileFault faultOf(const QSqlError& error)
+{
+    switch (sqliteCode(error)) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         return FileFault::busy;
@@ -55,8 +58,8 @@ FileFault faultOf(const QSqlError& error)
         return FileFault::readOnly;
     case 14: // SQLITE_CANTOPEN
         return FileFault::cannotOpen;
-    case 11: // SQLITE_CORRUPT
-    case 26: // SQLITE_NOTADB
+    case sqliteCorrupt:
+    case sqliteNotADatabase:
         return FileFault::damaged;
     default:
         return FileFault::other;

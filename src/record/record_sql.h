@@ -41,9 +41,14 @@ enum class FileFault {
     full,       // the disk is full
     readOnly,   // the file or its folder cannot be written
     cannotOpen, // no file can be made there
-    damaged,    // not a database, or one that fails its check, or another program's: set aside
+    damaged,    // not a database, one that fails its check, or tables of ours without their columns: set aside
     newer,      // written by a newer program: left alone
     other,
 };
 
 FileFault faultOf(const QSqlError& error);
+
+// SQLite's primary result code of a refusal (its extended code's low byte); -1 when it gave none.
+int sqliteCode(const QSqlError& error);
+inline constexpr int sqliteCorrupt = 11;
+inline constexpr int sqliteNotADatabase = 26;
