@@ -15,9 +15,11 @@ struct Run {
     QString errors;
 };
 
-inline Run drive(const QStringList& lines, const QStringList& arguments = {})
+inline Run drive(const QStringList& lines, const QStringList& arguments = {},
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess driver;
+    driver.setProcessEnvironment(environment);
     driver.start(buildDir() + QStringLiteral("/tallowby-driver"), arguments);
     Run run;
     if (!driver.waitForStarted())

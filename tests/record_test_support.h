@@ -12,12 +12,37 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <optional>
+#include <string>
+
+// A small disk is mounted as root. A user who is not root becomes root of a
+// user namespace of the test's own, with mounts of its own, as
+// `unshare --user --map-root-user --mount` does; before main(), while the test
+// has one thread, which unshare() needs. The drivers it starts share it.
+inline const bool mountsOfItsOwn = [] {
+    if (geteuid() == 0)
+        return false;
+    const std::string uid = std::to_string(geteuid());
+    const std::string gid = std::to_string(getegid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    const auto write = [](const char* path, const std::string& text) {
+        const int file = ::open(path, O_WRONLY);
+        const bool written = file >= 0 && ::write(file, text.data(), text.size()) == ssize_t(text.size());
+        if (file >= 0)
+            ::close(file);
+        return written;
+    };
+    return write("/proc/self/setgroups", "deny") && write("/proc/self/uid_map", "0 " + uid + " 1")
+        && write("/proc/self/gid_map", "0 " + gid + " 1");
+}();
 
 // A connection of the test's own to a record file, as another program has.
 class OtherConnection {
@@ -82,7 +107,8 @@ private:
 };
 
 // A small tmpfs mounted on a folder: a data folder whose disk can be filled up
-// or turned read-only. Mounting needs root (CAP_SYS_ADMIN), as in the tests' container and CI.
+// or turned read-only. Mounting needs root (CAP_SYS_ADMIN), as in the tests'
+// container and CI, or a user namespace of the test's own.
 class SmallDisk {
 public:
     explicit SmallDisk(const QString& folder) : folder(folder)

@@ -9,14 +9,17 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
 // A driver whose input is written line by line while it runs.
 class LiveDriver {
 public:
-    explicit LiveDriver(const QStringList& arguments)
+    explicit LiveDriver(const QStringList& arguments,
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
+        driver.setProcessEnvironment(environment);
         driver.start(buildDir() + QStringLiteral("/tallowby-driver"), arguments);
         driver.waitForStarted();
     }
@@ -145,6 +148,36 @@ QJsonArray firstOf(const QJsonArray& array, int count)
 QJsonArray bookOf(const Run& run)
 {
     return run.dumps.isEmpty() ? QJsonArray() : run.dumps.last()[u"mistakes"].toArray();
+}
+
+// The last line a run wrote on standard error.
+QString lastLineOf(const QString& errors)
+{
+    return errors.trimmed().section(u'\n', -1);
+}
+
+// The names in the record's profiles, by profile.
+QStringList profileNames(const QString& path)
+{
+    PracticeRecord record(path);
+    QStringList names;
+    for (const Profile& profile : record.profiles().result().value_or(std::vector<Profile>{}))
+        names.append(profile.name);
+    return names;
+}
+
+// A page of 时转分（较难） on 2026-12-01 with one question answered wrong, of this profile.
+PracticeEntry pageWithAMistake(int profile)
+{
+    PracticeEntry page{QDateTime(QDate(2026, 12, 1), QTime(17, 0)), 2, QStringLiteral("时转分（较难）"), 0, 1, 30, {}, profile};
+    page.questions = {{0, QStringLiteral("3小时=（ ）分"), QStringLiteral("18"), QStringLiteral("180"), false, {},
+                       QStringLiteral("{\"hours\":3}")}};
+    return page;
+}
+
+int objectsNamed(const QString& path, const QString& name)
+{
+    return OtherConnection(path).value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(name)).toInt();
 }
 
 } // namespace
@@ -487,6 +520,217 @@ private slots:
             QVERIFY(told.contains(QStringLiteral("mistakes")) && !told.contains(QStringLiteral("waiting")));
         }
         QCOMPARE(storedPages(path), setAside ? marked : earlier + marked);
+    }
+
+    // A record is set aside only when SQLite cannot read it: what another
+    // program added to it stays, tables of ours that were lost are made anew,
+    // and the next page is stored with its mistakes.
+    void aRecordIsSetAsideOnlyWhenSQLiteCannotReadIt_data()
+    {
+        QTest::addColumn<QStringList>("change"); // SQL on the record between two runs; none: junk over its start
+        QTest::addColumn<QString>("kept");       // what must still be in the file
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("statistics of ANALYZE") << QStringList{"ANALYZE"} << "sqlite_stat1" << false;
+        QTest::newRow("a table of another program")
+            << QStringList{"CREATE TABLE junk (x)", "INSERT INTO junk VALUES (1)"} << "junk" << false;
+        QTest::newRow("an index and a view of another program")
+            << QStringList{"CREATE INDEX junk_index ON pages (seconds)", "CREATE VIEW junk_view AS SELECT * FROM pages"}
+            << "junk_view" << false;
+        QTest::newRow("the mistake book's table lost") << QStringList{"DROP TABLE mistakes"} << "" << false;
+        QTest::newRow("the profiles' table lost") << QStringList{"DROP TABLE profiles"} << "" << false;
+        QTest::newRow("the questions' table and an index lost")
+            << QStringList{"DROP TABLE questions", "DROP INDEX pages_by_token"} << "" << false;
+        QTest::newRow("pages without their columns") << QStringList{"DROP TABLE pages", "CREATE TABLE pages (x)"} << ""
+                                                     << true;
+        QTest::newRow("junk over its start") << QStringList() << "" << true;
+    }
+    void aRecordIsSetAsideOnlyWhenSQLiteCannotReadIt()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, kept);
+        QFETCH(bool, setAside);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        const int earlier = 2;
+        QCOMPARE(drive(markPages(earlier), recordOption(path)).errors, QString());
+        if (change.isEmpty()) {
+            damage(path);
+        } else {
+            OtherConnection other(path);
+            for (const QString& statement : change)
+                QVERIFY2(other.exec(statement), qPrintable(statement));
+        }
+        const Run run = drive(markPages(1) + QStringList{command("mistakes")}, recordOption(path));
+        QCOMPARE(run.errors.count(u'\n'), setAside ? 1 : 0);
+        QCOMPARE(run.errors.contains(QStringLiteral("已改名为")), setAside);
+        QVERIFY(!bookOf(run).isEmpty()); // the page's wrong answers
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("record.db.damaged-*")}).size(), setAside ? 1 : 0);
+        QCOMPARE(storedPages(path), setAside ? 1 : earlier + 1);
+        if (!kept.isEmpty())
+            QCOMPARE(objectsNamed(path, kept), 1);
+    }
+
+    // The record, the cache and the temporary folder on one small disk that
+    // fills up. The reserve beside the record makes room for the pages marked,
+    // in the record or waiting beside it, and those that wait arrive once there
+    // is room again; a page that no file can keep is told as lost when the
+    // driver ends, never as waiting.
+    void aFullDiskOfEverything_data()
+    {
+        QTest::addColumn<bool>("recordBeforeTheDiskFilled");
+        QTest::newRow("filled after the record was made: the reserve keeps the pages") << true;
+        QTest::newRow("full before the record was made: the pages are lost, and told so") << false;
+    }
+    void aFullDiskOfEverything()
+    {
+        QFETCH(bool, recordBeforeTheDiskFilled);
+        QTemporaryDir folder;
+        const QString data = folder.filePath(QStringLiteral("data"));
+        SmallDisk disk(data);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(QStringLiteral("a small tmpfs cannot be mounted here (%1)").arg(disk.whyNotMounted())));
+        QProcessEnvironment oneDisk = QProcessEnvironment::systemEnvironment();
+        oneDisk.insert(QStringLiteral("XDG_CACHE_HOME"), data + QStringLiteral("/cache"));
+        oneDisk.insert(QStringLiteral("TMPDIR"), data + QStringLiteral("/tmp"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/tmp")));
+        const QString path = data + QStringLiteral("/record.db");
+        const int earlier = recordBeforeTheDiskFilled ? 2 : 0;
+        if (recordBeforeTheDiskFilled)
+            QCOMPARE(drive(markPages(earlier), recordOption(path), oneDisk).errors, QString());
+        QVERIFY(disk.fill());
+
+        const int marked = 10;
+        const Run run = drive(markPages(marked) + QStringList{command("mistakes")}, recordOption(path), oneDisk);
+        const QJsonObject told = run.dumps.value(0);
+        QCOMPARE(told[u"unkept"].toInt(), recordBeforeTheDiskFilled ? 0 : marked);
+        QCOMPARE(run.errors.contains(QStringLiteral("lost")), !recordBeforeTheDiskFilled);
+        if (!recordBeforeTheDiskFilled) {
+            QCOMPARE(told[u"waiting"].toInt(), 0);
+            const QString last = lastLineOf(run.errors);
+            QVERIFY2(last.startsWith(QStringLiteral("at the end")) && last.contains(QStringLiteral("lost"))
+                         && !last.contains(QStringLiteral("wait")),
+                     qPrintable(last));
+        }
+
+        QVERIFY(disk.makeRoom());
+        QCOMPARE(drive({command("mistakes")}, recordOption(path), oneDisk).errors, QString());
+        QCOMPARE(storedPages(path), earlier + (recordBeforeTheDiskFilled ? marked : 0));
+    }
+
+    // Two drivers on one record whose pages wait, each in files of its own:
+    // the first to reach the record writes its own pages and leaves the
+    // other's, which arrive even though their driver was killed.
+    void anotherDriversWaitingPagesAreLeftAlone()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        QCOMPARE(drive(markPages(1), recordOption(path)).errors, QString());
+        FileLock lock(path);
+        QVERIFY(lock.isHeld());
+        LiveDriver first(recordOption(path));
+        LiveDriver second(recordOption(path));
+        first.send(markPages(2) + QStringList{command("mistakes")});
+        QCOMPARE(first.answer()[u"waiting"].toInt(), 2);
+        second.send(markPages(3) + QStringList{command("mistakes")});
+        QCOMPARE(second.answer()[u"waiting"].toInt(), 3);
+
+        lock.release();
+        first.send({command("mistakes")});
+        QVERIFY(!first.answer().contains(QStringLiteral("waiting")));
+        QCOMPARE(storedPages(path), 1 + 2);
+        second.kill();
+        // Its last try takes over what the killed one left.
+        QVERIFY(!first.finish().contains(QStringLiteral("at the end")));
+        QCOMPARE(storedPages(path), 1 + 2 + 3);
+        QVERIFY(SpillFiles(path).files().isEmpty());
+    }
+
+    // Pages a killed driver left waiting are stored once, though two drivers
+    // start at the same moment and both would take them over.
+    void pagesLeftWaitingAreStoredOnce()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        QCOMPARE(drive(markPages(1), recordOption(path)).errors, QString());
+        {
+            FileLock lock(path);
+            QVERIFY(lock.isHeld());
+            LiveDriver killed(recordOption(path));
+            killed.send(markPages(4) + QStringList{command("mistakes")});
+            QCOMPARE(killed.answer()[u"waiting"].toInt(), 4);
+            killed.kill();
+        }
+        std::vector<std::unique_ptr<LiveDriver>> drivers;
+        for (int i = 0; i < 3; ++i)
+            drivers.push_back(std::make_unique<LiveDriver>(recordOption(path)));
+        for (const auto& driver : drivers)
+            driver->send({command("mistakes")});
+        for (const auto& driver : drivers)
+            QCOMPARE(driver->finish(), QString());
+        QCOMPARE(storedPages(path), 1 + 4);
+        QCOMPARE(OtherConnection(path).value(QStringLiteral("SELECT count(DISTINCT page) FROM questions")).toInt(), 1 + 4);
+        QVERIFY(SpillFiles(path).files().isEmpty());
+    }
+
+    // Drivers that choose new profiles of the same names at the same moment
+    // make one profile of each name.
+    void profilesAddedAtOnceAreOne()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        QCOMPARE(drive(markPages(1), recordOption(path)).errors, QString());
+        const QStringList names{QStringLiteral("小明"), QStringLiteral("小红"), QStringLiteral("小刚"), QStringLiteral("小丽"),
+                                QStringLiteral("小强"), QStringLiteral("小芳")};
+        QStringList lines;
+        for (const QString& name : names)
+            lines.append(command("profile", name));
+        std::vector<std::unique_ptr<LiveDriver>> drivers;
+        for (int i = 0; i < 4; ++i)
+            drivers.push_back(std::make_unique<LiveDriver>(recordOption(path)));
+        for (const auto& driver : drivers)
+            driver->send(lines);
+        for (const auto& driver : drivers)
+            QCOMPARE(driver->finish(), QString());
+        QCOMPARE(profileNames(path), QStringList{QStringLiteral("小朋友")} + names);
+    }
+
+    // The review round finds the mistakes due: those of the profile chosen, and
+    // one whose due day the file does not hold as a date, which is due at once.
+    void reviewRoundsFindTheMistakesDue_data()
+    {
+        QTest::addColumn<QString>("profile"); // chosen with ["profile", …]; the first when empty
+        QTest::addColumn<QString>("due");     // the due day as the file holds it
+        QTest::addColumn<QString>("told");    // the due day ["mistakes"] tells
+        QTest::newRow("the chosen profile's mistake") << "小明" << "2026-12-02" << "2026-12-02";
+        QTest::newRow("a due day that is no date") << "" << "soon" << "2026-12-01";
+        QTest::newRow("the chosen profile's mistake, due on a day written another way") << "小明" << "2026/12/02"
+                                                                                      << "2026-12-01";
+    }
+    void reviewRoundsFindTheMistakesDue()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, due);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            const int owner = profile.isEmpty() ? defaultProfile : record.addProfile(profile, QStringLiteral("三年级上")).result();
+            QVERIFY(owner != 0);
+            record.add(pageWithAMistake(owner));
+            QVERIFY(record.flush());
+        }
+        QVERIFY(OtherConnection(path).exec(QStringLiteral("UPDATE mistakes SET due = '%1'").arg(due)));
+        QStringList lines{command("today", "2026-12-20")};
+        if (!profile.isEmpty())
+            lines.append(command("profile", profile));
+        const Run run = drive(lines + QStringList{command("mistakes"), command("review"), command("dump")}, recordOption(path));
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.dumps.size(), 2);
+        const QJsonArray book = run.dumps[0][u"mistakes"].toArray();
+        QCOMPARE(book.size(), 1);
+        QCOMPARE(book[0][u"due"].toString(), told);
+        QCOMPARE(seenPage(run.dumps[1]), 2);
     }
 };
 

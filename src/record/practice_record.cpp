@@ -75,6 +75,7 @@ void PracticeRecord::add(PracticeEntry page)
 bool PracticeRecord::flush()
 {
     return ask<bool>([this] {
+               adoptLeftPages();
                writeWaiting(true);
                return pending.empty();
            })
@@ -217,9 +218,9 @@ void PracticeRecord::work()
 {
     database = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection));
     database->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
-    for (WaitingPage& page : spill.read())
-        pending.push_back({std::move(page), true});
-    ensureOpen();
+    adoptLeftPages();
+    if (ensureOpen())
+        spill.makeReserve();
     writeWaiting(true);
     publish();
     for (;;) {
@@ -257,7 +258,6 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
     // before every read: a held file would make each read wait twice.
     if (pending.empty() || (writeFailed && !evenIfTriedLately && Clock::now() < nextTry))
         return;
-    const bool anySpilled = std::any_of(pending.begin(), pending.end(), [](const Pending& page) { return page.spilled; });
     // After a failed write the file is opened afresh: a connection that a read
     // opened meanwhile may still be one SQLite opened read-only.
     if (writeFailed) {
@@ -276,14 +276,26 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
     }
     writeFailed = !pending.empty();
     nextTry = Clock::now() + retryInterval;
-    if (pending.empty() && anySpilled)
+    if (pending.empty()) {
         spill.removeAll();
+        spill.makeReserve(); // given up to a full disk, perhaps, which has room again
+    }
     // What could not be written is kept on disk too, so that closing the
     // program or a crash does not lose it.
     for (Pending& page : pending)
         if (!page.spilled)
             page.spilled = spill.keep(page.waiting);
     publish();
+}
+
+void PracticeRecord::adoptLeftPages()
+{
+    for (WaitingPage& page : spill.adopt()) {
+        const bool known = std::any_of(pending.begin(), pending.end(),
+                                       [&](const Pending& each) { return each.waiting.token == page.token; });
+        if (!known)
+            pending.push_back({std::move(page), true});
+    }
 }
 
 bool PracticeRecord::ensureOpen()
@@ -299,7 +311,10 @@ bool PracticeRecord::ensureOpen()
 
 FileFault PracticeRecord::openFile()
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    // A folder, a pipe or a device where the file should be: SQLite would
+    // fail on the one and wait for ever on the others.
+    const QFileInfo file(path);
+    if (!QDir().mkpath(file.absolutePath()) || (file.exists() && !file.isFile()))
         return FileFault::cannotOpen;
     for (int attempt = 0; attempt < 2; ++attempt) {
         database->setDatabaseName(path);
@@ -311,6 +326,7 @@ FileFault PracticeRecord::openFile()
             const FileContents contents = inspect(*database);
             if (contents == FileContents::newer)
                 return FileFault::newer;
+            // Tables of ours that are missing are made anew; any others are left as they are.
             if (contents == FileContents::record) {
                 bringUpToDate(*database, renames);
                 return FileFault::none;
@@ -321,6 +337,7 @@ FileFault PracticeRecord::openFile()
             if (reading != FileFault::damaged)
                 return reading;
         }
+        // What SQLite cannot read, or a table of ours without its columns, is set aside.
         if (attempt == 1 || !setAside())
             break;
     }
@@ -338,6 +355,7 @@ bool PracticeRecord::setAside()
     for (const QString& companion : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         if (QFile::exists(path + companion))
             QFile::rename(path + companion, aside + companion);
+    movedAside = aside;
     notice = QStringLiteral("练习记录文件坏了，已改名为 %1，新的记录从现在开始。").arg(aside);
     QTextStream(stderr) << notice << Qt::endl;
     return true;
@@ -376,11 +394,13 @@ QString PracticeRecord::problem() const
 
 void PracticeRecord::publish()
 {
-    const RecordStatus now{int(pending.size()), pending.empty() ? QString() : problem(), notice};
+    const int unkept = int(std::count_if(pending.begin(), pending.end(), [](const Pending& page) { return !page.spilled; }));
+    const RecordStatus now{int(pending.size()), pending.empty() ? QString() : problem(), notice, unkept, movedAside};
     std::function<void(const RecordStatus&)> tell;
     {
         std::lock_guard lock(mutex);
-        if (now.waiting == published.waiting && now.problem == published.problem && now.notice == published.notice)
+        if (now.waiting == published.waiting && now.problem == published.problem && now.notice == published.notice
+            && now.unkept == published.unkept && now.setAside == published.setAside)
             return;
         published = now;
         tell = listener;

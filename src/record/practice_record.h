@@ -27,11 +27,14 @@ enum class FileFault;
 // All file work happens on a thread of the record's own, so the practice never
 // waits for it, and nothing that goes wrong with the file stops the practice.
 // A page is marked once and never dropped: one that cannot be written (a full
-// disk, a read-only or locked file) waits in memory and in a small spill file,
-// and is written when the file takes it again; it counts as stored only once
-// SQLite has committed it. Only a file that is really damaged (not a database,
-// failing its check, another program's) is set aside under a dated name; a
-// busy one is waited for briefly and tried again later, never renamed.
+// disk, a read-only or locked file) waits in memory and in a small spill file
+// of this program's, and is written when the file takes it again; it counts
+// as stored only once SQLite has committed it, and as kept only once it is in
+// the record or a spill file. Only a file that SQLite cannot read (not a
+// database, failing its check) or whose tables of ours lack their columns is
+// set aside under a dated name; tables, indexes and statistics of others are
+// left alone, and tables of ours that are missing are made anew. A busy file
+// is waited for briefly and tried again later, never renamed.
 //
 // Reads and changes run on the record's thread after the pages marked before
 // them: the QFuture is ready when they have run (continue it with then() on a
@@ -71,8 +74,9 @@ public:
     QFuture<std::optional<QDate>> nextDue(int profile);
 
     QFuture<std::optional<std::vector<Profile>>> profiles();
-    // The new profile's id; 0 when the name is empty, the grade is not one of
-    // gradeHalfYears() or the file cannot be written.
+    // The new profile's id, or that of the profile that has the name already
+    // (another program may have added it just now); 0 when the name is empty,
+    // the grade is not one of gradeHalfYears() or the file cannot be written.
     QFuture<int> addProfile(const QString& name, const QString& grade);
     // A new name and grade for a profile; false when refused as above or when there is no such profile.
     QFuture<bool> changeProfile(const Profile& profile);
@@ -99,6 +103,8 @@ private:
     QFuture<std::optional<Value>> read(std::function<Value(QSqlDatabase&)> reading);
     void work();
     void writeWaiting(bool evenIfTriedLately);
+    // Takes the pages that programs which have ended left waiting.
+    void adoptLeftPages();
     bool ensureOpen();
     FileFault openFile();
     bool setAside();
@@ -119,6 +125,7 @@ private:
     FileFault fault{};
     std::deque<Pending> pending;
     QString notice;
+    QString movedAside; // the path of the damaged file set aside
 
     mutable std::mutex mutex;
     std::condition_variable wake;

@@ -95,4 +95,6 @@ struct RecordStatus {
     int waiting = 0; // marked pages that SQLite has not stored yet, after the last try
     QString problem; // why they wait, in a line for the 练习记录 window; empty when none wait
     QString notice;  // what happened to the file (a damaged one set aside), or empty
+    int unkept = 0;  // of the waiting pages, those in memory alone: no spill file took them, so they end with the program
+    QString setAside; // where a damaged file was moved, or empty
 };

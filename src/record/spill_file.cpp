@@ -9,8 +9,15 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,17 +60,70 @@ WaitingPage fromJson(const QJsonObject& json)
     return waiting;
 }
 
+// Holds a file for this program alone; false while another program holds it.
+bool lock(int descriptor)
+{
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Whether the path still names the open file: another program may have
+// removed it after it took it over and before the lock came to us.
+bool stillNamed(int descriptor, const QString& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+void addPagesOf(const QByteArray& contents, std::vector<WaitingPage>& pages, QSet<QString>& tokens)
+{
+    for (const QByteArray& line : contents.split('\n')) {
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        WaitingPage page = fromJson(document.object());
+        if (!document.isObject() || page.token.isEmpty() || !page.page.submitted.isValid() || tokens.contains(page.token))
+            continue;
+        tokens.insert(page.token);
+        pages.push_back(std::move(page));
+    }
+}
+
 } // namespace
 
 SpillFiles::SpillFiles(const QString& recordPath)
+    : owner(QStringLiteral("%1-%2").arg(::getpid()).arg(QUuid::createUuid().toString(QUuid::Id128).left(8)))
 {
-    const QString absolute = QFileInfo(recordPath).absoluteFilePath();
+    const QFileInfo record(QFileInfo(recordPath).absoluteFilePath());
     const QString name = QStringLiteral("practice-record-%1.waiting")
                              .arg(QString::fromLatin1(
-                                 QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex().left(12)));
-    places = {absolute + QStringLiteral(".waiting"),
-              QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tallowby/") + name,
-              QDir::temp().filePath(name)};
+                                 QCryptographicHash::hash(record.filePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12)));
+    places.push_back({record.path(), record.fileName() + QStringLiteral(".waiting")});
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty())
+        places.push_back({cache + QStringLiteral("/tallowby"), name});
+    places.push_back({QDir::tempPath(), name});
+    reservePath = record.filePath() + QStringLiteral(".reserve");
+}
+
+SpillFiles::~SpillFiles()
+{
+    for (const auto& [place, file] : own)
+        ::close(file.descriptor);
+    for (const Held& file : adopted)
+        ::close(file.descriptor);
 }
 
 bool SpillFiles::keep(const WaitingPage& page)
@@ -71,39 +131,79 @@ bool SpillFiles::keep(const WaitingPage& page)
     // Each page on a line of its own, begun with a line break: a line that a
     // full disk or a kill cut short spoils no other.
     const QByteArray line = '\n' + QJsonDocument(toJson(page)).toJson(QJsonDocument::Compact);
-    for (const QString& place : places) {
-        QDir().mkpath(QFileInfo(place).absolutePath());
-        const bool existed = QFile::exists(place);
-        QFile file(place);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            continue;
-        const qint64 size = file.size();
-        if (file.write(line) == line.size())
-            return true;
-        // Leave the place as it was: no empty file, no half a line.
-        if (existed)
-            file.resize(size);
-        else
-            file.remove();
-    }
+    do {
+        for (std::size_t place = 0; place < places.size(); ++place)
+            if (append(place, line))
+                return true;
+    } while (releaseSomeReserve()); // no room anywhere: the reserve makes some
     return false;
 }
 
-std::vector<WaitingPage> SpillFiles::read() const
+bool SpillFiles::releaseSomeReserve()
+{
+    const QByteArray name = QFile::encodeName(reservePath);
+    struct stat reserve {};
+    if (::stat(name.constData(), &reserve) != 0)
+        return false;
+    if (reserve.st_size <= reserveStep)
+        return ::unlink(name.constData()) == 0;
+    return ::truncate(name.constData(), reserve.st_size - reserveStep) == 0;
+}
+
+bool SpillFiles::append(std::size_t place, const QByteArray& line)
+{
+    Held* file = ownFile(place);
+    if (!file)
+        return false;
+    const off_t size = ::lseek(file->descriptor, 0, SEEK_END);
+    if (size >= 0 && writeAll(file->descriptor, line))
+        return true;
+    // Leave the file as it was: no half a line, and no empty file.
+    if (size > 0 && ::ftruncate(file->descriptor, size) == 0)
+        return false;
+    ::unlink(QFile::encodeName(file->path).constData());
+    ::close(file->descriptor);
+    own.erase(place);
+    return false;
+}
+
+SpillFiles::Held* SpillFiles::ownFile(std::size_t place)
+{
+    if (const auto found = own.find(place); found != own.end())
+        return &found->second;
+    if (!QDir().mkpath(places[place].folder))
+        return nullptr;
+    const QString path = places[place].folder + u'/' + places[place].stem + u'.' + owner;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return nullptr;
+    if (!lock(descriptor)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return &own.emplace(place, Held{path, descriptor}).first->second;
+}
+
+std::vector<WaitingPage> SpillFiles::adopt()
 {
     std::vector<WaitingPage> pages;
     QSet<QString> tokens;
-    for (const QString& place : places) {
-        QFile file(place);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QJsonDocument document = QJsonDocument::fromJson(line);
-            WaitingPage page = fromJson(document.object());
-            if (!document.isObject() || page.token.isEmpty() || !page.page.submitted.isValid() || tokens.contains(page.token))
+    for (const Place& place : places) {
+        for (const QString& path : filesIn(place)) {
+            if (holds(path))
                 continue;
-            tokens.insert(page.token);
-            pages.push_back(std::move(page));
+            const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            if (descriptor < 0)
+                continue;
+            if (!lock(descriptor) || !stillNamed(descriptor, path)) {
+                ::close(descriptor); // its program still runs, or another has taken it over
+                continue;
+            }
+            QFile file;
+            if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+                addPagesOf(file.readAll(), pages, tokens);
+            // Held until its pages are stored, so that no other program takes it over meanwhile.
+            adopted.push_back({path, descriptor});
         }
     }
     // Marked order, so that the mistake book sees the answers as they came.
@@ -114,15 +214,58 @@ std::vector<WaitingPage> SpillFiles::read() const
 
 void SpillFiles::removeAll()
 {
-    for (const QString& place : places)
-        QFile::remove(place);
+    // Removed while still locked: no other program reads a file half gone.
+    for (const auto& [place, file] : own) {
+        ::unlink(QFile::encodeName(file.path).constData());
+        ::close(file.descriptor);
+    }
+    for (const Held& file : adopted) {
+        ::unlink(QFile::encodeName(file.path).constData());
+        ::close(file.descriptor);
+    }
+    own.clear();
+    adopted.clear();
+}
+
+void SpillFiles::makeReserve()
+{
+    if (QFileInfo(reservePath).size() >= reserveBytes)
+        return;
+    // Made whole under a name of its own, then named: a reserve that is there is all there.
+    const QString making = reservePath + u'.' + owner;
+    const QByteArray name = QFile::encodeName(making);
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return;
+    // The blocks must really be taken: a file with holes keeps no room.
+    const int allocated = ::posix_fallocate(descriptor, 0, reserveBytes);
+    const bool made = allocated == 0
+        || (allocated == EOPNOTSUPP && writeAll(descriptor, QByteArray(reserveBytes, '\0')) && ::fsync(descriptor) == 0);
+    ::close(descriptor);
+    if (!made || ::rename(name.constData(), QFile::encodeName(reservePath).constData()) != 0)
+        ::unlink(name.constData());
 }
 
 QStringList SpillFiles::files() const
 {
     QStringList existing;
-    for (const QString& place : places)
-        if (QFile::exists(place))
-            existing.append(place);
+    for (const Place& place : places)
+        existing += filesIn(place);
     return existing;
+}
+
+QStringList SpillFiles::filesIn(const Place& place) const
+{
+    QStringList paths;
+    const QDir folder(place.folder);
+    for (const QString& name : folder.entryList({place.stem, place.stem + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        paths.append(folder.filePath(name));
+    return paths;
+}
+
+bool SpillFiles::holds(const QString& path) const
+{
+    const auto isPath = [&](const Held& file) { return file.path == path; };
+    return std::any_of(adopted.begin(), adopted.end(), isPath)
+        || std::any_of(own.begin(), own.end(), [&](const auto& entry) { return isPath(entry.second); });
 }

@@ -52,8 +52,11 @@ public:
     QString play(const QJsonArray& command);
     // Waits until the record has written the pages marked so far (tries once
     // more when none was marked since the last time, if asked); an error text
-    // when some of them wait for the file.
+    // when some of them wait for the file or are kept nowhere but in memory.
     QString writeRecord(bool evenWithoutNewPages = false);
+    // The error text of the last try, before the driver ends: pages kept
+    // nowhere but in memory are lost then.
+    QString writeRecordAtTheEnd();
 
 private:
     QString seed(const QJsonArray& command);
@@ -78,6 +81,21 @@ private:
     int profile = defaultProfile; // who practises: the owner of the pages marked and the mistakes asked for
     int markedSinceWrite = 0;
 };
+
+// What became of the marked pages that the record has not stored: waiting in
+// a file for it, or kept nowhere but in memory (a full disk), and so lost once
+// the driver ends.
+QString notStored(const RecordStatus& status, bool atTheEnd)
+{
+    QStringList told;
+    if (status.unkept > 0)
+        told.append(QString::fromLatin1(atTheEnd ? "%1 marked pages are lost, since no file could keep them"
+                                                 : "%1 marked pages are kept in memory only, since no file could keep them")
+                        .arg(status.unkept));
+    if (const int waiting = status.waiting - status.unkept; waiting > 0)
+        told.append(QStringLiteral("%1 marked pages wait for the practice record").arg(waiting));
+    return told.join(QStringLiteral("; ")) + QStringLiteral(": ") + status.problem;
+}
 
 bool isText(const QJsonArray& command, int index) { return command.size() > index && command[index].isString(); }
 bool isNumber(const QJsonArray& command, int index) { return command.size() > index && command[index].isDouble(); }
@@ -143,10 +161,12 @@ QString Session::writeRecord(bool evenWithoutNewPages)
     // A marked page counts once the record has written it: a killed driver
     // loses none of the pages it marked before it went on to the next line.
     markedSinceWrite = 0;
-    if (record->flush())
-        return {};
-    const RecordStatus status = record->status();
-    return QStringLiteral("%1 marked pages wait for the practice record: %2").arg(status.waiting).arg(status.problem);
+    return record->flush() ? QString() : notStored(record->status(), false);
+}
+
+QString Session::writeRecordAtTheEnd()
+{
+    return record && !record->flush() ? notStored(record->status(), true) : QString();
 }
 
 QString Session::setToday(const QJsonArray& command)
@@ -180,8 +200,12 @@ QString Session::printMistakes()
                                         {QStringLiteral("answer"), mistake.answer},
                                         {QStringLiteral("due"), mistake.progress.due.toString(Qt::ISODate)},
                                         {QStringLiteral("right"), mistake.progress.rightInRow}});
-        if (record->status().waiting > 0)
-            answer[QStringLiteral("waiting")] = record->status().waiting; // marked, not in the book yet
+        // Marked, not in the book yet: waiting in a file, or kept in memory alone.
+        const RecordStatus status = record->status();
+        if (status.waiting > status.unkept)
+            answer[QStringLiteral("waiting")] = status.waiting - status.unkept;
+        if (status.unkept > 0)
+            answer[QStringLiteral("unkept")] = status.unkept;
     }
     answer[QStringLiteral("mistakes")] = mistakes;
     std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
@@ -197,6 +221,7 @@ QString Session::review(const QJsonArray& command)
         return QStringLiteral("no mistake book without --record FILE");
     writeRecord(true); // what waits for the file is not in the book yet; the round asks what is
     MistakeFilter dueToday;
+    dueToday.profile = profile;
     dueToday.dueBy = day();
     const std::optional<std::vector<Mistake>> due = record->mistakes(dueToday).result();
     if (!due)
@@ -395,8 +420,8 @@ int main(int argc, char* argv[])
         if (!waiting.isEmpty())
             errors << "line " << number << ": " << waiting << Qt::endl;
     }
-    const QString waiting = session.writeRecord(true);
-    if (!waiting.isEmpty())
-        errors << "at the end: " << waiting << Qt::endl; // they stay in a spill file for the next run
+    const QString notStored = session.writeRecordAtTheEnd();
+    if (!notStored.isEmpty())
+        errors << "at the end: " << notStored << Qt::endl; // those in a spill file wait for the next run
     return 0;
 }
