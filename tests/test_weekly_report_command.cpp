@@ -3,6 +3,7 @@
 // refuses and files it cannot write.
 
 #include "practice_record.h"
+#include "record_test_support.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 #include <unistd.h>
 
@@ -28,6 +31,19 @@ QString textOf(const QString& pdf)
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     tool.waitForFinished();
     return QString::fromUtf8(tool.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// Every file of the folder, its name and its bytes, to see that nothing changed.
+QByteArray contentsOf(const QString& folder)
+{
+    QByteArray all;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        QFile file(entry.filePath());
+        all += entry.fileName().toUtf8() + '\0';
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
 }
 
 int pagesOf(const QString& pdf)
@@ -124,6 +140,7 @@ private slots:
         QTest::newRow("a child the record does not know") << QStringList{"--profile", "大宝"} << "没有叫“大宝”的人，有：安安、小贝";
         QTest::newRow("a day that does not exist") << QStringList{"--week", "2026-02-30"} << "--week";
         QTest::newRow("a week that is no date") << QStringList{"--week", "last"} << "--week";
+        QTest::newRow("a week that ends past the year 9999") << QStringList{"--week", "9999-12-31"} << "9999";
         QTest::newRow("no file to write") << QStringList{"-o", ""} << "-o";
         QTest::newRow("a record that is not there") << QStringList{"--record", "missing.db"} << "没有练习记录";
         QTest::newRow("an option the report does not know") << QStringList{"--colour"} << "colour";
@@ -154,7 +171,6 @@ private slots:
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a folder") << "folder" << "是一个文件夹";
         QTest::newRow("a missing folder") << "missing folder" << "不存在";
         QTest::newRow("a folder without permission") << "read-only folder" << "没有权限";
     }
@@ -165,9 +181,7 @@ private slots:
         SeededRecord seeded;
         QTemporaryDir output;
         QString target = output.filePath(QStringLiteral("周报.pdf"));
-        if (place == u"folder") {
-            target = output.path();
-        } else if (place == u"missing folder") {
+        if (place == u"missing folder") {
             target = output.filePath(QStringLiteral("missing/周报.pdf"));
         } else {
             if (geteuid() == 0)
@@ -183,19 +197,78 @@ private slots:
         QFile::setPermissions(output.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
-    // A report reads the record and writes nothing into it.
-    void theRecordIsLeftAsItWas()
+    // A report only reads. Whatever file --record names, it is left as it
+    // was, nothing is made beside it, and a file that is not a record, or one
+    // of a newer program, is refused in one line; a record of an older
+    // version, or one that lacks a table or holds others, is read as it is.
+    void theRecordNamedIsOnlyRead_data()
     {
+        QTest::addColumn<QString>("file"); // what --record names
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says"); // in the one line it writes
+        QTest::newRow("a PDF") << "pdf" << 2 << "不是练习记录";
+        QTest::newRow("a text file") << "text" << 2 << "不是练习记录";
+        QTest::newRow("an empty file") << "empty" << 2 << "不是练习记录";
+        QTest::newRow("a database of another program") << "foreign" << 2 << "不是练习记录";
+        QTest::newRow("a record with a table of another program") << "junk" << 0 << "写好了 安安";
+        QTest::newRow("a record with the statistics of ANALYZE") << "analyze" << 0 << "写好了 安安";
+        QTest::newRow("a record without its mistake book's table") << "no mistakes" << 0 << "写好了 安安";
+        QTest::newRow("a record of version 0, which holds pages alone") << "version 0" << 0 << "写好了 小朋友";
+        QTest::newRow("a record of a newer program") << "newer" << 2 << "新版本";
+        QTest::newRow("a damaged record") << "damaged" << 1 << "坏了";
+    }
+    void theRecordNamedIsOnlyRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, status);
+        QFETCH(QString, says);
         SeededRecord seeded;
-        QFile file(seeded.path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray before = file.readAll();
-        file.close();
-        QCOMPARE(report({QStringLiteral("--record"), seeded.path, QStringLiteral("-o"), seeded.folder.filePath(QStringLiteral("a.pdf"))})
-                     .exitCode,
-                 0);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before);
+        const QString& path = seeded.path;
+        const auto write = [&](const QByteArray& contents) {
+            QFile replaced(path);
+            return replaced.open(QIODevice::WriteOnly) && replaced.write(contents) == contents.size();
+        };
+        const std::map<QString, QStringList> changes{
+            {QStringLiteral("junk"), {QStringLiteral("CREATE TABLE junk (x)")}},
+            {QStringLiteral("analyze"), {QStringLiteral("ANALYZE")}},
+            {QStringLiteral("no mistakes"), {QStringLiteral("DROP TABLE mistakes")}},
+            {QStringLiteral("newer"), {QStringLiteral("PRAGMA user_version = 99")}},
+            {QStringLiteral("version 0"),
+             {QStringLiteral("DROP TABLE questions"), QStringLiteral("DROP TABLE mistakes"), QStringLiteral("DROP TABLE profiles"),
+              QStringLiteral("DROP INDEX pages_by_profile"), QStringLiteral("DROP INDEX pages_by_token"),
+              QStringLiteral("ALTER TABLE pages DROP COLUMN profile"), QStringLiteral("ALTER TABLE pages DROP COLUMN token"),
+              QStringLiteral("PRAGMA user_version = 0")}},
+        };
+        if (file == u"pdf") {
+            QVERIFY(write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj << /Type /Catalog >> endobj\n"));
+        } else if (file == u"text") {
+            QVERIFY(write("安安的作业\n"));
+        } else if (file == u"empty") {
+            QVERIFY(write(""));
+        } else if (file == u"foreign") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(makeContentDatabase(QStringLiteral("[加法]\n10以内加法\n"), seeded.folder.path()));
+            QVERIFY(QFile::rename(seeded.folder.filePath(QStringLiteral("data.db")), path));
+        } else if (file == u"damaged") {
+            // A page in the middle spoilt, the file's header whole: a record SQLite cannot read.
+            QFile spoilt(path);
+            QVERIFY(spoilt.open(QIODevice::ReadWrite) && spoilt.seek(8192));
+            QVERIFY(spoilt.write(QByteArray(4000, '\x7f')) == 4000);
+        } else {
+            OtherConnection other(path);
+            for (const QString& statement : changes.at(file))
+                QVERIFY2(other.exec(statement), qPrintable(statement));
+        }
+        const QByteArray before = contentsOf(seeded.folder.path());
+        QTemporaryDir output;
+        const ProgramRun run = report({QStringLiteral("--record"), path, QStringLiteral("--week"), QStringLiteral("2026-12-09"),
+                                       QStringLiteral("-o"), output.filePath(QStringLiteral("周报.pdf"))});
+        QCOMPARE(run.exitCode, status);
+        const QString told = status == 0 ? run.output : run.errors;
+        QVERIFY2(told.contains(says), qPrintable(told));
+        QCOMPARE(told.count(u'\n'), 1);
+        QCOMPARE(contentsOf(seeded.folder.path()), before);
+        QCOMPARE(QFileInfo::exists(output.filePath(QStringLiteral("周报.pdf"))), status == 0);
     }
 };
 

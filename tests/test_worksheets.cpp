@@ -492,7 +492,6 @@ private slots:
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a folder") << "folder" << "是一个文件夹";
         QTest::newRow("a missing folder") << "missing folder" << "不存在";
         QTest::newRow("no permission") << "read-only disk" << "没有权限";
         QTest::newRow("an older file on a read-only disk") << "older file" << "没有权限";
@@ -506,9 +505,7 @@ private slots:
         QString target = folder.filePath(QStringLiteral("sheet.pdf"));
         std::optional<SmallDisk> disk;
         const QByteArray older("an older worksheet");
-        if (place == u"folder") {
-            target = folder.path();
-        } else if (place == u"missing folder") {
+        if (place == u"missing folder") {
             target = folder.filePath(QStringLiteral("missing/sheet.pdf"));
         } else if (place == u"read-only disk" && geteuid() != 0) {
             QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -1,8 +1,8 @@
 #include "weekly_report.h"
 
+#include "output_file.h"
 #include "practice_record.h"
 #include "worksheet.h"
-#include "worksheet_command.h"
 #include "worksheet_layout.h"
 
 #include <QBuffer>

@@ -1,7 +1,12 @@
 #include "weekly_report_command.h"
 
+#include "output_file.h"
+#include "page_store.h"
 #include "practice_record.h"
+#include "profile_store.h"
 #include "qt_translations.h"
+#include "record_reader.h"
+#include "record_sql.h"
 #include "weekly_report.h"
 #include "worksheet_command.h"
 
@@ -9,6 +14,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <climits>
 
 namespace {
 
@@ -29,6 +36,26 @@ std::optional<Profile> pupilOf(const std::vector<Profile>& profiles, const QStri
     }
     errors << "练习记录里没有叫“" << name << "”的人，有：" << names.join(QStringLiteral("、")) << Qt::endl;
     return std::nullopt;
+}
+
+// Whether every day from the Monday to the Sunday of the day's week has a date
+// (QDate writes none past the year 9999).
+bool isWholeWeek(QDate day)
+{
+    const QDate monday = mondayOf(day);
+    const QDate sunday = monday.addDays(6);
+    return monday.isValid() && sunday.isValid() && monday.year() >= 1 && sunday.year() <= 9999;
+}
+
+// Every page of the child, since the week asked for may lie long ago.
+WeeklyReportData weekFrom(QSqlDatabase& record, const Profile& pupil, QDate day)
+{
+    MistakeFilter inBook;
+    inBook.profile = pupil.id;
+    MistakeFilter mastered = inBook;
+    mastered.mastered = true;
+    return weeklyReportData(pupil, day, readPages(record, pupil.id, INT_MAX, PageDetail::summary),
+                            readMistakes(record, inBook), readMistakes(record, mastered));
 }
 
 } // namespace
@@ -76,6 +103,10 @@ int weeklyReportFromCommandLine(int argc, char* argv[])
             errors << "--week 要写一个日子，如 2026-12-07；" << options.value(week) << " 不是。" << Qt::endl;
             return 2;
         }
+        if (!isWholeWeek(day)) {
+            errors << "--week " << options.value(week) << "：这一周有几天不在公元 1 年到 9999 年之间，写不成周报。" << Qt::endl;
+            return 2;
+        }
     }
     const QString target = options.value(output);
     if (target.isEmpty()) {
@@ -83,24 +114,28 @@ int weeklyReportFromCommandLine(int argc, char* argv[])
         return 2;
     }
     const QString recordPath = options.isSet(record) ? options.value(record) : PracticeRecord::defaultPath();
-    // Opening a record that is not there would make an empty one.
-    if (!QFileInfo(recordPath).isFile()) {
-        errors << "没有练习记录：" << recordPath << Qt::endl;
+    const QString refused = outputRefusal(target, {{recordPath, QStringLiteral("练习记录文件")}}, QStringLiteral("周报.pdf"));
+    if (!refused.isEmpty()) {
+        errors << "写不出 " << target << "：" << refused << "。" << Qt::endl;
         return 2;
     }
 
-    PracticeRecord kept(recordPath, ExerciseCatalogue::renames());
-    const std::optional<std::vector<Profile>> profiles = kept.profiles().result();
-    if (!profiles) {
-        errors << "练习记录读不出来：" << kept.status().problem << Qt::endl;
-        return 1;
+    // Read-only: a report changes nothing of the record, whatever the file is.
+    const RecordReader reader(recordPath, ExerciseCatalogue::renames());
+    if (reader.outcome() != RecordReader::Outcome::read) {
+        errors << reader.why() << Qt::endl;
+        return reader.outcome() == RecordReader::Outcome::unreadable ? 1 : 2;
     }
-    const std::optional<Profile> pupil = pupilOf(*profiles, options.isSet(profile) ? options.value(profile) : QString(), errors);
-    if (!pupil)
-        return 2;
-    const std::optional<WeeklyReportData> data = weekOf(askForWeek(kept, pupil->id), *pupil, day);
-    if (!data) {
-        errors << "练习记录读不出来：" << kept.status().problem << Qt::endl;
+    std::optional<WeeklyReportData> data;
+    std::optional<Profile> pupil;
+    try {
+        QSqlDatabase kept = reader.database();
+        pupil = pupilOf(readProfiles(kept), options.isSet(profile) ? options.value(profile) : QString(), errors);
+        if (!pupil)
+            return 2;
+        data = weekFrom(kept, *pupil, day);
+    } catch (const SqlFailure& failure) {
+        errors << "练习记录读不出来：" << failure.error.text() << Qt::endl;
         return 1;
     }
     const QString why = writeWeeklyReportFile(*data, *pupil, target);

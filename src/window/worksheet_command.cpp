@@ -1,6 +1,7 @@
 #include "worksheet_command.h"
 
 #include "drawings.h"
+#include "output_file.h"
 #include "page_font.h"
 #include "program_folder.h"
 #include "qt_text_metrics.h"
@@ -15,8 +16,6 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <QTextStream>
 
 #include <cstring>
@@ -143,33 +142,6 @@ std::optional<WorksheetPart> partOf(const QString& value)
 }
 
 } // namespace
-
-// The PDF is made in memory and written beside the file under another name,
-// which becomes the file's only when all of it is on the disk: a file that
-// cannot be written whole is not left behind half written. Returns why not, in
-// a few words, found from what stands in the way.
-QString savedPdf(const QString& output, const QByteArray& pdf, const QString& exampleName)
-{
-    const QFileInfo target(output);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
-        return QStringLiteral("%1 是一个文件夹，请写上文件名，如 %2").arg(output, QDir(output).filePath(exampleName));
-    if (!folder.exists())
-        return QStringLiteral("文件夹 %1 不存在").arg(folder.filePath());
-    if (!folder.isDir())
-        return QStringLiteral("%1 不是文件夹").arg(folder.filePath());
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return folder.isWritable() ? file.errorString() : QStringLiteral("没有权限在文件夹 %1 里写文件").arg(folder.filePath());
-    // A full disk may stop a write short without calling it an error.
-    if (file.write(pdf) == pdf.size() && file.commit())
-        return {};
-    const QString why = file.errorString();
-    const bool full = file.error() == QFileDevice::ResourceError
-        || QStorageInfo(folder.filePath()).bytesAvailable() < pdf.size();
-    file.cancelWriting(); // what was written goes with `file`
-    return full ? QStringLiteral("磁盘空间不够") : why;
-}
 
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -327,6 +299,12 @@ DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int coun
 int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& out,
                     QTextStream& errors)
 {
+    const ReadFile content{QDir(programFolder).filePath(ContentStore::databaseFileName()), QStringLiteral("题目数据库")};
+    const QString refused = outputRefusal(request.output, {content}, QStringLiteral("口算.pdf"));
+    if (!refused.isEmpty()) {
+        errors << "写不出 " << request.output << "：" << refused << "。" << Qt::endl;
+        return 2;
+    }
     const std::optional<std::vector<WorksheetPart>> parts = choosingTabs(request, errors);
     if (!parts)
         return 2;

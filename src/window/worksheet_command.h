@@ -29,11 +29,6 @@ struct WorksheetRequest {
     QString output;
 };
 
-// Writes a PDF made in memory to `output`, whole or not at all. Returns why
-// not in a few words; empty when written. exampleName: a file name to suggest
-// when `output` is a folder.
-QString savedPdf(const QString& output, const QByteArray& pdf, const QString& exampleName);
-
 // The message handler of a command line tool, which speaks only its own lines:
 // what Qt says on the way (about fonts, the runtime folder) is not for the
 // parent or teacher who runs it.
@@ -52,9 +47,10 @@ bool asksForWorksheets(int argc, char* argv[]);
 
 // Reads the worksheet options of the command line and writes the worksheets,
 // without a window. Returns the exit status: 0 when written, 2 for a request
-// that cannot be met (a type on no tab, an option out of range), 1 when the
-// file cannot be written. One line on standard output says what was written;
-// one line on standard error says why not.
+// that cannot be met (a type on no tab, an option out of range, an output that
+// is a folder or a file the program reads), 1 when the file cannot be
+// written. One line on standard output says what was written; one line on
+// standard error says why not.
 int worksheetsFromCommandLine(int argc, char* argv[]);
 
 // The same, for a request already read.
