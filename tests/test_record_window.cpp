@@ -6,6 +6,7 @@
 #include "test_support.h"
 #include "window_test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -32,6 +36,67 @@ std::vector<Mistake> mistakesIn(const QString& path)
     PracticeRecord record(path);
     return record.mistakes({}).result().value_or(std::vector<Mistake>{});
 }
+
+QStringList setAsideBeside(const QString& path)
+{
+    const QFileInfo record(path);
+    return record.dir().entryList({record.fileName() + QStringLiteral(".damaged-*")});
+}
+
+// The window's cache and temporary folders on the record's disk, as they
+// usually share one; as it was again when it goes.
+class OneDisk {
+public:
+    explicit OneDisk(const QString& folder)
+        : cache(qgetenv("XDG_CACHE_HOME")), temporary(qgetenv("TMPDIR"))
+    {
+        QStandardPaths::setTestModeEnabled(false); // which would put the cache elsewhere
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + QStringLiteral("/cache")));
+        qputenv("TMPDIR", QFile::encodeName(folder + QStringLiteral("/tmp")));
+        QDir().mkpath(folder + QStringLiteral("/tmp"));
+    }
+    ~OneDisk()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        for (const auto& [name, value] : {std::pair{"XDG_CACHE_HOME", cache}, std::pair{"TMPDIR", temporary}}) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    OneDisk(const OneDisk&) = delete;
+    OneDisk& operator=(const OneDisk&) = delete;
+
+private:
+    QByteArray cache;
+    QByteArray temporary;
+};
+
+// Answers the question before quitting, if one comes, with this button; tells whether it came.
+class QuitQuestion : public QObject {
+public:
+    explicit QuitQuestion(const QString& button, const QString& screenshot) : button(button), screenshot(screenshot)
+    {
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [this] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            asked = question->text();
+            saveScreenshot(question, this->screenshot);
+            question->findChild<QPushButton*>(this->button)->click();
+        });
+        watch.start();
+    }
+
+    QString asked; // the question's text, empty when none came
+
+private:
+    QString button;
+    QString screenshot;
+    QTimer watch;
+};
 
 } // namespace
 
@@ -78,6 +143,114 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 30000);
         QVERIFY(!status->isVisible());
         QTRY_VERIFY(!line->isVisible());
+    }
+
+    // The line under the title says when the record was set aside, and where
+    // it went; a record that another program only added to is kept, untold.
+    void theTopLineTellsOfARecordSetAside_data()
+    {
+        QTest::addColumn<QString>("change"); // SQL on the record; none: junk over its start
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("a damaged record") << "" << true;
+        QTest::newRow("a record with the statistics of ANALYZE") << "ANALYZE" << false;
+        QTest::newRow("a record with a table of another program") << "CREATE TABLE junk (x)" << false;
+    }
+    void theTopLineTellsOfARecordSetAside()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, setAside);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord earlier(path);
+            earlier.add({QDateTime::currentDateTime(), 1, QStringLiteral("10以内加法"), 8, 10, 60, {}});
+            QVERIFY(earlier.flush());
+        }
+        if (change.isEmpty())
+            damage(path);
+        else
+            QVERIFY(OtherConnection(path).exec(change));
+        MainWindow window(buildDir(), path);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        markAPage(window, QStringLiteral("10以内加法")); // written before the window goes
+        auto* line = window.findChild<QLabel*>(QStringLiteral("recordNotice"));
+        if (setAside) {
+            QTRY_VERIFY(line->isVisible());
+            QCOMPARE(setAsideBeside(path).size(), 1);
+            QVERIFY2(line->text().contains(QStringLiteral("已改名为 ") + setAsideBeside(path).constFirst()), qPrintable(line->text()));
+            QVERIFY(line->toolTip().contains(folder.path()));
+            QVERIFY(line->geometry().right() <= window.widget(QStringLiteral("clockLine"))->geometry().left());
+            saveScreenshot(&window, QStringLiteral("record-set-aside-main.png"));
+        }
+        QTRY_COMPARE(storedPages(path), setAside ? 1 : 2);
+        QCOMPARE(line->isVisible(), setAside);
+        QCOMPARE(setAsideBeside(path).size(), setAside ? 1 : 0);
+    }
+
+    // The record, the cache and the temporary folder on one disk that is full:
+    // a page that no file can keep is told at once, and quitting asks first;
+    // the pupil may stay until there is room. A page that waits in a file
+    // beside the record (the reserve made room for it) needs no question.
+    void quittingAsksBeforePagesAreLost_data()
+    {
+        QTest::addColumn<bool>("recordBeforeTheDiskFilled");
+        QTest::addColumn<QString>("answer"); // the button pressed when asked
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("no room anywhere: the pupil stays, and quits once there is room")
+            << false << "stayButton" << true;
+        QTest::newRow("no room anywhere: the pupil quits all the same") << false << "quitAnywayButton" << true;
+        QTest::newRow("the reserve made room: no question") << true << "" << false;
+    }
+    void quittingAsksBeforePagesAreLost()
+    {
+        QFETCH(bool, recordBeforeTheDiskFilled);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QTemporaryDir folder;
+        const QString data = folder.filePath(QStringLiteral("data"));
+        SmallDisk disk(data);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(QStringLiteral("a small tmpfs cannot be mounted here (%1)").arg(disk.whyNotMounted())));
+        const OneDisk oneDisk(data);
+        const QString path = data + QStringLiteral("/record.db");
+        if (recordBeforeTheDiskFilled)
+            QVERIFY(PracticeRecord(path).flush());
+        QVERIFY(disk.fill());
+
+        auto window = std::make_unique<MainWindow>(buildDir(), path);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        markAPage(*window, QStringLiteral("10以内加法"));
+        auto* line = window->findChild<QLabel*>(QStringLiteral("recordNotice"));
+        QTRY_VERIFY(line->isVisible());
+        QCOMPARE(line->text().contains(QStringLiteral("现在关掉程序就会丢掉")), asked);
+        QWidget* shown = showRecordAfresh(*window);
+        auto* status = shown->findChild<QLabel*>(QStringLiteral("recordStatus"));
+        QTRY_VERIFY(status->text().contains(asked ? QStringLiteral("有 1 页练习存不到磁盘上") : QStringLiteral("还有 1 页练习没存进记录")));
+        if (asked) {
+            saveScreenshot(window.get(), QStringLiteral("record-unkept-main.png"));
+            saveScreenshot(shown, QStringLiteral("record-unkept-window.png"));
+        }
+        shown->hide();
+        {
+            const QuitQuestion question(answer, QStringLiteral("record-quit-question.png"));
+            QCOMPARE(window->close(), answer != u"stayButton");
+            QCOMPARE(question.asked.contains(QStringLiteral("有 1 页练习还没能存到磁盘上")), asked);
+        }
+        const bool stayed = window->isVisible();
+        QCOMPARE(stayed, answer == u"stayButton");
+        if (!stayed)
+            window.reset(); // the program ends
+        QVERIFY(disk.makeRoom());
+        if (stayed) {
+            const QuitQuestion none(QStringLiteral("stayButton"), QString());
+            QVERIFY(window->close());
+            QCOMPARE(none.asked, QString());
+            window.reset();
+        }
+        QVERIFY(PracticeRecord(path).flush()); // takes what waits beside the record
+        QCOMPARE(storedPages(path), answer == u"quitAnywayButton" ? 0 : 1);
     }
 
     // 清空记录 asks whether the mistake book goes too; the book stays unless ticked.

@@ -94,7 +94,7 @@ PracticeRecord& MainWindow::openedRecord()
         record = std::make_unique<PracticeRecord>(recordPath.isEmpty() ? PracticeRecord::defaultPath() : recordPath,
                                                   ExerciseCatalogue::renames());
         record->setStatusListener([this](const RecordStatus& status) {
-            QMetaObject::invokeMethod(this, [this, waiting = status.waiting] { setShown(recordLine, waiting > 0); });
+            QMetaObject::invokeMethod(this, [this, status] { renderRecordStatus(status); });
         });
     }
     return *record;
@@ -267,8 +267,8 @@ void MainWindow::buildWidgets()
     place(notice, Rect{3915, 240, 9300, 900});
     widgets[notice->objectName()] = notice;
 
-    // A page that cannot be written waits for the file; the pupil need know no more than this.
-    recordLine = new QLabel(QStringLiteral("练习记录暂时存不进去，答题不受影响"), canvas);
+    // What the pupil need know of the record (main_window_record.cpp).
+    recordLine = new QLabel(canvas);
     recordLine->setObjectName(QStringLiteral("recordNotice"));
     recordLine->setStyleSheet(QStringLiteral("color: #8a3b12;"));
     setFormFont(recordLine, fontOfSize(9));

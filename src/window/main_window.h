@@ -22,6 +22,7 @@
 class BrowserHost;
 class PracticeRecord;
 struct RecordAccess;
+struct RecordStatus;
 struct BookType;
 class TodayWindow;
 
@@ -102,6 +103,10 @@ private:
     void buildBrowserButtons();
     void keepRecord(const MainForm::MarkedPage& page);
     PracticeRecord& openedRecord();
+    // The record's line under the title, and the question before quitting (main_window_record.cpp).
+    void renderRecordStatus(const RecordStatus& status);
+    // False when the pupil chooses to stay rather than lose pages that no file could keep.
+    bool mayQuit();
     // The profile: read once the first frame is on the screen, asked when the record holds several.
     void watchProfile();
     void readProfiles();

@@ -9,6 +9,7 @@
 #include "picture_widget.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QScreen>
@@ -91,6 +92,10 @@ QWidget* MainWindow::createCanvas()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayQuit()) {
+        event->ignore();
+        return;
+    }
     if (!settingsPath.isEmpty()) {
         QSettings settings(settingsPath, QSettings::IniFormat);
         settings.setValue(geometryKey, saveGeometry());

@@ -166,9 +166,13 @@ private:
         QStringList lines;
         if (!status.notice.isEmpty())
             lines.append(status.notice);
-        if (status.waiting > 0)
+        if (status.waiting > status.unkept)
             lines.append(QStringLiteral("还有 %1 页练习没存进记录：%2。文件能写的时候会自动存进去，答题不受影响。")
-                             .arg(status.waiting)
+                             .arg(status.waiting - status.unkept)
+                             .arg(status.problem));
+        if (status.unkept > 0)
+            lines.append(QStringLiteral("有 %1 页练习存不到磁盘上：%2。腾出一些磁盘空间以前，不要关掉程序，不然这些练习就会丢掉。")
+                             .arg(status.unkept)
                              .arg(status.problem));
         if (!readable)
             lines.append(QStringLiteral("练习记录现在读不出来，过一会儿再打开看看。"));
