@@ -211,6 +211,17 @@ private slots:
                            // Added after the rows, so only reading computes it.
                            QStringLiteral("ALTER TABLE 加减乘除 ADD COLUMN 加法 AS (hex(zeroblob(400000000)))")}
             << read << 3 << 3;
+        // Each of its ten thousand steps searches 8,000 characters for one of
+        // 4,000 that is never there: a few steps of SQLite's machine, but
+        // seconds of work, and the start is not kept waiting for it.
+        QTest::newRow("a view that works for seconds before its one row")
+            << QStringList{QStringLiteral("CREATE VIEW 加减乘除 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                          " WHERE i < 10000) SELECT ")
+                           + oneLeafPerPracticeTab()
+                           + QStringLiteral(" FROM (SELECT sum(length(replace(printf('%.*c', 8000, 'x'),"
+                                            " printf('%.*c%s', 3999, 'x', char(121 + i % 2)), ''))) AS work FROM n)"
+                                            " WHERE work > 0")}
+            << ContentFile::State::Unreadable << 0 << 0;
         QTest::newRow("no rows") << QStringList{QStringLiteral("CREATE TABLE 加减乘除 (加法)")}
                                  << ContentFile::State::Unreadable << 0 << 0;
     }

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -29,14 +30,23 @@ constexpr int shortWaitMs = 50;
 // SQLite is stopped after half a million steps of its machine, some 60 ms
 // (the real table takes some 2,300, read together or column by column), and
 // refuses any value past 8 KiB: the statement that creates the real table
-// takes under 1 KiB, and a title 600 bytes.
+// takes under 1 KiB, and a title 600 bytes. A step that copies or compares
+// values that long is slow, so the reading is stopped after 250 ms all the
+// same: the real table reads in a few, even from a cold disk.
 constexpr int longestValueBytes = 8 * 1024;
-constexpr int stepsBetweenChecks = 1000;
-constexpr int checksAllowed = 500;
+constexpr int stepsBetweenChecks = 100;
+constexpr int checksAllowed = 5000;
+constexpr std::chrono::milliseconds longestReading{250};
 
-int stopPastTheBudget(void* checks)
+struct Budget {
+    int checks = 0;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + longestReading;
+};
+
+int stopPastTheBudget(void* budget)
 {
-    return ++*static_cast<int*>(checks) > checksAllowed;
+    auto* left = static_cast<Budget*>(budget);
+    return ++left->checks > checksAllowed || std::chrono::steady_clock::now() > left->deadline;
 }
 
 // A handle comes back even when opening fails; it holds the error and must be closed.
@@ -249,11 +259,11 @@ ContentFile readContentFile(const QString& path, const std::vector<ContentFile::
     }
     const QString absolutePath = info.absoluteFilePath();
     file.beingWritten = isBeingWritten(absolutePath);
-    int checks = 0; // outlives the connection that counts on it
+    Budget budget; // outlives the connection that counts on it
     const Connection connection = open(immutableUri(absolutePath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (connection && sqlite3_errcode(connection.get()) == SQLITE_OK) {
         sqlite3_limit(connection.get(), SQLITE_LIMIT_LENGTH, longestValueBytes);
-        sqlite3_progress_handler(connection.get(), stepsBetweenChecks, stopPastTheBudget, &checks);
+        sqlite3_progress_handler(connection.get(), stepsBetweenChecks, stopPastTheBudget, &budget);
         file.detail = readTable(connection.get(), requests, file.columns);
     } else {
         file.detail = errorOf(connection.get());
