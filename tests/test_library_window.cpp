@@ -148,11 +148,14 @@ void pressLinkByKey(ReadingView& view, const QString& href)
     QTest::keyClick(&view, Qt::Key_Return);
 }
 
-// Whether the document has the picture: as read from its file, or once drawn, as an image.
+// Whether the document has the picture: as read from its file, or once drawn,
+// as an image. A picture refused is shown as one pixel of nothing.
 bool pictureRead(QTextDocument& document, const QString& name)
 {
     const QVariant picture = document.resource(QTextDocument::ImageResource, QUrl(name));
-    return !picture.value<QByteArray>().isEmpty() || !picture.value<QImage>().isNull();
+    const QImage image = picture.typeId() == QMetaType::QByteArray ? QImage::fromData(picture.toByteArray())
+                                                                    : picture.value<QImage>();
+    return image.width() > 1;
 }
 
 QString printedText(const QString& pdf)
@@ -485,27 +488,50 @@ private slots:
         QCOMPARE(other.findChild<ReadingView*>()->title(), QStringLiteral("这一页不能打开"));
     }
 
-    // A page of the folder without rich text beside it is shown as HTML, its
-    // pictures from the folder only.
-    void aPageWithoutRichTextIsShownAsItIs()
+    // A page of the folder without rich text beside it is shown as HTML, with
+    // the pictures of the folder and none from outside it: not by an absolute
+    // path or address, not up through "..", not from the folder the program
+    // was started in.
+    void aPageShowsPicturesOfTheFolderOnly_data()
     {
+        QTest::addColumn<QString>("source"); // the picture's src; %1 stands for the folder outside
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a picture of the folder") << "picture.png" << true;
+        QTest::newRow("an absolute path outside") << "%1/secret.png" << false;
+        QTest::newRow("a file address outside") << "file://%1/secret.png" << false;
+        QTest::newRow("up through .. and out of the folder") << "../../%2/secret.png" << false;
+        QTest::newRow("a name of the folder the program started in") << "secret.png" << false;
+    }
+    void aPageShowsPicturesOfTheFolderOnly()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, shown);
         QTemporaryDir folder;
+        QTemporaryDir outside;
         QVERIFY(makeProgramFolder(folder, QStringLiteral("[名人故事]\n祖冲之的故事\n")));
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("123_files")));
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(outside.filePath(QStringLiteral("secret.png"))));
+        QVERIFY(red.save(folder.filePath(QStringLiteral("123_files/picture.png"))));
+        source = source.arg(outside.path(), QFileInfo(outside.path()).fileName());
         QFile page(folder.filePath(QStringLiteral("123_files/祖冲之的故事.htm")));
         QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write(QStringLiteral("<html><head><title>小熊</title></head><body><p>一只小熊。</p><img src=\"/etc/hostname\"/>"
-                                  "<img src=\"file:///etc/hostname\"/></body></html>")
+        page.write(QStringLiteral("<html><head><title>小熊</title></head><body><p>一只小熊。</p><img src=\"%1\"/></body></html>")
+                       .arg(source)
                        .toUtf8());
         page.close();
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(outside.path()));
         MainWindow other(folder.path());
         other.show();
         showTab(other, 11);
         ReadingView* view = other.findChild<ReadingView*>();
         QCOMPARE(view->title(), QStringLiteral("小熊"));
         QVERIFY(view->document()->toPlainText().contains(QStringLiteral("一只小熊。")));
-        for (const char* outside : {"/etc/hostname", "file:///etc/hostname"})
-            QVERIFY(!pictureRead(*view->document(), QString::fromLatin1(outside)));
+        view->grab(); // lays the page out and draws it, pictures and all
+        QVERIFY(QDir::setCurrent(started));
+        QCOMPARE(pictureRead(*view->document(), source), shown);
     }
 
     void theProgramDoesNotLinkTheBrowserEngine()

@@ -4,7 +4,6 @@
 #include "stacked_fractions.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -237,15 +236,21 @@ void ReadingView::printPage(QPrinter& printer) const
 
 QVariant ReadingView::loadResource(int type, const QUrl& name)
 {
-    // Pictures of the program folder only; returning nothing would let the
-    // document read the file itself.
+    // Pictures of the program folder only. Whatever is not one of them gets a
+    // picture of nothing: returning nothing, or a picture that cannot be read,
+    // would let Qt read the file named itself, relative to any folder.
+    static const QImage nothing = [] {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }();
     const QUrl resolved = location.resolved(name);
     if (type == QTextDocument::ImageResource && resolved.isLocalFile() && mayLoad(resolved.toLocalFile())) {
-        QFile picture(resolved.toLocalFile());
-        if (picture.open(QIODevice::ReadOnly))
-            return picture.readAll();
+        const QImage picture(resolved.toLocalFile());
+        if (!picture.isNull())
+            return picture;
     }
-    return QImage();
+    return nothing;
 }
 
 void ReadingView::paintEvent(QPaintEvent* event)
