@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
+#include <QSet>
 #include <QTabBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -164,6 +165,7 @@ public:
                 if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
                     ++open;
                     ++seen;
+                    titles.insert(dialog->windowTitle());
                     dialog->reject();
                 }
             mostAtOnce = std::max(mostAtOnce, open);
@@ -173,6 +175,7 @@ public:
 
     int seen = 0;
     int mostAtOnce = 0;
+    QSet<QString> titles;
 
 private:
     QTimer watch;
@@ -293,18 +296,21 @@ private slots:
     }
 
     // A page that asks for dialogs again and again gets one at a time and
-    // three in a row, and goes on to its end.
+    // three in a row, and goes on to its end. A game's own dialogs are titled
+    // as the program's, not with the engine's English and the page's address.
     void dialogsAreBounded_data()
     {
         QTest::addColumn<QString>("ask");
-        QTest::newRow("alert") << QStringLiteral("alert(i)");
-        QTest::newRow("confirm") << QStringLiteral("confirm(i)");
-        QTest::newRow("prompt") << QStringLiteral("prompt(i)");
-        QTest::newRow("print") << QStringLiteral("print()");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("alert") << QStringLiteral("alert(i)") << QStringLiteral("数学游戏");
+        QTest::newRow("confirm") << QStringLiteral("confirm(i)") << QStringLiteral("数学游戏");
+        QTest::newRow("prompt") << QStringLiteral("prompt(i)") << QStringLiteral("数学游戏");
+        QTest::newRow("print") << QStringLiteral("print()") << QString(); // Qt's own print dialog
     }
     void dialogsAreBounded()
     {
         QFETCH(QString, ask);
+        QFETCH(QString, title);
         HostileFolder folder;
         QVERIFY(folder.ready);
         // Fifty times in a row, and fifty times from timers, while a dialog is open and after.
@@ -319,6 +325,8 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(closer.seen, 3);
         QCOMPARE(closer.mostAtOnce, 1);
+        if (!title.isEmpty())
+            QCOMPARE(closer.titles, QSet<QString>{title});
     }
 
     // The pupil's click in the page starts a new row: a game may ask after each answer.

@@ -4,6 +4,9 @@
 #include "browser_plugin.h"
 
 #include <QEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QObject>
 #include <QPrinter>
@@ -109,6 +112,11 @@ private:
     int inARow = 0;
 };
 
+QString dialogTitle()
+{
+    return QStringLiteral("数学游戏");
+}
+
 // Shows only the pages the program opens: any other page a game leads to
 // goes back to the program, which opens it as it opens every page.
 class GamePage final : public QWebEnginePage {
@@ -142,20 +150,41 @@ protected:
     // A new window opens in this view instead, through the check above.
     QWebEnginePage* createWindow(WebWindowType) override { return this; }
 
-    void javaScriptAlert(const QUrl& origin, const QString& message) override
+    // A game's dialogs speak as the program: titled in Chinese, not with the
+    // engine's "JavaScript Alert - file:///…", and their text shown as it is.
+    void javaScriptAlert(const QUrl&, const QString& message) override
     {
-        dialogs.run([&] { QWebEnginePage::javaScriptAlert(origin, message); });
+        dialogs.run([&] {
+            QMessageBox alert(QMessageBox::Information, dialogTitle(), message, QMessageBox::Ok, QWebEngineView::forPage(this));
+            alert.setTextFormat(Qt::PlainText);
+            alert.exec();
+        });
     }
-    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
+    bool javaScriptConfirm(const QUrl&, const QString& message) override
     {
         bool confirmed = false;
-        dialogs.run([&] { confirmed = QWebEnginePage::javaScriptConfirm(origin, message); });
+        dialogs.run([&] {
+            QMessageBox question(QMessageBox::Question, dialogTitle(), message, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QWebEngineView::forPage(this));
+            question.setTextFormat(Qt::PlainText);
+            confirmed = question.exec() == QMessageBox::Ok;
+        });
         return confirmed;
     }
-    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
+    bool javaScriptPrompt(const QUrl&, const QString& message, const QString& value, QString* result) override
     {
         bool answered = false;
-        dialogs.run([&] { answered = QWebEnginePage::javaScriptPrompt(origin, message, value, result); });
+        dialogs.run([&] {
+            QInputDialog prompt(QWebEngineView::forPage(this));
+            prompt.setWindowTitle(dialogTitle());
+            prompt.setLabelText(message);
+            if (auto* label = prompt.findChild<QLabel*>())
+                label->setTextFormat(Qt::PlainText);
+            prompt.setTextValue(value);
+            answered = prompt.exec() == QDialog::Accepted;
+            if (answered && result)
+                *result = prompt.textValue();
+        });
         return answered;
     }
     // No file of the pupil's is handed to a page.
