@@ -220,7 +220,8 @@ private slots:
     }
 
     // A page that waited in a spill file and reached the record is not
-    // stored twice when the spill file could not be removed.
+    // stored twice when the spill file could not be removed, nor when it
+    // waited in the one file that older versions shared.
     void aSpillFileReadTwiceStoresItsPagesOnce()
     {
         QTemporaryDir folder;
@@ -233,12 +234,14 @@ private slots:
             QVERIFY(!record.flush());
         }
         QCOMPARE(spillFiles(path).size(), 1);
-        QFile spill(spillFiles(path).constFirst());
+        const QString left = spillFiles(path).constFirst();
+        QFile spill(left);
         QVERIFY(spill.open(QIODevice::ReadOnly));
         const QByteArray waiting = spill.readAll();
         spill.close();
         QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("record.db")));
-        for (int run = 0; run < 2; ++run) {
+        for (const QString& name : {left, left, path + QStringLiteral(".waiting")}) {
+            spill.setFileName(name);
             QVERIFY(spill.open(QIODevice::WriteOnly) && spill.write(waiting) == waiting.size());
             spill.close();
             PracticeRecord record(path);

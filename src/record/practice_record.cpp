@@ -290,12 +290,8 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
 
 void PracticeRecord::adoptLeftPages()
 {
-    for (WaitingPage& page : spill.adopt()) {
-        const bool known = std::any_of(pending.begin(), pending.end(),
-                                       [&](const Pending& each) { return each.waiting.token == page.token; });
-        if (!known)
-            pending.push_back({std::move(page), true});
-    }
+    for (WaitingPage& page : spill.adopt())
+        pending.push_back({std::move(page), true});
 }
 
 bool PracticeRecord::ensureOpen()
