@@ -73,6 +73,13 @@ QStringList markPages(int count)
     return lines;
 }
 
+// Marks pages in a running driver; how many pages it then says wait for the record.
+int waitingAfterMarking(LiveDriver& driver, int pages)
+{
+    driver.send(markPages(pages) + QStringList{command("mistakes")});
+    return driver.answer()[u"waiting"].toInt();
+}
+
 // A seeded page of mixed operations (its questions are values), as one day's practice.
 struct MixedPage {
     static constexpr int seed = 7;
@@ -629,10 +636,8 @@ private slots:
         QVERIFY(lock.isHeld());
         LiveDriver first(recordOption(path));
         LiveDriver second(recordOption(path));
-        first.send(markPages(2) + QStringList{command("mistakes")});
-        QCOMPARE(first.answer()[u"waiting"].toInt(), 2);
-        second.send(markPages(3) + QStringList{command("mistakes")});
-        QCOMPARE(second.answer()[u"waiting"].toInt(), 3);
+        QCOMPARE(waitingAfterMarking(first, 2), 2);
+        QCOMPARE(waitingAfterMarking(second, 3), 3);
 
         lock.release();
         first.send({command("mistakes")});
@@ -656,8 +661,7 @@ private slots:
             FileLock lock(path);
             QVERIFY(lock.isHeld());
             LiveDriver killed(recordOption(path));
-            killed.send(markPages(4) + QStringList{command("mistakes")});
-            QCOMPARE(killed.answer()[u"waiting"].toInt(), 4);
+            QCOMPARE(waitingAfterMarking(killed, 4), 4);
             killed.kill();
         }
         std::vector<std::unique_ptr<LiveDriver>> drivers;

@@ -292,6 +292,8 @@ void PracticeRecord::adoptLeftPages()
 {
     for (WaitingPage& page : spill.adopt())
         pending.push_back({std::move(page), true});
+    if (pending.empty())
+        spill.removeAll(); // files taken over that held no page
 }
 
 bool PracticeRecord::ensureOpen()

@@ -156,11 +156,16 @@ bool SpillFiles::append(std::size_t place, const QByteArray& line)
     if (!file)
         return false;
     const off_t size = ::lseek(file->descriptor, 0, SEEK_END);
-    if (size >= 0 && writeAll(file->descriptor, line))
-        return true;
-    // Leave the file as it was: no half a line, and no empty file.
-    if (size > 0 && ::ftruncate(file->descriptor, size) == 0)
+    if (size < 0)
         return false;
+    if (writeAll(file->descriptor, line))
+        return true;
+    // Leave the file as it was: its earlier pages without half a line after
+    // them, or no file at all.
+    if (size > 0) {
+        [[maybe_unused]] const int cut = ::ftruncate(file->descriptor, size);
+        return false;
+    }
     ::unlink(QFile::encodeName(file->path).constData());
     ::close(file->descriptor);
     own.erase(place);
