@@ -494,7 +494,7 @@ private slots:
     // was started in.
     void aPageShowsPicturesOfTheFolderOnly_data()
     {
-        QTest::addColumn<QString>("source"); // the picture's src; %1 stands for the folder outside
+        QTest::addColumn<QString>("source"); // the picture's src; %1 stands for the folder outside, %2 for its name
         QTest::addColumn<bool>("shown");
         QTest::newRow("a picture of the folder") << "picture.png" << true;
         QTest::newRow("an absolute path outside") << "%1/secret.png" << false;
@@ -514,7 +514,7 @@ private slots:
         red.fill(Qt::red);
         QVERIFY(red.save(outside.filePath(QStringLiteral("secret.png"))));
         QVERIFY(red.save(folder.filePath(QStringLiteral("123_files/picture.png"))));
-        source = source.arg(outside.path(), QFileInfo(outside.path()).fileName());
+        source.replace(QStringLiteral("%1"), outside.path()).replace(QStringLiteral("%2"), QFileInfo(outside.path()).fileName());
         QFile page(folder.filePath(QStringLiteral("123_files/祖冲之的故事.htm")));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write(QStringLiteral("<html><head><title>小熊</title></head><body><p>一只小熊。</p><img src=\"%1\"/></body></html>")
