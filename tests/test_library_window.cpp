@@ -158,6 +158,17 @@ bool pictureRead(QTextDocument& document, const QString& name)
     return image.width() > 1;
 }
 
+// Whether the picture has a pixel of pure red, the colour of the test's pictures and of nothing else.
+bool showsRed(const QImage& picture)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.pixel(x, y) == qRgb(255, 0, 0))
+                return true;
+    return false;
+}
+
 QString printedText(const QString& pdf)
 {
     QProcess text;
@@ -529,9 +540,9 @@ private slots:
         ReadingView* view = other.findChild<ReadingView*>();
         QCOMPARE(view->title(), QStringLiteral("小熊"));
         QVERIFY(view->document()->toPlainText().contains(QStringLiteral("一只小熊。")));
-        view->grab(); // lays the page out and draws it, pictures and all
+        const QImage drawn = view->grab().toImage(); // the page as the pupil sees it
         QVERIFY(QDir::setCurrent(started));
-        QCOMPARE(pictureRead(*view->document(), source), shown);
+        QCOMPARE(showsRed(drawn), shown);
     }
 
     void theProgramDoesNotLinkTheBrowserEngine()

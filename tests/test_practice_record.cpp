@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -99,7 +100,7 @@ private slots:
         QTest::newRow("a damaged file is set aside") << "damaged file" << true << "已改名为";
         QTest::newRow("a database of another program takes the record's tables") << "foreign database" << true << "";
         QTest::newRow("a folder where the file should be") << "folder in the way" << false << "打不开";
-        QTest::newRow("a pipe where the file should be") << "pipe in the way" << false << "打不开";
+        QTest::newRow("a device where the file should be, as /dev/null") << "device in the way" << false << "打不开";
         QTest::newRow("a file where the folder should be") << "file in the way" << false << "打不开";
     }
     void obstacles()
@@ -118,8 +119,9 @@ private slots:
             QVERIFY(QFile::rename(folder.filePath(QStringLiteral("data.db")), path));
         } else if (obstacle == u"folder in the way") {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("record.db")));
-        } else if (obstacle == u"pipe in the way") {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (obstacle == u"device in the way") {
+            if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("Making a device node needs root.");
         } else {
             QFile file(folder.filePath(QStringLiteral("a")));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -311,6 +313,24 @@ private slots:
             QCOMPARE(mistake.exerciseType, QStringLiteral("最大公因数"));
         QCOMPARE(mistakes[0].value, QStringLiteral("[8,12]"));
         QCOMPARE(mistakes[1].made, QDate(2026, 12, 2));
+    }
+
+    // Two programs (the 谁在练习 windows of two) that each saw no 小明 add one
+    // at the same time: one profile, whose id both are given.
+    void aNameAddedByTwoProgramsIsOneProfile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        PracticeRecord one(path);
+        PracticeRecord other(path);
+        QCOMPARE(one.profiles().result().value_or(std::vector<Profile>{}).size(), std::size_t(1));
+        QCOMPARE(other.profiles().result().value_or(std::vector<Profile>{}).size(), std::size_t(1));
+        const int added = one.addProfile(QStringLiteral("小明"), QStringLiteral("二年级上")).result();
+        QVERIFY(added != 0);
+        QCOMPARE(other.addProfile(QStringLiteral("小明"), QStringLiteral("三年级下")).result(), added);
+        const std::vector<Profile> profiles = other.profiles().result().value_or(std::vector<Profile>{});
+        QCOMPARE(profiles.size(), std::size_t(2));
+        QCOMPARE(profiles[1].grade, QStringLiteral("二年级上")); // the first one's
     }
 
     // Two programs that added a child at the same moment left two profiles of

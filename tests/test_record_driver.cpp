@@ -163,16 +163,6 @@ QString lastLineOf(const QString& errors)
     return errors.trimmed().section(u'\n', -1);
 }
 
-// The names in the record's profiles, by profile.
-QStringList profileNames(const QString& path)
-{
-    PracticeRecord record(path);
-    QStringList names;
-    for (const Profile& profile : record.profiles().result().value_or(std::vector<Profile>{}))
-        names.append(profile.name);
-    return names;
-}
-
 // A page of 时转分（较难） on 2026-12-01 with one question answered wrong, of this profile.
 PracticeEntry pageWithAMistake(int profile)
 {
@@ -674,28 +664,6 @@ private slots:
         QCOMPARE(storedPages(path), 1 + 4);
         QCOMPARE(OtherConnection(path).value(QStringLiteral("SELECT count(DISTINCT page) FROM questions")).toInt(), 1 + 4);
         QVERIFY(SpillFiles(path).files().isEmpty());
-    }
-
-    // Drivers that choose new profiles of the same names at the same moment
-    // make one profile of each name.
-    void profilesAddedAtOnceAreOne()
-    {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("record.db"));
-        QCOMPARE(drive(markPages(1), recordOption(path)).errors, QString());
-        const QStringList names{QStringLiteral("小明"), QStringLiteral("小红"), QStringLiteral("小刚"), QStringLiteral("小丽"),
-                                QStringLiteral("小强"), QStringLiteral("小芳")};
-        QStringList lines;
-        for (const QString& name : names)
-            lines.append(command("profile", name));
-        std::vector<std::unique_ptr<LiveDriver>> drivers;
-        for (int i = 0; i < 4; ++i)
-            drivers.push_back(std::make_unique<LiveDriver>(recordOption(path)));
-        for (const auto& driver : drivers)
-            driver->send(lines);
-        for (const auto& driver : drivers)
-            QCOMPARE(driver->finish(), QString());
-        QCOMPARE(profileNames(path), QStringList{QStringLiteral("小朋友")} + names);
     }
 
     // The review round finds the mistakes due: those of the profile chosen, and

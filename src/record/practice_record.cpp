@@ -309,8 +309,8 @@ bool PracticeRecord::ensureOpen()
 
 FileFault PracticeRecord::openFile()
 {
-    // A folder, a pipe or a device where the file should be: SQLite would
-    // fail on the one and wait for ever on the others.
+    // A folder, a pipe or a device where the file should be is not ours: it
+    // is never set aside, whatever SQLite makes of it.
     const QFileInfo file(path);
     if (!QDir().mkpath(file.absolutePath()) || (file.exists() && !file.isFile()))
         return FileFault::cannotOpen;
