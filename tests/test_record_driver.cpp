@@ -640,8 +640,8 @@ private slots:
         QVERIFY(SpillFiles(path).files().isEmpty());
     }
 
-    // Pages a killed driver left waiting are stored once, though two drivers
-    // start at the same moment and both would take them over.
+    // Pages a killed driver left waiting are stored once, though three
+    // drivers start at the same moment and each would take them over.
     void pagesLeftWaitingAreStoredOnce()
     {
         QTemporaryDir folder;
