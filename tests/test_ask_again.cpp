@@ -66,29 +66,35 @@ private slots:
         const int page = first.form().seenPage();
         const std::vector<Question> kept(first.form().state.questions.begin(), first.form().state.questions.begin() + 3);
 
+        Practice fresh;
+        openPage(fresh, tab, type, 12);
+        const QStringList freshSlot = slotOf(fresh.form(), page, 5);
+
+        // Asked again on a page drawn from the same seed: the rest of it is that page.
         Practice again;
-        openPage(again, tab, type, 12);
-        const QStringList freshSlot = slotOf(again.form(), page, 5);
-        const Question fresh = again.form().state.questions[5];
-        again.form().askAgain(kept);
+        again.model.selectTab(tab);
+        again.form().setRandomSource(std::make_unique<SeededRandom>(12));
+        QVERIFY(again.form().TreeView1.selectText(type));
+        again.form().dispatchAskingAgain(kept);
         MainForm& form = again.form();
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(form.state.questions[i], first.form().state.questions[i]);
-            QCOMPARE(form.state.mainKey[i], first.form().state.mainKey[i]);
-            QCOMPARE(form.state.secondKey[i], first.form().state.secondKey[i]);
+            QCOMPARE(form.state.mainKey()[i], first.form().state.mainKey()[i]);
+            QCOMPARE(form.state.secondKey()[i], first.form().state.secondKey()[i]);
             // Places in a column follow the page's longest question; captions and hands are the question's own.
             QCOMPARE(slotOf(form, page, i, Places::Left), slotOf(first.form(), page, i, Places::Left));
         }
-        QCOMPARE(form.state.questions[5], fresh);
+        QCOMPARE(form.state.questions[5], fresh.form().state.questions[5]);
         QCOMPARE(slotOf(form, page, 5), freshSlot);
 
         // Marked as any page: the kept questions answered right are right.
         const PracticePage controls = practicePage(form, page);
         for (int i = 0; i < 10; ++i)
             for (int box = 0; box < int(controls.boxes.size()); ++box)
-                controls.boxes[box][i].text = box == 0 ? form.state.mainKey[i] : form.state.secondKey[i];
-        form.submitPage(page, [](int right) { return QString::number(right); });
-        QCOMPARE(controls.summary->caption().left(2), QStringLiteral("10"));
+                controls.boxes[box][i].text = box == 0 ? form.state.mainKey()[i] : form.state.secondKey()[i];
+        form.submit(page);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(controls.boxes[0][i].answerMark, AnswerMark::Right);
     }
 };
 

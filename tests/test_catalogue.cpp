@@ -1,9 +1,14 @@
 #include "catalogue.h"
+#include "leaf_source.h"
+#include "test_support.h"
+#include "type_table.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -76,45 +81,41 @@ private slots:
         QCOMPARE(actual.join(u' '), categories);
     }
 
-    // The count of names per list guards the list texts against a lost or
-    // doubled name; the tab and procedure decide where a name goes.
-    void lists_data()
+    // Each tab's lists call its one procedure and are tested in their order.
+    void everyTabCallsItsProcedure_data()
     {
-        QTest::addColumn<int>("number");
         QTest::addColumn<int>("tab");
         QTest::addColumn<int>("procedure");
-        QTest::addColumn<int>("names");
         using P = ProcedureId;
-        const struct {
-            int tab;
-            P procedure;
-            int names;
-        } rows[] = {{1, P::myframe0, 14},    {1, P::myframe0, 14},    {1, P::myframe0, 12},    {1, P::myframe0, 12},
-                    {2, P::myframe1, 10},    {2, P::myframe1, 8},     {2, P::myframe1, 7},     {3, P::myframe14, 15},
-                    {3, P::myframe14, 15},   {3, P::myframe14, 15},   {3, P::myframe14, 12},   {4, P::myframe15, 3},
-                    {4, P::myframe15, 19},   {5, P::myframe17, 14},   {5, P::myframe17, 18},   {6, P::myframe16, 8},
-                    {6, P::myframe16, 15},   {7, P::myframe18, 2},    {7, P::myframe18, 20},   {8, P::myframe19, 40},
-                    {8, P::myframe19, 26},   {9, P::myframe110, 4},   {9, P::myframe110, 13},  {11, P::myframe111, 20},
-                    {11, P::myframe111, 7},  {10, P::myframe112, 20}, {10, P::myframe112, 8},  {12, P::myframe113, 12},
-                    {12, P::myframe113, 12}, {13, P::myframe114, 12}, {13, P::myframe114, 16}};
-        for (int i = 0; i < 31; ++i)
-            QTest::addRow("list %d", i + 1) << i + 1 << rows[i].tab << int(rows[i].procedure) << rows[i].names;
+        const P procedures[] = {P::myframe0,   P::myframe1,   P::myframe14,  P::myframe15,  P::myframe17,
+                                P::myframe16,  P::myframe18,  P::myframe19,  P::myframe110, P::myframe112,
+                                P::myframe111, P::myframe113, P::myframe114};
+        for (int tab = 1; tab <= 13; ++tab)
+            QTest::addRow("tab %d", tab) << tab << int(procedures[tab - 1]);
     }
-    void lists()
+    void everyTabCallsItsProcedure()
     {
-        QFETCH(int, number);
         QFETCH(int, tab);
         QFETCH(int, procedure);
-        QFETCH(int, names);
-        const DispatchList& list = ExerciseCatalogue::dispatchList(number);
-        QCOMPARE(list.number, number);
-        QCOMPARE(list.tab, tab);
-        QCOMPARE(int(list.procedure), procedure);
-        QCOMPARE(namesOf(list).size(), names);
+        int lists = 0;
+        int previous = 0;
+        for (const DispatchList& list : ExerciseCatalogue::dispatchLists()) {
+            QVERIFY(list.number > previous);
+            previous = list.number;
+            if (list.tab != tab)
+                continue;
+            ++lists;
+            QCOMPARE(int(list.procedure), procedure);
+            QCOMPARE(ExerciseCatalogue::dispatchList(list.number).names, list.names);
+            // The lists of tabs 6 to 13 hide page 2's rounding hint.
+            QCOMPARE(list.hidesRoundingHint, tab >= 6);
+        }
+        QVERIFY(lists > 0);
     }
 
     void listTextsKeepTheirStrayCharacters()
     {
+        QCOMPARE(ExerciseCatalogue::dispatchLists().size(), std::size_t(31));
         QVERIFY(ExerciseCatalogue::dispatchList(16).names.endsWith(QStringLiteral("加减混合运算（中等））")));
         QVERIFY(ExerciseCatalogue::dispatchList(15).names.contains(QStringLiteral("分子为任意乘法（中等），分子为任意乘法（较难），")));
         QVERIFY(ExerciseCatalogue::dispatchList(19).names.contains(QStringLiteral("读数字（简单），读数字（中等）")));
@@ -173,6 +174,84 @@ private slots:
         }
     }
 
+    // Every type of the table is found on its tab by the dispatch, in a
+    // category of its tab, and no tab names two types alike.
+    void everyTypeDispatchesOnItsTab()
+    {
+        std::map<std::pair<int, QString>, int> seen;
+        for (const ExerciseType& type : ExerciseTypes::all()) {
+            QVERIFY2(type.tab >= 1 && type.tab <= practiceTabCount, qPrintable(type.name));
+            QVERIFY2(dispatchesOnTab(type.name, type.tab), qPrintable(type.name));
+            const auto& categories = ExerciseCatalogue::tab(type.tab).categories;
+            QVERIFY2(std::any_of(categories.begin(), categories.end(),
+                                 [&](const TopicCategory& category) { return category.key == type.category; }),
+                     qPrintable(type.name + u' ' + type.category));
+            QVERIFY2(type.page >= 0 && type.page < 9 && !type.caption.isEmpty(), qPrintable(type.name));
+            QVERIFY2(++seen[std::pair(type.tab, type.name)] == 1, qPrintable(type.name + QStringLiteral(" twice")));
+        }
+    }
+
+    // The table lists each tab's types in the order of its tree, category
+    // after category, as the pupil's plan reads them.
+    void theTableFollowsTheTree()
+    {
+        QStringList inTable;
+        for (const ExerciseType& type : ExerciseTypes::all())
+            inTable.append(QStringLiteral("%1 %2").arg(type.tab).arg(type.name));
+        QStringList inTrees;
+        for (int tab = 1; tab <= practiceTabCount; ++tab)
+            for (const QString& name : ExerciseCatalogue::tab(tab).exerciseTypes())
+                inTrees.append(QStringLiteral("%1 %2").arg(tab).arg(name));
+        QCOMPARE(inTable, inTrees);
+    }
+
+    // content/leaves.txt, which the build turns into data.db, gives each
+    // category of the practice tabs exactly the types of the table, in order.
+    void theLeafTableHoldsTheTypes()
+    {
+        QFile file(sourceDir() + QStringLiteral("/content/leaves.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const LeafSource leaves = parseLeafSource(QString::fromUtf8(file.readAll()));
+        QVERIFY2(leaves.error.isEmpty(), qPrintable(leaves.error));
+        for (int tab = 1; tab <= practiceTabCount; ++tab) {
+            for (const TopicCategory& category : ExerciseCatalogue::tab(tab).categories) {
+                const qsizetype column = leaves.table.columnNames().indexOf(category.text);
+                QVERIFY2(column >= 0, qPrintable(category.text));
+                QStringList written;
+                for (const auto& row : leaves.table.rows())
+                    if (row[std::size_t(column)])
+                        written.append(*row[std::size_t(column)]);
+                QCOMPARE(written, category.exerciseTypes);
+            }
+        }
+    }
+
+    // A type's level rises along its family's ladder, the types whose names
+    // differ only in their level word.
+    void levelsRiseWithTheLevelWords()
+    {
+        const QStringList words = {"（最简单）", "（简单）", "（容易）", "-简单", "（中等）", "（较难）", "-较难", "（困难）"};
+        const std::vector<int> rank = {0, 1, 1, 1, 2, 3, 3, 3};
+        std::map<std::pair<int, QString>, std::vector<std::pair<int, const ExerciseType*>>> ladders;
+        for (const ExerciseType& type : ExerciseTypes::all()) {
+            const auto word = std::find_if(words.begin(), words.end(), [&](const QString& w) { return type.name.endsWith(w); });
+            if (word == words.end()) {
+                QVERIFY2(type.level == 0, qPrintable(type.name));
+                continue;
+            }
+            const int at = int(word - words.begin());
+            ladders[std::pair(type.tab, type.name.chopped(word->size()))].push_back({rank[std::size_t(at)], &type});
+        }
+        for (const auto& [family, steps] : ladders) {
+            QVERIFY2(std::any_of(steps.begin(), steps.end(), [](const auto& step) { return step.second->level == 0; }),
+                     qPrintable(family.second));
+            for (const auto& [easierWord, easier] : steps)
+                for (const auto& [harderWord, harder] : steps)
+                    if (easierWord < harderWord)
+                        QVERIFY2(easier->level < harder->level, qPrintable(easier->name + QStringLiteral(" / ") + harder->name));
+        }
+    }
+
     // A name as a user may still type it, or an old record holds it, finds the
     // exercise type of today.
     void currentName_data()
@@ -198,17 +277,24 @@ private slots:
         QCOMPARE(ExerciseCatalogue::currentName(name, tab), current);
     }
 
-    // Every rename leads from a name that no tab offers any more to one its tab offers.
-    void renamesLeadToTheTypesOfTheirTab()
+    // Every former name leads to its row, from a name that no tab offers any
+    // more; the renames are the table's former names.
+    void formerNamesLeadToTheirRows()
     {
-        QCOMPARE(int(ExerciseCatalogue::renames().size()), 28); // 11 divisions on tabs 1 and 3, 6 names on tab 7
-        for (const ExerciseRename& rename : ExerciseCatalogue::renames()) {
-            QVERIFY2(ExerciseCatalogue::tab(rename.tab).exerciseTypes().contains(rename.newName), qPrintable(rename.newName));
-            for (int tab = 1; tab <= practiceTabCount; ++tab)
-                QVERIFY2(!ExerciseCatalogue::tab(tab).exerciseTypes().contains(rename.oldName), qPrintable(rename.oldName));
+        std::size_t formerNames = 0;
+        for (const ExerciseType& type : ExerciseTypes::all()) {
+            for (const QString& formerName : type.formerNames) {
+                ++formerNames;
+                QCOMPARE(ExerciseTypes::find(type.tab, formerName), &type);
+                QCOMPARE(ExerciseCatalogue::currentName(formerName, type.tab), type.name);
+                for (int tab = 1; tab <= practiceTabCount; ++tab)
+                    QVERIFY2(!ExerciseCatalogue::tab(tab).exerciseTypes().contains(formerName), qPrintable(formerName));
+            }
         }
+        QVERIFY(formerNames > 0);
+        QCOMPARE(ExerciseCatalogue::renames().size(), formerNames);
     }
 };
 
-QTEST_APPLESS_MAIN(CatalogueTest)
+QTEST_GUILESS_MAIN(CatalogueTest)
 #include "test_catalogue.moc"

@@ -154,10 +154,9 @@ private slots:
     void tabOneTree()
     {
         Practice practice;
-        QCOMPARE(practice.leavesOf(QStringLiteral("a")).size(), 14);
-        QCOMPARE(practice.leavesOf(QStringLiteral("b")).size(), 14);
-        QCOMPARE(practice.leavesOf(QStringLiteral("c")).size(), 12);
-        QCOMPARE(practice.leavesOf(QStringLiteral("d")).size(), 12);
+        // Every row a category reads gives it a leaf.
+        for (const TopicCategory& category : ExerciseCatalogue::tab(1).categories)
+            QCOMPARE(int(practice.leavesOf(category.key).size()), category.lastRow);
         const TreeView& tree = practice.form().TreeView1;
         QCOMPARE(tree.nodes()[0].text, QStringLiteral("加法"));
         QCOMPARE(tree.selectedIndex(), 0);

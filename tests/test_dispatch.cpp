@@ -123,7 +123,7 @@ private slots:
         MainForm& form = recorder.form;
         recorder.select(1, QStringLiteral("10以内加法"));
         form.openPage(0, QStringLiteral("10以内加法    填空"));
-        form.state.mainKey[0] = QStringLiteral("7");
+        form.state.questions[0].keys = QStringList{QStringLiteral("7")};
         form.Text1[0].text = QStringLiteral("7");
         form.state.elapsedSeconds = 14;
         recorder.select(1, QStringLiteral("乘法"));

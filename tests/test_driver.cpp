@@ -1,3 +1,4 @@
+#include "catalogue.h"
 #include "driver_support.h"
 
 #include <QJsonArray>
@@ -37,7 +38,8 @@ private slots:
             QVERIFY(!control(dump, QStringLiteral("Frame1(%1)").arg(page))[QStringLiteral("visible")].toBool());
         const QJsonObject tree = dump[QStringLiteral("TreeView1")].toObject();
         QCOMPARE(tree[QStringLiteral("selected")].toString(), QStringLiteral("a"));
-        QCOMPARE(tree[QStringLiteral("nodes")].toArray().size(), 4 + 14 + 14 + 12 + 12);
+        const TopicTab& first = ExerciseCatalogue::tab(1);
+        QCOMPARE(int(tree[QStringLiteral("nodes")].toArray().size()), int(first.categories.size() + first.exerciseTypes().size()));
         QCOMPARE(dump[QStringLiteral("mainKey")].toArray().size(), 11);
     }
 
@@ -168,7 +170,9 @@ private slots:
         const Run run = drive({QStringLiteral("[\"dump\"]")}, {QStringLiteral("--content"), empty.path()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(control(run.dumps[0], QStringLiteral("contentNotice"))[QStringLiteral("visible")].toBool());
-        QCOMPARE(run.dumps[0][QStringLiteral("TreeView1")].toObject()[QStringLiteral("nodes")].toArray().size(), 56);
+        const TopicTab& first = ExerciseCatalogue::tab(1);
+        QCOMPARE(int(run.dumps[0][QStringLiteral("TreeView1")].toObject()[QStringLiteral("nodes")].toArray().size()),
+                 int(first.categories.size() + first.exerciseTypes().size()));
     }
 };
 

@@ -142,8 +142,8 @@ private slots:
             QVERIFY(question->width() >= question->fontMetrics().horizontalAdvance(question->text()));
         }
 
-        QTest::keyClicks(box(window, 0), form.state.mainKey[0]);
-        QCOMPARE(form.Text1[0].text, form.state.mainKey[0]);
+        QTest::keyClicks(box(window, 0), form.state.mainKey()[0]);
+        QCOMPARE(form.Text1[0].text, form.state.mainKey()[0]);
         QTest::keyClick(box(window, 0), Qt::Key_Return);
         QVERIFY(box(window, 1)->hasFocus());
         QTest::keyClicks(box(window, 1), QStringLiteral("99"));
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(box(window, 0)->property("tone").toString(), QStringLiteral("right"));
         QCOMPARE(box(window, 1)->property("tone").toString(), QStringLiteral("wrong"));
         QCOMPARE(static_cast<QLabel*>(window.widget(QStringLiteral("Label34(1)")))->text(),
-                 QStringLiteral(") × 正确答案是") + form.state.mainKey[1]);
+                 QStringLiteral(") × 正确答案是") + form.state.mainKey()[1]);
         QVERIFY(static_cast<QLabel*>(window.widget(QStringLiteral("Label2")))->text().startsWith(QStringLiteral("您答对了 1道题")));
         QVERIFY(!box(window, 0)->isEnabled());
         QVERIFY(!window.widget(QStringLiteral("Command2"))->isEnabled());
@@ -195,13 +195,13 @@ private slots:
         // Each answer and Enter; from the last box Enter goes to 提交答案, and presses it.
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(QApplication::focusWidget(), box(window, i));
-            QTest::keyClicks(box(window, i), i == 4 ? QStringLiteral("99") : form.state.mainKey[i]);
+            QTest::keyClicks(box(window, i), i == 4 ? QStringLiteral("99") : form.state.mainKey()[i]);
             QTest::keyClick(box(window, i), Qt::Key_Return);
         }
         QCOMPARE(QApplication::focusWidget(), window.widget(QStringLiteral("Command2")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(form.Label2.caption().startsWith(QStringLiteral("您答对了 9道题")));
-        QCOMPARE(form.Label34[4].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey[4]);
+        QCOMPARE(form.Label34[4].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey()[4]);
 
         // Then 出 题 has the keys, and Space presses it: new questions, the cursor in the first box.
         QCOMPARE(QApplication::focusWidget(), window.widget(QStringLiteral("Command1")));

@@ -1,4 +1,4 @@
-#include "marking.h"
+#include "typed_answer.h"
 #include "verdict.h"
 
 #include <QTest>

@@ -3,7 +3,6 @@
 // when nothing is due, and the due questions on paper as they were asked.
 
 #include "mistake_book_sheets.h"
-#include "page_font.h"
 #include "practice_record.h"
 #include "test_support.h"
 #include "window_test_support.h"
@@ -183,7 +182,7 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(form.state.questions[i], seeded.hourQuestions[i]);
             for (int i = 0; i < 10; ++i)
-                form.Text3[i].text = form.state.mainKey[i];
+                form.Text3[i].text = form.state.mainKey()[i];
             QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command6"))), Qt::LeftButton);
             QVERIFY(form.state.pageMarked);
         }
@@ -233,12 +232,9 @@ private slots:
     void dueQuestionsOnPaper()
     {
         SeededBook seeded;
-        const QtTextMetrics metrics(pageFont());
-        WindowModel paper(metrics, buildDir());
-        paper.Form_Load();
         const QStringList clockValues{seeded.clockQuestions[0].toJsonText(), QStringLiteral("{\"broken\":1}"),
                                       seeded.clockQuestions[1].toJsonText()};
-        const std::vector<SheetQuestion> faces = mistakesOnPaper(paper, 2, clockFaces, clockValues);
+        const std::vector<SheetQuestion> faces = mistakesOnPaper(2, clockFaces, clockValues);
         QCOMPARE(faces.size(), std::size_t(2));
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(faces[i].shape, QuestionShape::ClockFace);
@@ -251,7 +247,7 @@ private slots:
         QStringList values;
         for (const Question& question : twoPages)
             values.append(question.toJsonText());
-        const std::vector<SheetQuestion> rows = mistakesOnPaper(paper, 2, hours, values);
+        const std::vector<SheetQuestion> rows = mistakesOnPaper(2, hours, values);
         QCOMPARE(rows.size(), twoPages.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows[i].shape, QuestionShape::Row);

@@ -3,88 +3,24 @@
 // answer off by a slip gets the correction alone.
 
 #include "driver_support.h"
-
-#include "exact_number.h"
+#include "practice_pages.h"
+#include "text_metrics.h"
+#include "typical_errors.h"
 
 #include <QTest>
 
-#include <functional>
-#include <numeric>
 #include <optional>
 
 namespace {
 
-// A number of the dump: "7", "47/10".
-ExactNumber stored(const QString& text)
+// The page's questions as the dump gives them.
+std::vector<Question> questionsOf(const QJsonObject& dump)
 {
-    const QStringList parts = text.split(u'/');
-    return parts.size() == 2 ? ExactNumber(parts[0].toLongLong(), parts[1].toLongLong()) : ExactNumber(text.toLongLong());
-}
-
-// The page's questions as the dump gives them: their numbers, sign, result and keys.
-struct Shown {
-    std::vector<ExactNumber> operands;
-    char16_t operation = 0;
-    ExactNumber result;
-    QStringList keys;
-
-    long long operator[](std::size_t k) const { return operands[k].numerator(); }
-};
-
-std::vector<Shown> questionsOf(const QJsonObject& dump)
-{
-    std::vector<Shown> shown;
-    for (const QJsonValue& value : dump[QStringLiteral("questions")].toArray()) {
-        const QJsonObject question = value.toObject();
-        Shown one;
-        for (const QJsonValue& operand : question[QStringLiteral("operands")].toArray())
-            one.operands.push_back(stored(operand.toString()));
-        const QString operation = question[QStringLiteral("operation")].toString();
-        one.operation = operation.isEmpty() ? 0 : operation[0].unicode();
-        one.result = stored(question[QStringLiteral("result")].toString());
-        for (const QJsonValue& key : question[QStringLiteral("keys")].toArray())
-            one.keys.append(key.toString());
-        shown.push_back(one);
-    }
+    std::vector<Question> shown;
+    for (const QJsonValue& value : dump[QStringLiteral("questions")].toArray())
+        if (const std::optional<Question> question = Question::fromJson(value.toObject()))
+            shown.push_back(*question);
     return shown;
-}
-
-// The boxes a pupil fills by making one error on a question; nothing when
-// this question gives the error no chance.
-using Error = std::function<std::optional<QStringList>(const Shown&)>;
-
-QStringList boxes(long long first)
-{
-    return {QString::number(first)};
-}
-
-QStringList boxes(long long first, long long second)
-{
-    return {QString::number(first), QString::number(second)};
-}
-
-// The shortest decimal numeral of a value with a few decimals.
-QString decimalNumeral(ExactNumber value)
-{
-    return QString::number(double(value.numerator()) / double(value.denominator()), 'g', 15);
-}
-
-// A digit of a whole number, counted from the ones.
-int digitAt(long long number, int column)
-{
-    for (int k = 0; k < column; ++k)
-        number /= 10;
-    return int(number % 10);
-}
-
-// a and b worked column by column, each column's digit made by `column`.
-long long byColumns(long long a, long long b, const std::function<int(int, int)>& column)
-{
-    long long made = 0;
-    long long place = 1;
-    for (int k = 0; a >= place || b >= place; ++k, place *= 10)
-        made += column(digitAt(a, k), digitAt(b, k)) * place;
-    return made;
 }
 
 // A mark without its correction: what it says besides the right answer.
@@ -97,94 +33,13 @@ QString withoutCorrection(const QString& mark)
     return mark.left(from) + (cause < 0 ? QString() : mark.mid(cause));
 }
 
-// The errors, each as a child makes it.
-const Error hoursAsHundredMinutes = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v[0] * 100 + v[1]);
-};
-const Error minutesAsHundredSeconds = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v[0] * 3600 + v[1] * 100 + v[2]);
-};
-const Error takenApartByHundred = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v[0] / 100, v[0] % 100);
-};
-const Error smallerUnitNotCarried = [](const Shown& v) -> std::optional<QStringList> {
-    if (v.operation == u'+')
-        return boxes(v[0] + v[2], v[1] + v[3]);
-    return boxes(v[0] * v[2], v[1] * v[2]);
-};
-const Error intervalInHundreds = [](const Shown& v) -> std::optional<QStringList> {
-    const long long from = v[0] * 100 + v[1];
-    const long long to = v[2] * 100 + v[3];
-    return boxes(to > from ? to - from : 2400 + to - from);
-};
-const Error yuanAsHundredJiao = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v[0] * 100 + v[1]);
-};
-// x + a = c, solved as c + a.
-const Error inverseTheWrongWay = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v[v.operands.size() - 1] + v[0]);
-};
-// 47 + 38 → 75: every column's ten dropped.
-const Error noCarry = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(byColumns(v[0], v[1], [](int a, int b) { return (a + b) % 10; }));
-};
-// 52 − 38 → 26: in each column the smaller digit taken from the larger.
-const Error smallerFromLarger = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(byColumns(v[0], v[1], [](int a, int b) { return a > b ? a - b : b - a; }));
-};
-// 7 × 8 → 64: the next line of the times table.
-const Error nextTimesTableLine = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes((v[0] + 1) * v[1]);
-};
-// A zero too many at the end of a whole result.
-const Error zeroTooMany = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v.result.numerator() * 10);
-};
-// The point one place too far left in a decimal result.
-const Error pointMovedLeft = [](const Shown& v) -> std::optional<QStringList> {
-    return QStringList{decimalNumeral(v.result / ExactNumber(10))};
-};
-// 1/2 + 1/3 → 2/5.
-const Error numeratorsAndDenominatorsAdded = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v.operands[0].numerator() + v.operands[1].numerator(), v.operands[0].denominator() + v.operands[1].denominator());
-};
-// The right value, numerator and denominator both doubled.
-const Error notReduced = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v.result.numerator() * 2, v.result.denominator() * 2);
-};
-// 1/2 ÷ 1/3 → 1/6: multiplied by the divisor itself.
-const Error divisorNotTurnedOver = [](const Shown& v) -> std::optional<QStringList> {
-    const ExactNumber product = v.operands[0] * v.operands[1];
-    return boxes(product.numerator(), product.denominator());
-};
-// The least common multiple where the greatest common divisor was asked, and back.
-const Error theOtherOne = [](const Shown& v) -> std::optional<QStringList> {
-    const long long divisor = std::gcd(v[0], v[1]);
-    return boxes(v.result.numerator() == divisor ? std::lcm(v[0], v[1]) : divisor);
-};
-const Error productOfBoth = [](const Shown& v) -> std::optional<QStringList> {
-    return boxes(v[0] * v[1]);
-};
-// 五千零二十三 → 五千二十三; 5023 → 523.
-const Error lingLeftOut = [](const Shown& v) -> std::optional<QStringList> {
-    if (!v.keys[0].contains(u'零'))
-        return std::nullopt;
-    return QStringList{QString(v.keys[0]).remove(u'零')};
-};
-const Error zeroLeftOut = [](const Shown& v) -> std::optional<QStringList> {
-    const qsizetype zero = v.keys[0].indexOf(u'0');
-    if (zero < 0 || zero == v.keys[0].size() - 1)
-        return std::nullopt;
-    return QStringList{QString(v.keys[0]).remove(zero, 1)};
-};
-
 // A slip that no known error makes: a 1 typed too many at the end.
 QString slipOf(const QString& key)
 {
     return key + u'1';
 }
 
-// The controls of a page that a test types into and reads.
+// The controls of a page that a test types into and reads, by name.
 struct PageControls {
     QStringList boxes; // with %1 for the question
     QString mark;
@@ -193,20 +48,20 @@ struct PageControls {
 
 PageControls controlsOf(int page)
 {
-    switch (page) {
-    case 0:
-        return {{"Text1(%1)"}, "Label34(%1)", "Command2"};
-    case 2:
-        return {{"Text3(%1)"}, "Label6(%1)", "Command6"};
-    case 3:
-        return {{"Text4(%1)", "Text5(%1)"}, "Label10(%1)", "Command8"};
-    case 4:
-        return {{"Text6(%1)"}, "Label14(%1)", "Command10"};
-    case 7:
-        return {{"Text9(%1)", "Text10(%1)"}, "Label25(%1)", "Command16"};
-    default:
-        return {{"Text11(%1)"}, "Label29(%1)", "Command18"};
-    }
+    const FixedTextMetrics metrics;
+    Form form(metrics);
+    const PracticePage controls = practicePage(form, page);
+    auto nameOf = [&](Form::ControlPointer control) {
+        for (const Form::Entry& entry : form.controls())
+            if (entry.control == control)
+                return entry.name;
+        return QString();
+    };
+    auto pattern = [&](Form::ControlPointer first) { return nameOf(first).replace(QStringLiteral("(0)"), QStringLiteral("(%1)")); };
+    PageControls named{{}, pattern(&controls.marks[0]), nameOf(controls.submit)};
+    for (const std::span<TextBox>& boxes : controls.boxes)
+        named.boxes.append(pattern(&boxes[0]));
+    return named;
 }
 
 } // namespace
@@ -262,7 +117,7 @@ private slots:
         for (int seed = 1; seed <= 5; ++seed) {
             const Run opened = drive({command("seed", seed), command("tab", tab), command("click", type), command("dump")});
             QCOMPARE(opened.dumps.size(), 1);
-            const std::vector<Shown> questions = questionsOf(opened.dumps[0]);
+            const std::vector<Question> questions = questionsOf(opened.dumps[0]);
             QCOMPARE(questions.size(), std::size_t(10));
             int erred = -1;
             QStringList erring;

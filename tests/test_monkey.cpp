@@ -130,7 +130,7 @@ private:
         if (boxes.empty())
             return;
         const Form::Entry* box = boxes[chance() % boxes.size()];
-        const QString text = randomText(chance, model.form.state.mainKey);
+        const QString text = randomText(chance, model.form.state.mainKey());
         record({QStringLiteral("type"), box->name, text});
         std::get<TextBox*>(box->control)->text = text;
     }
@@ -155,13 +155,13 @@ private:
         const PracticePage controls = practicePage(form, page);
         if (!controls.submit->enabled)
             return {};
-        const AnswerKey* keys[2] = {&form.state.mainKey, &form.state.secondKey};
+        const AnswerKey keys[2] = {form.state.mainKey(), form.state.secondKey()};
         for (std::size_t part = 0; part < controls.boxes.size(); ++part) {
             for (std::size_t i = 0; i < controls.boxes[part].size(); ++i) {
                 TextBox& box = controls.boxes[part][i];
                 if (!box.enabled)
                     return {}; // closed by an earlier submit: nothing to answer
-                box.text = (*keys[part])[i];
+                box.text = keys[part][i];
                 record({QStringLiteral("type"), nameOf(&box), box.text});
             }
         }
@@ -197,7 +197,7 @@ private:
         const PracticePage controls = practicePage(const_cast<MainForm&>(form), page);
         for (std::size_t part = 0; part < controls.boxes.size(); ++part)
             for (std::size_t i = 0; i < controls.boxes[part].size(); ++i)
-                if ((part == 0 ? form.state.mainKey : form.state.secondKey)[i].isEmpty())
+                if ((part == 0 ? form.state.mainKey() : form.state.secondKey())[i].isEmpty())
                     return QStringLiteral("question %1 of page %2 has no key").arg(i).arg(page);
         // The count in the summary is the number of ticks.
         static const QRegularExpression count(QStringLiteral("答对了?\\s*(\\d+)"));

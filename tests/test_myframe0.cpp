@@ -234,7 +234,7 @@ private slots:
         QVERIFY(practice.click(type));
         for (int i = 0; i < questions.size(); ++i) {
             QCOMPARE(practice.form().Label33[i].caption(), questions[i]);
-            QCOMPARE(practice.form().state.mainKey[i], keys[i]);
+            QCOMPARE(practice.form().state.mainKey()[i], keys[i]);
         }
     }
 
@@ -259,7 +259,6 @@ private slots:
         const QStringList types = ExerciseCatalogue::tab(1).exerciseTypes();
         for (const QString& name : types)
             QTest::newRow(qPrintable(name)) << name;
-        QCOMPARE(types.size(), 52);
     }
     void everyTypeOverManyPages()
     {
@@ -282,13 +281,13 @@ private slots:
                 const auto result = answer(*parsed);
                 const QString fault = breach(promise, *parsed, result);
                 QVERIFY2(fault.isEmpty(), qPrintable(question + QStringLiteral(": ") + fault));
-                QCOMPARE(form.state.mainKey[i], QString::number(*result));
+                QCOMPARE(form.state.mainKey()[i], QString::number(*result));
                 QCOMPARE(form.Label34[i].caption(), QStringLiteral(")"));
                 QCOMPARE(form.Text1[i].rect.left, form.Label33[i].rect.left + form.Label33[i].rect.width);
                 QCOMPARE(form.Label34[i].rect.left, form.Text1[i].rect.left + form.Text1[i].rect.width);
                 QCOMPARE(form.Label33[i].rect.width, practice.metrics.widthTwips(question));
                 questions.append(question);
-                keys.append(form.state.mainKey[i]);
+                keys.append(form.state.mainKey()[i]);
                 fillers += isFiller(*parsed, *result);
             }
             QVERIFY2(repeatedQuestion(questions).isEmpty(), qPrintable(repeatedQuestion(questions) + QStringLiteral(" twice")));
@@ -354,10 +353,10 @@ private slots:
         practice.model.form.setRandomSource(std::make_unique<SeededRandom>(5));
         QVERIFY(practice.click(QStringLiteral("10以内加法")));
         const QString caption = practice.form().Frame1[0].caption;
-        const AnswerKey keys = practice.form().state.mainKey;
+        const AnswerKey keys = practice.form().state.mainKey();
         QVERIFY(practice.click(QStringLiteral("乘法"))); // a category: dispatched, but no type of that name
         QCOMPARE(practice.form().Frame1[0].caption, caption);
-        QCOMPARE(practice.form().state.mainKey, keys);
+        QCOMPARE(practice.form().state.mainKey(), keys);
     }
 
     void newQuestionsComeWithEmptyBoxes()
@@ -366,8 +365,8 @@ private slots:
         practice.model.form.setRandomSource(std::make_unique<SeededRandom>(6));
         QVERIFY(practice.click(QStringLiteral("50以内加法")));
         practice.form().Text1[4].text = QStringLiteral("33");
-        practice.form().Command1_Click(); // warns that the answer goes
-        practice.form().Command1_Click();
+        practice.form().pressButton(QStringLiteral("Command1")); // warns that the answer goes
+        practice.form().pressButton(QStringLiteral("Command1"));
         QCOMPARE(practice.form().Text1[4].text, QString());
     }
 };

@@ -3,9 +3,8 @@
 // against answers worked out here from the numbers the question shows.
 
 #include "catalogue.h"
-#include "driver_support.h"
-#include "page_commands.h"
 #include "practice_pages.h"
+#include "test_support.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -290,8 +289,8 @@ private slots:
         QCOMPARE(tab.form().Frame1[1].caption, type);
         QCOMPARE(tab.form().seenPage(), 1);
         for (int i = 0; i < keys.size(); ++i) {
-            QCOMPARE(tab.form().state.mainKey[i], keys[i]);
-            QCOMPARE(tab.form().state.secondKey[i], secondKeys[i]);
+            QCOMPARE(tab.form().state.mainKey()[i], keys[i]);
+            QCOMPARE(tab.form().state.secondKey()[i], secondKeys[i]);
         }
     }
 
@@ -394,9 +393,9 @@ private slots:
         for (int i = 0; i < questions.size(); ++i) {
             QCOMPARE(questionLabel(form, page, i).caption(), questions[i]);
             const QStringList expected = keys[i].split(u' ');
-            QCOMPARE(form.state.mainKey[i], expected[0]);
+            QCOMPARE(form.state.mainKey()[i], expected[0]);
             if (page == 3)
-                QCOMPARE(form.state.secondKey[i], expected[1]);
+                QCOMPARE(form.state.secondKey()[i], expected[1]);
         }
     }
 
@@ -416,8 +415,8 @@ private slots:
                                     "100元 - 99元9角 =（"};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(tab.form().Label8[i].caption(), questions[i]);
-            QCOMPARE(tab.form().state.mainKey[i], QStringLiteral("0"));
-            QCOMPARE(tab.form().state.secondKey[i], QStringLiteral("1"));
+            QCOMPARE(tab.form().state.mainKey()[i], QStringLiteral("0"));
+            QCOMPARE(tab.form().state.secondKey()[i], QStringLiteral("1"));
         }
         QCOMPARE(int(tab.script->remaining()), 0);
     }
@@ -429,7 +428,6 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         const QStringList types = tabTwoTypes();
-        QCOMPARE(types.size(), 25);
         for (const QString& type : types)
             QTest::newRow(qPrintable(type)) << type;
     }
@@ -481,7 +479,7 @@ private slots:
             }
             if (page == 3) {
                 const QString smallerUnit = form.Label9[i + 10].caption().mid(1); // "）分": 分
-                QVERIFY2(form.state.secondKey[i].toInt() < baseOf(smallerUnit), qPrintable(question + u' ' + form.state.secondKey[i]));
+                QVERIFY2(form.state.secondKey()[i].toInt() < baseOf(smallerUnit), qPrintable(question + u' ' + form.state.secondKey()[i]));
             }
         });
     }
@@ -512,7 +510,7 @@ private slots:
             const int start = h1 * 60 + m1;
             const int end = (nextDay ? 24 * 60 : 0) + h2 * 60 + m2;
             QVERIFY2(end > start && end - start < 24 * 60, qPrintable(question));
-            QCOMPARE(form.state.mainKey[i], QString::number(end - start));
+            QCOMPARE(form.state.mainKey()[i], QString::number(end - start));
             const bool morning1 = h1 < 12, morning2 = h2 < 12;
             switch (span) {
             case Span::WithinHalfDay:
@@ -553,8 +551,8 @@ private slots:
             // many times one amount holds another.
             const bool byNumber = rule.page == 3;
             const long long divisor = byNumber ? (*n)[2] : (*n)[2] * per + (*n)[3];
-            const long long key = byNumber ? form.state.mainKey[i].toLongLong() * per + form.state.secondKey[i].toLongLong()
-                                           : form.state.mainKey[i].toLongLong();
+            const long long key = byNumber ? form.state.mainKey()[i].toLongLong() * per + form.state.secondKey()[i].toLongLong()
+                                           : form.state.mainKey()[i].toLongLong();
             QVERIFY2(key * divisor == dividend, qPrintable(question + QStringLiteral(" keyed %1").arg(key)));
         });
     }
@@ -595,7 +593,7 @@ private slots:
         const int page = form.seenPage();
         const PracticePage controls = practicePage(form, page);
         auto withKeys = [&](QString text) {
-            return text.replace(QStringLiteral("%1"), form.state.mainKey[0]).replace(QStringLiteral("%2"), form.state.secondKey[0]);
+            return text.replace(QStringLiteral("%1"), form.state.mainKey()[0]).replace(QStringLiteral("%2"), form.state.secondKey()[0]);
         };
         for (int box = 0; box < typed.size(); ++box)
             controls.boxes[box][0].text = withKeys(typed[box]);
@@ -649,10 +647,10 @@ private slots:
         QVERIFY(tab.click(QStringLiteral("看表读时间（下午）")));
         QCOMPARE(form.answerFormat[1].caption(), QStringLiteral("用24时计时法写，如 15:05 或 15时5分"));
         QVERIFY(form.answerFormat[1].visible);
-        const QStringList key = form.state.mainKey[0].split(u':');
+        const QStringList key = form.state.mainKey()[0].split(u':');
         form.Text2[0].text = QString::number(key[0].toInt() - 12) + u':' + key[1];
-        form.Text2[1].text = QStringLiteral("下午") + QString::number(form.state.mainKey[1].section(u':', 0, 0).toInt() - 12)
-            + u'时' + QString::number(form.state.mainKey[1].section(u':', 1).toInt()) + u'分';
+        form.Text2[1].text = QStringLiteral("下午") + QString::number(form.state.mainKey()[1].section(u':', 0, 0).toInt() - 12)
+            + u'时' + QString::number(form.state.mainKey()[1].section(u':', 1).toInt()) + u'分';
         QVERIFY(tab.handIn(QStringLiteral("Command4")));
         QVERIFY2(form.Label3[0].caption().contains(QStringLiteral("24时计时法")), qPrintable(form.Label3[0].caption()));
         QCOMPARE(form.Label3[1].caption(), QStringLiteral("               √"));
@@ -668,7 +666,7 @@ private slots:
         typeKeys(form, 2);
         for (int second = 0; second < 62; ++second)
             form.Timer1_Timer();
-        Command6_Click(form);
+        form.pressButton(QStringLiteral("Command6"));
         QCOMPARE(form.Label7.caption(), QStringLiteral("您答对了 10道题，用时 62秒。全部做对了，真棒！"));
         QCOMPARE(form.Timer1.interval(), 0);
 
@@ -677,7 +675,7 @@ private slots:
         form.Text5[9].text += u'0';
         for (int second = 0; second < 62; ++second)
             form.Timer1_Timer();
-        Command8_Click(form);
+        form.pressButton(QStringLiteral("Command8"));
         QCOMPARE(form.Label11.caption(), QStringLiteral("用时 62秒,答对了 9道题。"));
         QCOMPARE(form.Timer1.interval(), 0);
     }
@@ -717,58 +715,15 @@ private slots:
         form.setRandomSource(std::make_unique<SeededRandom>(8));
         QVERIFY(tab.click(QStringLiteral("时转秒（较难）")));
         typeKeys(form, 2);
-        Command6_Click(form);
+        form.pressButton(QStringLiteral("Command6"));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(form.Label6[i].caption(), QStringLiteral("） 秒 √"));
         QVERIFY(form.Label7.caption().startsWith(QStringLiteral("您答对了 10道题")));
         // A page opened without questions has nothing to mark.
         form.openPage(2, QStringLiteral("时转秒（较难）"));
         form.state.questionsPage = -1;
-        Command6_Click(form);
+        form.pressButton(QStringLiteral("Command6"));
         QCOMPARE(form.Label7.caption(), QString());
-    }
-
-    // Through the driver, as the pupil plays: every leaf of the tab shows its
-    // page and caption, and the keys it shows mark themselves right.
-    void everyLeafThroughTheDriver()
-    {
-        const QStringList types = tabTwoTypes();
-        QStringList questions{command("tab", 2)};
-        for (int k = 0; k < types.size(); ++k)
-            questions += {command("seed", 100 + k), command("click", types[k]), command("dump")};
-        const Run shown = drive(questions);
-        QCOMPARE(shown.dumps.size(), types.size());
-
-        QStringList answers{command("tab", 2)};
-        for (int k = 0; k < types.size(); ++k) {
-            const QJsonObject dump = shown.dumps[k];
-            const int page = pageOf(types[k]);
-            QVERIFY(!control(dump, QStringLiteral("Picture14"))[QStringLiteral("visible")].toBool());
-            QVERIFY(control(dump, QStringLiteral("Frame1(%1)").arg(page))[QStringLiteral("visible")].toBool());
-            QCOMPARE(control(dump, QStringLiteral("Frame1(%1)").arg(page))[QStringLiteral("caption")].toString(), types[k]);
-            answers += {command("seed", 100 + k), command("click", types[k])};
-            const QJsonArray first = dump[QStringLiteral("mainKey")].toArray();
-            const QJsonArray second = dump[QStringLiteral("secondKey")].toArray();
-            const QString boxes[3][2] = {{"Text2"}, {"Text3"}, {"Text4", "Text5"}};
-            for (int i = 0; i < 10; ++i) {
-                if (page != 1)
-                    QVERIFY(!control(dump, QStringLiteral("Label%1(%2)").arg(page == 2 ? 5 : 8).arg(i))[QStringLiteral("caption")]
-                                 .toString()
-                                 .isEmpty());
-                answers.append(command("type", QStringLiteral("%1(%2)").arg(boxes[page - 1][0]).arg(i), first[i].toString()));
-                if (page == 3)
-                    answers.append(command("type", QStringLiteral("%1(%2)").arg(boxes[2][1]).arg(i), second[i].toString()));
-            }
-            answers += {command("press", QStringLiteral("Command%1").arg(2 + 2 * page)), command("dump")};
-        }
-        const Run marked = drive(answers);
-        QCOMPARE(marked.errors, QString());
-        QCOMPARE(marked.dumps.size(), types.size());
-        const char* summaries[3] = {"Label4", "Label7", "Label11"};
-        for (int k = 0; k < types.size(); ++k) {
-            const QString summary = control(marked.dumps[k], QString::fromLatin1(summaries[pageOf(types[k]) - 1]))[QStringLiteral("caption")].toString();
-            QVERIFY2(summary.contains(QStringLiteral(" 10道题")), qPrintable(types[k] + u' ' + summary));
-        }
     }
 
 private:
@@ -804,7 +759,7 @@ private:
                      qPrintable(question + QStringLiteral(": number %1 out of its range").arg(k + 1)));
         const std::optional<Keys> keys = rule.keys(*numbers);
         QVERIFY2(keys, qPrintable(question + QStringLiteral(": breaks its type's rule")));
-        QCOMPARE(form.state.mainKey[i], QString::number(keys->first));
+        QCOMPARE(form.state.mainKey()[i], QString::number(keys->first));
         // The boxes stand in one column behind the longest question of the page.
         if (rule.page == 2) {
             QCOMPARE(form.Label6[i].caption(), rule.units[0]);
@@ -812,7 +767,7 @@ private:
             QCOMPARE(form.Label6[i].rect.left, form.Text3[i].rect.left + form.Text3[i].rect.width + rule.gap);
             return;
         }
-        QCOMPARE(form.state.secondKey[i], QString::number(keys->second));
+        QCOMPARE(form.state.secondKey()[i], QString::number(keys->second));
         QCOMPARE(form.Label9[i].caption(), rule.units[0]);
         QCOMPARE(form.Label9[i + 10].caption(), rule.units[1]);
         const Rect* row[] = {&form.Label8[i].rect, &form.Text4[i].rect, &form.Label9[i].rect, &form.Text5[i].rect,
@@ -825,13 +780,13 @@ private:
     // The time a face shows, read back from its hands, must be its key's time.
     void checkClockItem(MainForm& form, const QString& type, int i)
     {
-        const QString key = form.state.mainKey[i];
+        const QString key = form.state.mainKey()[i];
         static const QRegularExpression time(QStringLiteral("^([1-9]\\d?):(\\d\\d)$"));
         const QRegularExpressionMatch match = time.match(key);
         QVERIFY2(match.hasMatch(), qPrintable(key));
         const int hour = match.captured(1).toInt();
         const int minute = match.captured(2).toInt();
-        QCOMPARE(form.state.secondKey[i], QString(key).replace(u':', u'：'));
+        QCOMPARE(form.state.secondKey()[i], QString(key).replace(u':', u'：'));
         QCOMPARE(minute % 5, 0);
         if (type == u"看表读时间（上午）")
             QVERIFY2(hour >= 1 && hour <= 10 && minute <= 55, qPrintable(key));
@@ -850,17 +805,16 @@ private:
     {
         const PracticePage controls = practicePage(form, page);
         for (int i = 0; i < 10; ++i) {
-            controls.boxes[0][i].text = form.state.mainKey[i];
+            controls.boxes[0][i].text = form.state.mainKey()[i];
             if (page == 3)
-                controls.boxes[1][i].text = form.state.secondKey[i];
+                controls.boxes[1][i].text = form.state.secondKey()[i];
         }
     }
 
     void typeKeysAndSubmit(MainForm& form, int page)
     {
         typeKeys(form, page);
-        const std::function<void(MainForm&)> submits[] = {Command4_Click, Command6_Click, Command8_Click};
-        submits[page - 1](form);
+        form.pressButton(QStringLiteral("Command%1").arg(2 + 2 * page));
     }
 };
 

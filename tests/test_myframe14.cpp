@@ -249,7 +249,7 @@ private slots:
         practice.script->append(seededValues(14, 5000));
         QVERIFY(practice.click(type));
         QCOMPARE(practice.form().Label12[0].caption(), question);
-        QCOMPARE(practice.form().state.mainKey[0], key);
+        QCOMPARE(practice.form().state.mainKey()[0], key);
     }
 
     // Every type of the tab over 50 pages: each key is the shortest text of the
@@ -264,7 +264,6 @@ private slots:
         const QStringList types = ExerciseCatalogue::tab(3).exerciseTypes();
         for (const QString& name : types)
             QTest::newRow(qPrintable(name)) << name;
-        QCOMPARE(types.size(), 57);
     }
     void everyType()
     {
@@ -289,15 +288,15 @@ private slots:
                 const QString question = form.Label12[i].caption();
                 const auto parsed = parse(question);
                 QVERIFY2(parsed, qPrintable(question));
-                const QString problem = fault(type, *parsed, form.state.mainKey[i]);
-                QVERIFY2(problem.isEmpty(), qPrintable(question + form.state.mainKey[i] + u' ' + problem));
+                const QString problem = fault(type, *parsed, form.state.mainKey()[i]);
+                QVERIFY2(problem.isEmpty(), qPrintable(question + form.state.mainKey()[i] + u' ' + problem));
                 QCOMPARE(form.Label14[i].caption(), QStringLiteral("）"));
                 QCOMPARE(form.Label12[i].rect.width, practice.metrics.widthTwips(question));
                 QCOMPARE(form.Text6[i].rect.left, column);
                 QCOMPARE(form.Label14[i].rect.left, form.Text6[i].rect.left + form.Text6[i].rect.width);
-                form.Text6[i].text = i % 2 == 0 ? form.state.mainKey[i] : QString();
+                form.Text6[i].text = i % 2 == 0 ? form.state.mainKey()[i] : QString();
                 questions.append(question);
-                keys.append(form.state.mainKey[i]);
+                keys.append(form.state.mainKey()[i]);
                 fillers += isFiller(*parsed);
             }
             QVERIFY2(repeatedQuestion(questions).isEmpty(), qPrintable(repeatedQuestion(questions) + QStringLiteral(" twice")));
@@ -307,7 +306,7 @@ private slots:
             QCOMPARE(form.Label13.caption(), QStringLiteral("用时 0秒,答对了 5道题。"));
             for (int i = 0; i < 10; ++i) {
                 const Label& mark = form.Label14[i];
-                QCOMPARE(mark.caption(), i % 2 == 0 ? QStringLiteral("） √") : QStringLiteral("） × 正确答案是") + form.state.mainKey[i]);
+                QCOMPARE(mark.caption(), i % 2 == 0 ? QStringLiteral("） √") : QStringLiteral("） × 正确答案是") + form.state.mainKey()[i]);
                 const bool besidePicture = mark.rect.top + mark.rect.height > form.Picture7.rect.top;
                 QVERIFY(mark.rect.left + mark.rect.width <= (besidePicture ? form.Picture7.rect.left : form.Frame1[4].rect.width));
             }

@@ -4,9 +4,7 @@
 // test's own, in exact fractions.
 
 #include "catalogue.h"
-#include "driver_support.h"
 #include "form_arithmetic.h"
-#include "page_commands.h"
 #include "test_support.h"
 
 #include <QRegularExpression>
@@ -385,7 +383,7 @@ private slots:
         generate(practice, type, values);
         for (int i = 0; i < questions.size(); ++i) {
             QCOMPARE(practice.form().Label5[i].caption(), questions[i]);
-            QCOMPARE(practice.form().state.mainKey[i], keys[i]);
+            QCOMPARE(practice.form().state.mainKey()[i], keys[i]);
         }
     }
 
@@ -403,7 +401,7 @@ private slots:
         const QString keys[5] = {"32", "20", "24", "30", "26"};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(practice.form().Label5[i].caption(), forms[i / 2]);
-            QCOMPARE(practice.form().state.mainKey[i], keys[i / 2]);
+            QCOMPARE(practice.form().state.mainKey()[i], keys[i / 2]);
         }
     }
 
@@ -482,8 +480,8 @@ private slots:
             QString operatorsUsed;
             for (int i = 0; i < 10; ++i) {
                 const QString question = form.Label5[i].caption();
-                const QString why = breach(promise, question, form.state.mainKey[i]);
-                QVERIFY2(why.isEmpty(), qPrintable(question + QStringLiteral(" → ") + form.state.mainKey[i] + u' ' + why));
+                const QString why = breach(promise, question, form.state.mainKey()[i]);
+                QVERIFY2(why.isEmpty(), qPrintable(question + QStringLiteral(" → ") + form.state.mainKey()[i] + u' ' + why));
                 operatorsUsed += writtenOperators(question);
                 if (!signsByPair.isEmpty())
                     QCOMPARE(writtenOperators(question), signsByPair[i / 2]);
@@ -492,7 +490,7 @@ private slots:
                     const QString bracketed = question.chopped(4); // without its " = ("
                     QVERIFY2(!plain.chopped(4).contains(u'(') && bracketed.contains(u'('), qPrintable(question));
                     QCOMPARE(QString(bracketed).remove(u'(').remove(u')'), plain.chopped(4));
-                    QVERIFY(form.state.mainKey[i] != form.state.mainKey[i - 1]);
+                    QVERIFY(form.state.mainKey()[i] != form.state.mainKey()[i - 1]);
                 }
                 // The row: question, box and closing bracket; the boxes in one
                 // column behind the longest question.
@@ -506,7 +504,7 @@ private slots:
                 QVERIFY(form.Text3[i].text.isEmpty() && form.Text3[i].enabled);
                 // Marked wrong, the row is at its longest; it stays inside the page and clear of its picture.
                 const Rect& row = form.Label6[i].rect;
-                const int end = row.left + practice.metrics.widthTwips(wrongMark + form.state.mainKey[i]);
+                const int end = row.left + practice.metrics.widthTwips(wrongMark + form.state.mainKey()[i]);
                 const Rect& picture = form.Picture15.rect;
                 const bool besidePicture = row.top < picture.top + picture.height && row.top + row.height > picture.top;
                 QVERIFY2(end <= (besidePicture ? picture.left : form.Frame1[2].rect.width), qPrintable(question));
@@ -533,7 +531,7 @@ private slots:
         QVERIFY(practice.handIn(QStringLiteral("Command6")));
         QVERIFY(!form.Label7.caption().isEmpty());
         const QString firstQuestion = form.Label5[0].caption();
-        Command5_Click(form);
+        form.pressButton(QStringLiteral("Command5"));
         QCOMPARE(form.Frame1[2].caption, QStringLiteral("连减运算（中等）"));
         QCOMPARE(form.state.elapsedSeconds, 0);
         QCOMPARE(form.Timer1.interval(), 1000);
@@ -554,15 +552,15 @@ private slots:
         MainForm& form = practice.form();
         QVERIFY(practice.click(QStringLiteral("加减乘除混合运算（较难）")));
         for (int i = 0; i < 8; ++i)
-            form.Text3[i].text = form.state.mainKey[i];
-        form.Text3[8].text = form.state.mainKey[8] + QStringLiteral("0");
+            form.Text3[i].text = form.state.mainKey()[i];
+        form.Text3[8].text = form.state.mainKey()[8] + QStringLiteral("0");
         for (int tick = 0; tick < 7; ++tick)
             form.Timer1_Timer();
         QVERIFY(practice.handIn(QStringLiteral("Command6")));
         for (int i = 0; i < 8; ++i)
             QCOMPARE(form.Label6[i].caption(), QStringLiteral(")  √"));
-        QCOMPARE(form.Label6[8].caption(), wrongMark + form.state.mainKey[8]);
-        QCOMPARE(form.Label6[9].caption(), wrongMark + form.state.mainKey[9]);
+        QCOMPARE(form.Label6[8].caption(), wrongMark + form.state.mainKey()[8]);
+        QCOMPARE(form.Label6[9].caption(), wrongMark + form.state.mainKey()[9]);
         QCOMPARE(form.Label7.caption(), QStringLiteral("您答对了 8道题，用时 7秒。"));
         QVERIFY(!form.Text3[0].enabled);
         QCOMPARE(form.Timer1.interval(), 0);
@@ -599,49 +597,6 @@ private slots:
         QCOMPARE(worked ? int(worked->steps.size()) : 0, steps);
     }
 
-    // Through the driver, as a program outside would: every leaf of the tab
-    // shows page 2 under its name, and its own keys, typed in, are all right.
-    void everyLeafMarksItsKeysRight()
-    {
-        const QStringList types = tab6Types();
-        QCOMPARE(types.size(), 23);
-        QStringList generate{command("seed", 21), command("tab", 6)};
-        QStringList answer = generate;
-        for (const QString& type : types) {
-            generate += {command("click", type), command("dump")};
-            answer += {command("click", type)};
-            answer += QStringLiteral("KEYS"); // replaced by the typing once the keys are known
-            answer += {command("tick", 3), command("press", "Command6"), command("dump")};
-        }
-        const Run shown = drive(generate);
-        QCOMPARE(shown.dumps.size(), types.size());
-        for (qsizetype t = 0; t < types.size(); ++t) {
-            QStringList typing;
-            const QJsonArray keys = shown.dumps[t][QStringLiteral("mainKey")].toArray();
-            for (int i = 0; i < 10; ++i)
-                typing.append(command("type", QStringLiteral("Text3(%1)").arg(i), keys[i].toString()));
-            answer.replace(answer.indexOf(QStringLiteral("KEYS")), typing.join(u'\n'));
-        }
-        const Run marked = drive(answer);
-        QCOMPARE(marked.errors, QString());
-        QCOMPARE(marked.dumps.size(), types.size());
-        for (qsizetype t = 0; t < types.size(); ++t) {
-            const QJsonObject& dump = marked.dumps[t];
-            const auto caption = [&](const QString& name) { return control(dump, name)[QStringLiteral("caption")].toString(); };
-            QVERIFY(!control(dump, QStringLiteral("Picture14"))[QStringLiteral("visible")].toBool());
-            for (int page = 3; page < 12; ++page)
-                QVERIFY(!control(dump, QStringLiteral("Frame1(%1)").arg(page))[QStringLiteral("visible")].toBool());
-            QVERIFY(control(dump, QStringLiteral("Frame1(2)"))[QStringLiteral("visible")].toBool());
-            QCOMPARE(caption(QStringLiteral("Frame1(2)")), types[t]);
-            QCOMPARE(dump[QStringLiteral("mainKey")], shown.dumps[t][QStringLiteral("mainKey")]);
-            for (int i = 0; i < 10; ++i) {
-                static const QRegularExpression wholeNumber(QStringLiteral("^(0|[1-9]\\d*)$"));
-                QVERIFY(wholeNumber.match(dump[QStringLiteral("mainKey")].toArray()[i].toString()).hasMatch());
-                QCOMPARE(caption(QStringLiteral("Label6(%1)").arg(i)), QStringLiteral(")  √"));
-            }
-            QCOMPARE(caption(QStringLiteral("Label7")), QStringLiteral("您答对了 10道题，用时 3秒。全部做对了，真棒！"));
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(Myframe16Test)

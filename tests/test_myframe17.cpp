@@ -3,10 +3,10 @@
 // with exact arithmetic of the test's own.
 
 #include "catalogue.h"
-#include "driver_support.h"
-#include "generators.h"
+#include "exercise_procedures.h"
 #include "page_checks.h"
 #include "practice_pages.h"
+#include "test_support.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -144,12 +144,12 @@ void checkFractionPage(MainForm& form, const FractionPromise& promise)
         const auto q = readFractions(form.Label22[i].caption(), form.Label24[i].caption(), form.Label23[i].caption());
         QVERIFY2(q, qPrintable(form.Label22[i].caption() + u'|' + form.Label24[i].caption() + u'|' + form.Label23[i].caption()));
         const Ratio result = resultOf(*q);
-        QCOMPARE(form.state.mainKey[i], QString::number(result.numerator));
-        QCOMPARE(form.state.secondKey[i], QString::number(result.denominator));
+        QCOMPARE(form.state.mainKey()[i], QString::number(result.numerator));
+        QCOMPARE(form.state.secondKey()[i], QString::number(result.denominator));
         const QString why = breach(promise, *q, result);
         QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(": ") + form.Label22[i].caption() + QStringLiteral(" / ") + form.Label23[i].caption()));
         questions.append(form.Label22[i].caption() + form.Label24[i].caption() + form.Label23[i].caption());
-        answers.append(form.state.mainKey[i] + u'/' + form.state.secondKey[i]);
+        answers.append(form.state.mainKey()[i] + u'/' + form.state.secondKey()[i]);
     }
     QVERIFY2(repeatedQuestion(questions).isEmpty(), qPrintable(repeatedQuestion(questions)));
     QVERIFY2(mostOfOneAnswer(answers) <= sameAnswerAtMost, qPrintable(answers.join(u' ')));
@@ -181,7 +181,7 @@ void checkProportionPage(MainForm& form, const QString& type)
             oneDigit += k != unknown && digitsOf((*terms)[k]) == 1;
         }
         bool whole = false;
-        (*terms)[unknown] = form.state.mainKey[i].toLongLong(&whole);
+        (*terms)[unknown] = form.state.mainKey()[i].toLongLong(&whole);
         QVERIFY(whole && (*terms)[unknown] > 0 && (*terms)[unknown] <= 99);
         oneDigit += digitsOf((*terms)[unknown]) == 1;
         const auto [a, b, c, d] = *terms;
@@ -198,7 +198,7 @@ void checkProportionPage(MainForm& form, const QString& type)
         else
             QVERIFY2(std::all_of(terms->begin(), terms->end(), [](long long t) { return digitsOf(t) == 2; }), qPrintable(question));
         questions.append(question);
-        answers.append(form.state.mainKey[i]);
+        answers.append(form.state.mainKey()[i]);
     }
     QVERIFY2(repeatedQuestion(questions).isEmpty(), qPrintable(repeatedQuestion(questions)));
     QVERIFY2(mostOfOneAnswer(answers) <= sameAnswerAtMost, qPrintable(answers.join(u' ')));
@@ -215,8 +215,8 @@ void checkFractionToDecimalPage(MainForm& form, const QString& type)
     QStringList answers;
     for (int i = 0; i < 10; ++i) {
         const auto question = questionPattern.match(form.Label5[i].caption());
-        const auto key = keyPattern.match(form.state.mainKey[i]);
-        QVERIFY2(question.hasMatch() && key.hasMatch(), qPrintable(form.Label5[i].caption() + u' ' + form.state.mainKey[i]));
+        const auto key = keyPattern.match(form.state.mainKey()[i]);
+        QVERIFY2(question.hasMatch() && key.hasMatch(), qPrintable(form.Label5[i].caption() + u' ' + form.state.mainKey()[i]));
         const long long n = question.captured(1).toLongLong();
         const long long d = question.captured(2).toLongLong();
         const long long hundredths = key.captured(1).toLongLong() * 100 + key.captured(2).toLongLong();
@@ -233,7 +233,7 @@ void checkFractionToDecimalPage(MainForm& form, const QString& type)
         else
             QVERIFY(d >= 2 && d <= 12 && n > d && n <= 4 * d);
         shown.insert(form.Label5[i].caption());
-        answers.append(form.state.mainKey[i]);
+        answers.append(form.state.mainKey()[i]);
     }
     QCOMPARE(shown.size(), 10);
     QVERIFY2(mostOfOneAnswer(answers) <= sameAnswerAtMost, qPrintable(answers.join(u' ')));
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(form.Label22[0].caption(), QStringLiteral(" 1          1"));
         QTEST(form.Label23[0].caption(), "denominatorRow");
         QTEST(form.Label24[0].caption(), "bars");
-        QTEST(form.state.mainKey[0] + u'/' + form.state.secondKey[0], "keys");
+        QTEST(form.state.mainKey()[0] + u'/' + form.state.secondKey()[0], "keys");
     }
 
     // Only the reduced fraction in both boxes is right, and an unreduced one is
@@ -490,7 +490,7 @@ private slots:
         };
         auto measure = [&](MainForm& form, int i) -> double {
             if (family == u"解比例") {
-                const auto terms = numbersIn(form.Label27[i].caption() + form.state.mainKey[i]);
+                const auto terms = numbersIn(form.Label27[i].caption() + form.state.mainKey()[i]);
                 return double(std::count_if(terms.begin(), terms.end(), [](long long t) { return t >= 10; }));
             }
             if (family == u"分数转小数") {
@@ -527,17 +527,17 @@ private slots:
         QCOMPARE(form.seenPage(), 8);
         QCOMPARE(form.Label27[0].caption(), QStringLiteral("解比例：2 ∶ 3 = 4 ∶ x    x = （"));
         QCOMPARE(form.Label28[0].caption(), QStringLiteral("）"));
-        QCOMPARE(form.state.mainKey[0], QStringLiteral("6"));
+        QCOMPARE(form.state.mainKey()[0], QStringLiteral("6"));
         QCOMPARE(form.Text11[0].rect.left, form.Label27[0].rect.left + form.Label27[0].rect.width);
         QCOMPARE(form.Label28[0].rect.left, form.Text11[0].rect.left + form.Text11[0].rect.width);
         QVERIFY(form.Label29[0].rect.left > form.Label28[0].rect.left + form.Label28[0].rect.width - 1);
         form.Text11[0].text = QStringLiteral("6");
-        form.Text11[1].text = form.state.mainKey[1] + QStringLiteral(".0");
+        form.Text11[1].text = form.state.mainKey()[1] + QStringLiteral(".0");
         for (int second = 0; second < 40; ++second)
             form.Timer1_Timer();
         QVERIFY(practice.handIn(QStringLiteral("Command18")));
         QCOMPARE(form.Label29[0].caption(), QStringLiteral("√"));
-        QCOMPARE(form.Label29[1].caption(), QStringLiteral("× 正确答案是：") + form.state.mainKey[1]);
+        QCOMPARE(form.Label29[1].caption(), QStringLiteral("× 正确答案是：") + form.state.mainKey()[1]);
         QCOMPARE(form.Label30.caption(), QStringLiteral("用时 40秒，答对 1道题。"));
         QVERIFY(!form.Text11[0].enabled);
     }
@@ -550,7 +550,7 @@ private slots:
         auto page = [](MainForm& form) {
             QStringList rows;
             for (int i = 0; i < 10; ++i)
-                rows << form.Label22[i].caption() + form.Label23[i].caption() + form.state.mainKey[i] + form.state.secondKey[i];
+                rows << form.Label22[i].caption() + form.Label23[i].caption() + form.state.mainKey()[i] + form.state.secondKey()[i];
             return rows;
         };
         auto builtBy = [&](int calls) {
@@ -584,40 +584,6 @@ private slots:
         }
     }
 
-    // Through the driver, as a pupil meets them: every leaf of the tab shows
-    // its page under its own name, and its keys typed into its boxes mark
-    // themselves right.
-    void everyLeafMarksItsKeysRight()
-    {
-        for (const QString& leaf : ExerciseCatalogue::tab(fractionTab).exerciseTypes()) {
-            const QStringList opening{command("seed", 19), command("tab", fractionTab), command("click", leaf)};
-            const Run shown = drive(opening + QStringList{command("dump")});
-            QCOMPARE(shown.dumps.size(), 1);
-            const QJsonObject page = shown.dumps[0];
-            const int frame = leaf.startsWith(QStringLiteral("解比例")) ? 8 : leaf.startsWith(QStringLiteral("分数转小数")) ? 2 : 7;
-            QVERIFY2(control(page, QStringLiteral("Frame1(%1)").arg(frame))[QStringLiteral("visible")].toBool(), qPrintable(leaf));
-            QCOMPARE(control(page, QStringLiteral("Frame1(%1)").arg(frame))[QStringLiteral("caption")].toString(), leaf);
-            QVERIFY(!control(page, QStringLiteral("Picture14"))[QStringLiteral("visible")].toBool());
-
-            const PracticePage controls = practicePage(practice.form(), frame);
-            const QString submit = frame == 7 ? QStringLiteral("Command16") : frame == 8 ? QStringLiteral("Command18") : QStringLiteral("Command6");
-            const QString boxes[2] = {frame == 7 ? QStringLiteral("Text9") : frame == 8 ? QStringLiteral("Text11") : QStringLiteral("Text3"),
-                                      QStringLiteral("Text10")};
-            QStringList answering = opening;
-            for (int part = 0; part < int(controls.boxes.size()); ++part) {
-                const QJsonArray keys = page[part == 0 ? QStringLiteral("mainKey") : QStringLiteral("secondKey")].toArray();
-                for (int i = 0; i < 10; ++i)
-                    answering << command("type", QStringLiteral("%1(%2)").arg(boxes[part]).arg(i), keys[i].toString());
-            }
-            answering << command("press", submit) << command("dump");
-            const Run marked = drive(answering);
-            QCOMPARE(marked.dumps.size(), 1);
-            QVERIFY2(marked.errors.isEmpty(), qPrintable(marked.errors));
-            const QString summary = frame == 7 ? QStringLiteral("Label26") : frame == 8 ? QStringLiteral("Label30") : QStringLiteral("Label7");
-            QVERIFY2(control(marked.dumps[0], summary)[QStringLiteral("caption")].toString().contains(QStringLiteral(" 10道题")),
-                     qPrintable(leaf + QStringLiteral(": ") + control(marked.dumps[0], summary)[QStringLiteral("caption")].toString()));
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(Myframe17Test)

@@ -1,12 +1,9 @@
 // The 倍数与约数 tab: every exercise type over many seeded pages, each key
 // recomputed from the question by the test's own arithmetic; the rules of the
-// greatest common divisor types value by value; page 8's marking; and every
-// leaf played through the driver.
+// greatest common divisor types value by value; and page 8's marking.
 
 #include "catalogue.h"
-#include "driver_support.h"
 #include "page_checks.h"
-#include "page_commands.h"
 #include "test_support.h"
 
 #include <QRegularExpression>
@@ -306,7 +303,7 @@ void checkPage0Row(Practice& practice, int i)
     QCOMPARE(form.Label34[i].caption(), QStringLiteral(")"));
     QCOMPARE(form.Text1[i].rect.left, form.Label33[i].rect.left + form.Label33[i].rect.width);
     QCOMPARE(form.Label34[i].rect.left, form.Text1[i].rect.left + form.Text1[i].rect.width);
-    const int markEnd = form.Label34[i].rect.left + practice.metrics.widthTwips(QStringLiteral(") × 正确答案是") + form.state.mainKey[i]);
+    const int markEnd = form.Label34[i].rect.left + practice.metrics.widthTwips(QStringLiteral(") × 正确答案是") + form.state.mainKey()[i]);
     QVERIFY2(markEnd <= pageWidth, qPrintable(form.Label33[i].caption()));
 }
 
@@ -316,7 +313,7 @@ void checkPage8Row(Practice& practice, int i)
 {
     const MainForm& form = practice.form();
     const Rect& box = form.Text11[i].rect;
-    const QString& key = form.state.mainKey[i];
+    const QString key = form.state.mainKey()[i];
     QCOMPARE(box.left, form.Label27[i].rect.left + form.Label27[i].rect.width);
     QCOMPARE(form.Label28[i].rect.left, box.left + box.width);
     QVERIFY(form.Label29[i].rect.left >= form.Label28[i].rect.left + form.Label28[i].rect.width);
@@ -356,7 +353,6 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         const QStringList types = tab7Types();
-        QCOMPARE(types.size(), 22);
         for (const QString& type : types)
             QTest::newRow(qPrintable(type)) << type;
     }
@@ -384,7 +380,7 @@ private slots:
             bool readsALing = false;
             bool endsInZero = false;
             for (int i = 0; i < 10; ++i) {
-                const QString& key = form.state.mainKey[i];
+                const QString key = form.state.mainKey()[i];
                 const Row row = page0 ? Row{form.Label33[i].caption(), {}, key}
                                       : Row{form.Label27[i].caption(), form.Label28[i].caption(), key};
                 const QString fault = faultOf(type, row);
@@ -418,11 +414,11 @@ private slots:
             if (readingType)
                 QVERIFY2(readsALing && endsInZero, "a reading page without an inner zero or without zeros at the end");
             if (page0) {
-                form.Command2_Click();
+                form.pressButton(QStringLiteral("Command2"));
                 for (int i = 0; i < 10; ++i)
                     QCOMPARE(form.Label34[i].caption(), QStringLiteral(") √"));
             } else {
-                Command18_Click(form);
+                form.pressButton(QStringLiteral("Command18"));
                 for (int i = 0; i < 10; ++i)
                     QCOMPARE(form.Label29[i].caption(), QStringLiteral("√"));
             }
@@ -445,7 +441,7 @@ private slots:
         static const QRegularExpression digit(QStringLiteral("\\d"));
         auto measure = [&](MainForm& form, int i) -> double {
             if (family.endsWith(QStringLiteral("数字"))) // the digits of the number, in the question or the key
-                return double(QString(form.state.mainKey[i] + form.Label27[i].caption()).count(digit));
+                return double(QString(form.state.mainKey()[i] + form.Label27[i].caption()).count(digit));
             const QString question = family.startsWith(u'求') ? form.Label33[i].caption() : form.Label27[i].caption();
             long long largest = 0;
             for (auto it = number.globalMatch(question); it.hasNext();)
@@ -519,7 +515,7 @@ private slots:
         QCOMPARE(after.isEmpty() ? form.Label33[0].caption() : form.Label27[0].caption(), before);
         if (!after.isEmpty())
             QCOMPARE(form.Label28[0].caption(), after);
-        QCOMPARE(form.state.mainKey[0], key);
+        QCOMPARE(form.state.mainKey()[0], key);
     }
 
     // Page 8 draws a whole page of sums first and then who saves each: the
@@ -557,7 +553,7 @@ private slots:
         QVERIFY(practice.click(type));
         QCOMPARE(practice.form().Label27[0].caption(), before);
         QCOMPARE(practice.form().Label28[0].caption(), QStringLiteral("）元"));
-        QCOMPARE(practice.form().state.mainKey[0], key);
+        QCOMPARE(practice.form().state.mainKey()[0], key);
         QCOMPARE(practice.script->remaining(), std::size_t(0));
     }
 
@@ -591,14 +587,14 @@ private slots:
         QVERIFY(practice.click(QStringLiteral("求最大公因数（简单）")));
         for (int tick = 0; tick < 25; ++tick)
             form.Timer1_Timer();
-        form.Command1_Click();
+        form.pressButton(QStringLiteral("Command1"));
         QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 0道题，用时 0秒。"));
 
         QVERIFY(practice.click(QStringLiteral("读数字（简单）")));
         for (int tick = 0; tick < 25; ++tick)
             form.Timer1_Timer();
-        Command17_Click(form);
+        form.pressButton(QStringLiteral("Command17"));
         QCOMPARE(form.seenPage(), 8);
         QVERIFY(practice.handIn(QStringLiteral("Command18")));
         QCOMPARE(form.Label30.caption(), QStringLiteral("用时 0秒，答对 0道题。"));
@@ -613,7 +609,7 @@ private slots:
         practice.model.form.setRandomSource(std::make_unique<SeededRandom>(8));
         MainForm& form = practice.form();
         QVERIFY(practice.click(QStringLiteral("二年整存利息")));
-        const AnswerKey keys = form.state.mainKey;
+        const AnswerKey keys = form.state.mainKey();
         for (int i = 0; i < 10; ++i)
             form.Text11[i].text = keys[i];
         form.Text11[0].text = twoPlaces(*hundredths(keys[0]));
@@ -632,41 +628,6 @@ private slots:
         QVERIFY(!form.Command18.enabled); // a marked page is not handed in twice
     }
 
-    // Through the driver, as a program outside would: every leaf shows its page
-    // under its name, and its own keys, typed into its boxes, are all right.
-    void everyLeafThroughTheDriver()
-    {
-        const QStringList types = tab7Types();
-        QStringList look{command("tab", 7)};
-        for (int t = 0; t < types.size(); ++t)
-            look += QStringList{command("seed", 100 + t), command("click", types[t]), command("dump")};
-        const Run looked = drive(look);
-        QCOMPARE(looked.dumps.size(), types.size());
-
-        QStringList answer{command("tab", 7)};
-        for (int t = 0; t < types.size(); ++t) {
-            const bool page0 = types[t].startsWith(u'求');
-            answer += QStringList{command("seed", 100 + t), command("click", types[t])};
-            const QJsonArray keys = looked.dumps[t][QStringLiteral("mainKey")].toArray();
-            for (int i = 0; i < 10; ++i)
-                answer.append(command("type", QString::fromLatin1(page0 ? "Text1(%1)" : "Text11(%1)").arg(i), keys[i].toString()));
-            answer += QStringList{command("press", page0 ? "Command2" : "Command18"), command("dump")};
-        }
-        const Run answered = drive(answer);
-        QVERIFY2(answered.errors.isEmpty(), qPrintable(answered.errors));
-        QCOMPARE(answered.dumps.size(), types.size());
-        for (int t = 0; t < types.size(); ++t) {
-            const QJsonObject& dump = answered.dumps[t];
-            const bool page0 = types[t].startsWith(u'求');
-            QString title = types[t];
-            if (page0)
-                title.replace(u'（', u'(').replace(u'）', u')');
-            const QString caption = control(dump, QStringLiteral("Frame1(%1)").arg(page0 ? 0 : 8))[QStringLiteral("caption")].toString();
-            QVERIFY2(caption.startsWith(title), qPrintable(caption));
-            const QString summary = control(dump, page0 ? QStringLiteral("Label2") : QStringLiteral("Label30"))[QStringLiteral("caption")].toString();
-            QVERIFY2(summary.contains(page0 ? QStringLiteral("您答对了 10道题") : QStringLiteral("答对 10道题")), qPrintable(types[t] + summary));
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(Myframe18Test)

@@ -102,10 +102,10 @@ private slots:
                 const QRect after = geometryOf(window, QStringLiteral("Label16(%1)").arg(i));
                 auto* mark = static_cast<QLabel*>(window.widget(QStringLiteral("Label17(%1)").arg(i)));
                 const int widestMark =
-                    mark->fontMetrics().horizontalAdvance(QStringLiteral("× 正确答案是：") + form.state.mainKey[i]);
+                    mark->fontMetrics().horizontalAdvance(QStringLiteral("× 正确答案是：") + form.state.mainKey()[i]);
                 QVERIFY2(mark->x() + widestMark <= pageWidth, qPrintable(row));
                 auto* box = static_cast<QLineEdit*>(window.widget(QStringLiteral("Text7(%1)").arg(i)));
-                QVERIFY2(showsWhole(box, form.state.mainKey[i]), qPrintable(row + QStringLiteral(" key ") + form.state.mainKey[i]));
+                QVERIFY2(showsWhole(box, form.state.mainKey()[i]), qPrintable(row + QStringLiteral(" key ") + form.state.mainKey()[i]));
                 if (pictureShown && after.bottom() >= picture.top())
                     QVERIFY2(after.right() < picture.left(), qPrintable(row));
             }

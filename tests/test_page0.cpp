@@ -32,11 +32,11 @@ private slots:
         workedExamplePage(practice);
         QCOMPARE(form.Frame1[0].caption, QStringLiteral("10以内加法    填空"));
         QCOMPARE(form.Label33[0].caption(), QStringLiteral(" 3  +  5 = ("));
-        QCOMPARE(form.state.mainKey[0], QStringLiteral("8"));
+        QCOMPARE(form.state.mainKey()[0], QStringLiteral("8"));
         QVERIFY(form.Frame1[0].visible && !form.Picture14.visible);
         // Seven right: items 0..6; item 7 wrong, 8 and 9 left empty.
         for (int i = 0; i < 7; ++i)
-            form.Text1[i].text = form.state.mainKey[i];
+            form.Text1[i].text = form.state.mainKey()[i];
         form.Text1[7].text = QStringLiteral("5");
         form.Text1[8].text = form.Text1[9].text = QString();
         tick(form, 35);
@@ -58,7 +58,7 @@ private slots:
         tick(form, 12);
         QVERIFY(practice.handIn(QStringLiteral("Command2")));
         for (int i = 0; i < 10; ++i)
-            QCOMPARE(form.Label34[i].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey[i]);
+            QCOMPARE(form.Label34[i].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey()[i]);
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 0道题，用时 12秒。"));
     }
 
@@ -104,9 +104,9 @@ private slots:
         MainForm& form = practice.form();
         workedExamplePage(practice);
         for (int i = 0; i < 10; ++i)
-            form.Text1[i].text = form.state.mainKey[i];
+            form.Text1[i].text = form.state.mainKey()[i];
         tick(form, 3);
-        form.Command2_Click();
+        form.pressButton(QStringLiteral("Command2"));
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 10道题，用时 3秒。全部做对了，真棒！"));
     }
 
@@ -117,24 +117,24 @@ private slots:
         Practice practice;
         MainForm& form = practice.form();
         workedExamplePage(practice);
-        std::vector<MainForm::MarkedPage> recorded;
-        form.pageMarked = [&](const MainForm::MarkedPage& page) { recorded.push_back(page); };
+        std::vector<MarkedPage> recorded;
+        form.pageMarked = [&](const MarkedPage& page) { recorded.push_back(page); };
         for (int i = 0; i < 7; ++i)
-            form.Text1[i].text = form.state.mainKey[i];
-        form.Command2_Click();
+            form.Text1[i].text = form.state.mainKey()[i];
+        form.pressButton(QStringLiteral("Command2"));
         QCOMPARE(form.Label2.caption(), QStringLiteral("还有 3 题没做，再按一次“提交答案”就交卷。"));
         QCOMPARE(form.focusRequest, &form.Text1[7]);
         QVERIFY(form.Command2.enabled && form.Text1[7].enabled);
         QCOMPARE(form.Label34[0].caption(), QStringLiteral(")"));
         // Another answer typed: the next press counts again.
-        form.Text1[7].text = form.state.mainKey[7];
-        form.Command2_Click();
+        form.Text1[7].text = form.state.mainKey()[7];
+        form.pressButton(QStringLiteral("Command2"));
         QCOMPARE(form.Label2.caption(), QStringLiteral("还有 2 题没做，再按一次“提交答案”就交卷。"));
         QCOMPARE(form.focusRequest, &form.Text1[8]);
         QVERIFY(recorded.empty());
-        form.Command2_Click();
+        form.pressButton(QStringLiteral("Command2"));
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 8道题，用时 0秒。"));
-        QCOMPARE(form.Label34[9].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey[9]);
+        QCOMPARE(form.Label34[9].caption(), QStringLiteral(") × 正确答案是") + form.state.mainKey()[9]);
         QCOMPARE(recorded.size(), std::size_t(1));
         QCOMPARE(recorded[0].right, 8);
     }
@@ -147,7 +147,7 @@ private slots:
         MainForm& form = practice.form();
         workedExamplePage(practice);
         int recorded = 0;
-        form.pageMarked = [&](const MainForm::MarkedPage&) { ++recorded; };
+        form.pageMarked = [&](const MarkedPage&) { ++recorded; };
         form.Text1[0].text = QStringLiteral("1");
         QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QVERIFY(!form.Command2.enabled);
@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(form.Text1[0].answerMark, AnswerMark::Wrong);
         QCOMPARE(form.Text1[1].answerMark, AnswerMark::Wrong);
         for (int i = 0; i < 10; ++i)
-            form.Text1[i].text = form.state.mainKey[i];
-        form.Command2_Click();
+            form.Text1[i].text = form.state.mainKey()[i];
+        form.pressButton(QStringLiteral("Command2"));
         QCOMPARE(form.Label2.caption(), QStringLiteral("您答对了 0道题，用时 0秒。"));
         QCOMPARE(recorded, 1);
     }
@@ -168,7 +168,7 @@ private slots:
         MainForm& form = practice.form();
         workedExamplePage(practice);
         int recorded = 0;
-        form.pageMarked = [&](const MainForm::MarkedPage&) { ++recorded; };
+        form.pageMarked = [&](const MarkedPage&) { ++recorded; };
         QVERIFY(practice.handIn(QStringLiteral("Command2")));
         QVERIFY(form.state.pageMarked);
         QCOMPARE(recorded, 0);

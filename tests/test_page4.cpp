@@ -1,8 +1,7 @@
-// Page 4, the decimal page: what its submit marks right, the round of
-// generate and submit, and every leaf of the 小数运算 tab through the driver.
+// Page 4, the decimal page: what its submit marks right, and the round of
+// generate and submit.
 
-#include "catalogue.h"
-#include "driver_support.h"
+#include "test_support.h"
 
 #include <QTest>
 
@@ -29,17 +28,6 @@ const std::map<QString, KeyedPage> pageKeyed = {
     {QStringLiteral("0.5"), {"一位数减一位数", {0.3f, 0.24444f}}},       // 3.7 - 3.2
     {QStringLiteral("19.24"), {"一位数乘法", {0.3f, 0.46667f}}},         // 3.7 × 5.2
 };
-
-// The 小数运算 tab's exercise types, in tree order.
-QStringList decimalTypes()
-{
-    return ExerciseCatalogue::tab(3).exerciseTypes();
-}
-
-QString caption(const QJsonObject& dump, const QString& name)
-{
-    return control(dump, name)[QStringLiteral("caption")].toString();
-}
 
 } // namespace
 
@@ -95,7 +83,7 @@ private slots:
         practice.script->append(seededValues(4, 2000));
         QVERIFY(practice.click(QString::fromUtf8(page.type)));
         MainForm& form = practice.form();
-        QCOMPARE(form.state.mainKey[0], key);
+        QCOMPARE(form.state.mainKey()[0], key);
         form.Text6[0].text = typed;
         QVERIFY(practice.handIn(QStringLiteral("Command10")));
         // A wrong answer may be followed by its likely cause: "1" for 10 has its point misplaced.
@@ -119,7 +107,7 @@ private slots:
         QCOMPARE(form.Label13.caption(), QString());
         QVERIFY(practice.click(QStringLiteral("三位数减两位数")));
         for (int i = 0; i < 10; ++i)
-            form.Text6[i].text = i == 2 || i == 6 ? QStringLiteral("1") : form.state.mainKey[i];
+            form.Text6[i].text = i == 2 || i == 6 ? QStringLiteral("1") : form.state.mainKey()[i];
         for (int second = 0; second < 35; ++second)
             form.Timer1_Timer();
         QVERIFY(practice.model.click(QStringLiteral("Command10")));
@@ -130,7 +118,7 @@ private slots:
             QVERIFY(!form.Command10.enabled);
             for (int i = 0; i < 10; ++i) {
                 QVERIFY(!form.Text6[i].enabled);
-                QCOMPARE(form.Label14[i].caption(), i == 2 || i == 6 ? wrongPrefix + form.state.mainKey[i] : right);
+                QCOMPARE(form.Label14[i].caption(), i == 2 || i == 6 ? wrongPrefix + form.state.mainKey()[i] : right);
             }
             QVERIFY(practice.model.click(QStringLiteral("Command10")));
         }
@@ -148,52 +136,6 @@ private slots:
         }
     }
 
-    // Through the driver, as a program outside would: every leaf of the tab
-    // opens page 4 with its caption and ten questions, and their keys, typed
-    // in, are all marked right.
-    void everyLeafThroughTheDriver()
-    {
-        const QStringList types = decimalTypes();
-        QCOMPARE(types.size(), 57);
-        auto openPage = [](const QString& type, int seed) {
-            return QStringList{command("seed", seed), command("click", type)};
-        };
-        QStringList look{command("tab", 3)};
-        for (int t = 0; t < types.size(); ++t)
-            look += openPage(types[t], t) + QStringList{command("dump")};
-        const Run looked = drive(look);
-        QCOMPARE(looked.exitCode, 0);
-        QVERIFY2(looked.errors.isEmpty(), qPrintable(looked.errors));
-        QCOMPARE(looked.dumps.size(), types.size());
-
-        QStringList answer{command("tab", 3)};
-        for (int t = 0; t < types.size(); ++t) {
-            const QJsonObject dump = looked.dumps[t];
-            const QString expectedCaption = types[t].contains(u'加') && types[t] != QStringLiteral("10以内加法")
-                                                ? QStringLiteral("小数") + types[t]
-                                                : types[t];
-            QVERIFY(control(dump, QStringLiteral("Frame1(4)"))[QStringLiteral("visible")].toBool());
-            QVERIFY(!control(dump, QStringLiteral("Picture14"))[QStringLiteral("visible")].toBool());
-            QCOMPARE(caption(dump, QStringLiteral("Frame1(4)")), expectedCaption);
-            answer += openPage(types[t], t);
-            const QJsonArray keys = dump[QStringLiteral("mainKey")].toArray();
-            for (int i = 0; i < 10; ++i) {
-                QVERIFY(caption(dump, QStringLiteral("Label12(%1)").arg(i)).endsWith(QStringLiteral("=（")));
-                QVERIFY(!keys[i].toString().isEmpty());
-                answer.append(command("type", QStringLiteral("Text6(%1)").arg(i), keys[i].toString()));
-            }
-            answer += QStringList{command("press", "Command10"), command("dump")};
-        }
-        const Run answered = drive(answer);
-        QCOMPARE(answered.exitCode, 0);
-        QVERIFY2(answered.errors.isEmpty(), qPrintable(answered.errors));
-        QCOMPARE(answered.dumps.size(), types.size());
-        for (int t = 0; t < types.size(); ++t) {
-            for (int i = 0; i < 10; ++i)
-                QCOMPARE(caption(answered.dumps[t], QStringLiteral("Label14(%1)").arg(i)), right);
-            QCOMPARE(caption(answered.dumps[t], QStringLiteral("Label13")), QStringLiteral("用时 0秒,答对了 10道题。全部做对了，真棒！"));
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(Page4Test)

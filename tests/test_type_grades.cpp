@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-// The grade map beside the catalogue: every practice type has its half-year
+// The grades and paces of the type table: every practice type has its half-year
 // and pace, the textbook's landmarks stand where a teacher expects them, and
 // a harder level of a type never comes earlier or goes faster than an easier one.
 class TypeGradesTest : public QObject {

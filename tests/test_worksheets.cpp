@@ -2,10 +2,9 @@
 // them, the PDF that --worksheet writes (read back with poppler's tools), the
 // files it cannot write, and the print dialog that Ctrl+P opens.
 
-#include "page_font.h"
-#include "qt_text_metrics.h"
 #include "qt_translations.h"
 #include "test_support.h"
+#include "type_table.h"
 #include "window_test_support.h"
 #include "worksheet_layout.h"
 #include "worksheet_questions.h"
@@ -117,11 +116,11 @@ private:
     QString folder;
 };
 
-PageQuestions firstPageOf(WindowModel& model, int tab, const QString& exerciseType)
+// A page of the type drawn from this seed, as a worksheet reads it.
+PageQuestions firstPageOf(int tab, const QString& exerciseType, unsigned long long seed = 1)
 {
-    QuestionSource source(model, tab, exerciseType);
-    const std::optional<PageQuestions> page = source.page();
-    return page ? *page : PageQuestions{};
+    SeededRandom random(seed);
+    return QuestionSource(*ExerciseTypes::find(tab, exerciseType), random).page();
 }
 
 struct Fraction {
@@ -146,53 +145,41 @@ private slots:
         loadQtTranslations(QCoreApplication::instance());
     }
 
-    // Every practice type's page reads as questions whose answers are the page's
-    // keys, whose blanks took their brackets with them, in the shape of its page.
+    // Every practice type's page reads as questions whose answers are the keys
+    // of the page drawn from the same seed, whose blanks took their brackets
+    // with them, in the shape of its page.
     void everyPageReadsAsQuestions()
     {
-        const QtTextMetrics metrics(pageFont());
-        WindowModel model(metrics, buildDir());
-        model.Form_Load();
-        model.form.setRandomSource(std::make_unique<SeededRandom>(5));
-        int pagesRead = 0;
-        for (int tab = 1; tab <= practiceTabCount; ++tab) {
-            for (const QString& type : ExerciseCatalogue::tab(tab).exerciseTypes()) {
-                const PageQuestions read = firstPageOf(model, tab, type);
-                if (read.questions.empty())
-                    continue; // a type that opens no practice page
-                ++pagesRead;
-                const std::shared_ptr<const PageSnapshot> page = model.form.generatedPage();
-                const PracticeState& keys = page->practiceState();
-                QVERIFY2(!read.title.isEmpty(), qPrintable(type));
-                QCOMPARE(int(read.questions.size()), page->pageIndex() == 6 ? 1 : 10);
-                for (std::size_t i = 0; i < read.questions.size(); ++i) {
-                    const SheetQuestion& question = read.questions[i];
-                    const QString where = type + QStringLiteral(" question %1").arg(i);
-                    QCOMPARE(question.page, page->pageIndex());
-                    QVERIFY2(question.answers.value(0) == keys.mainKey[i], qPrintable(where));
-                    const bool twoBlanks = question.page == 3 || question.page == 7;
-                    QVERIFY2(question.answers.size() == (twoBlanks ? 2 : 1), qPrintable(where));
-                    if (twoBlanks)
-                        QVERIFY2(question.answers[1] == keys.secondKey[i], qPrintable(where));
-                    if (question.shape == QuestionShape::ClockFace) {
-                        QCOMPARE(QStringLiteral("%1:%2").arg(question.hour).arg(question.minute, 2, 10, QLatin1Char('0')),
-                                 keys.mainKey[i]);
-                        continue;
-                    }
-                    if (question.shape == QuestionShape::Fractions) {
-                        QVERIFY2(!question.left.denominator.isEmpty() && !question.right.denominator.isEmpty(), qPrintable(where));
-                        continue;
-                    }
-                    QVERIFY2(question.texts.size() == question.answers.size() + 1, qPrintable(where));
-                    QVERIFY2(!question.texts.join(QString()).isEmpty(), qPrintable(where));
-                    for (const QString& text : question.texts) {
-                        QVERIFY2(!text.endsWith(u'(') && !text.endsWith(u'（'), qPrintable(where + u' ' + text));
-                        QVERIFY2(!text.startsWith(u')') && !text.startsWith(u'）'), qPrintable(where + u' ' + text));
-                    }
+        for (const ExerciseType& type : ExerciseTypes::all()) {
+            const PageQuestions read = firstPageOf(type.tab, type.name, 5);
+            SeededRandom sameSeed(5);
+            const std::vector<Question> asked = generate(type, sameSeed);
+            QVERIFY2(!read.title.isEmpty(), qPrintable(type.name));
+            QCOMPARE(read.questions.size(), asked.size());
+            for (std::size_t i = 0; i < read.questions.size(); ++i) {
+                const SheetQuestion& question = read.questions[i];
+                const QString where = type.name + QStringLiteral(" question %1").arg(i);
+                QCOMPARE(question.page, type.page);
+                QVERIFY2(question.answers == asked[i].keys, qPrintable(where));
+                const bool twoBlanks = question.page == 3 || question.page == 7;
+                QVERIFY2(question.answers.size() == (twoBlanks ? 2 : 1), qPrintable(where));
+                if (question.shape == QuestionShape::ClockFace) {
+                    QCOMPARE(QStringLiteral("%1:%2").arg(question.hour).arg(question.minute, 2, 10, QLatin1Char('0')),
+                             asked[i].keys.value(0));
+                    continue;
+                }
+                if (question.shape == QuestionShape::Fractions) {
+                    QVERIFY2(!question.left.denominator.isEmpty() && !question.right.denominator.isEmpty(), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(question.texts.size() == question.answers.size() + 1, qPrintable(where));
+                QVERIFY2(!question.texts.join(QString()).isEmpty(), qPrintable(where));
+                for (const QString& text : question.texts) {
+                    QVERIFY2(!text.endsWith(u'(') && !text.endsWith(u'（'), qPrintable(where + u' ' + text));
+                    QVERIFY2(!text.startsWith(u')') && !text.startsWith(u'）'), qPrintable(where + u' ' + text));
                 }
             }
         }
-        QVERIFY(pagesRead > 200);
     }
 
     // A sum reads as its two numbers and its sign, and its answer is what they make.
@@ -207,11 +194,8 @@ private slots:
     {
         QFETCH(QString, exerciseType);
         QFETCH(QString, sign);
-        const QtTextMetrics metrics(pageFont());
-        WindowModel model(metrics, buildDir());
-        model.Form_Load();
         const QRegularExpression asked(QStringLiteral("^(\\d+) \\%1 (\\d+) =$").arg(sign));
-        for (const SheetQuestion& question : firstPageOf(model, 1, exerciseType).questions) {
+        for (const SheetQuestion& question : firstPageOf(1, exerciseType).questions) {
             const QRegularExpressionMatch match = asked.match(question.texts.value(0));
             QVERIFY2(match.hasMatch(), qPrintable(question.texts.value(0)));
             const int a = match.captured(1).toInt();
@@ -224,10 +208,7 @@ private slots:
     // The two fractions are read in their places: their sum is the answer.
     void fractionsReadInTheirPlaces()
     {
-        const QtTextMetrics metrics(pageFont());
-        WindowModel model(metrics, buildDir());
-        model.Form_Load();
-        for (const SheetQuestion& question : firstPageOf(model, 5, QStringLiteral("分子为任意加法（简单）")).questions) {
+        for (const SheetQuestion& question : firstPageOf(5, QStringLiteral("分子为任意加法（简单）")).questions) {
             QCOMPARE(question.sign, QStringLiteral("+"));
             const long long a = question.left.numerator.toLongLong(), b = question.left.denominator.toLongLong();
             const long long c = question.right.numerator.toLongLong(), d = question.right.denominator.toLongLong();
@@ -250,12 +231,9 @@ private slots:
     {
         QFETCH(QString, exerciseType);
         QFETCH(bool, typeHasEnough);
-        const QtTextMetrics metrics(pageFont());
-        WindowModel model(metrics, buildDir());
-        model.Form_Load();
-        model.form.setRandomSource(std::make_unique<SeededRandom>(3));
+        SeededRandom random(3);
         const int wanted = 88;
-        const std::vector<SheetQuestion> sheet = QuestionSource(model, 1, exerciseType).draw(wanted);
+        const std::vector<SheetQuestion> sheet = QuestionSource(*ExerciseTypes::find(1, exerciseType), random).draw(wanted);
         QCOMPARE(int(sheet.size()), wanted);
         QSet<QString> different;
         for (const SheetQuestion& question : sheet)
@@ -289,32 +267,24 @@ private slots:
     // paper: rows above the foot, and no question wider than the sheet.
     void fullSheetsStayOnThePaper()
     {
-        const QtTextMetrics metrics(pageFont());
-        WindowModel model(metrics, buildDir());
-        model.Form_Load();
-        model.form.setRandomSource(std::make_unique<SeededRandom>(9));
-        for (int tab = 1; tab <= practiceTabCount; ++tab) {
-            for (const QString& type : ExerciseCatalogue::tab(tab).exerciseTypes()) {
-                const PageQuestions read = firstPageOf(model, tab, type);
-                if (read.questions.empty())
-                    continue;
-                const SheetLayout layout(read.title, read.instruction, read.questions);
-                const Block& block = layout.blocks().front();
-                QVERIFY2(block.questionWidth <= sheetWidth, qPrintable(type));
-                int most = 0;
-                while (layout.holds({{block.page, most + 1}}))
-                    ++most;
-                QVERIFY2(most >= 8, qPrintable(type));
-                std::vector<SheetQuestion> full;
-                for (int k = 0; k < most; ++k)
-                    full.push_back(read.questions[k % read.questions.size()]);
-                for (const bool answers : {false, true}) {
-                    const std::vector<PlacedBlock> placed = layout.arrange(full, answers);
-                    QCOMPARE(int(placed.size()), 1);
-                    const PlacedBlock& only = placed.front();
-                    const double bottom = only.top + double((only.count + only.columns - 1) / only.columns) * only.pitch;
-                    QVERIFY2(bottom <= sheetHeight - footerHeight + 0.01, qPrintable(type));
-                }
+        for (const ExerciseType& type : ExerciseTypes::all()) {
+            const PageQuestions read = firstPageOf(type.tab, type.name, 9);
+            const SheetLayout layout(read.title, read.instruction, read.questions);
+            const Block& block = layout.blocks().front();
+            QVERIFY2(block.questionWidth <= sheetWidth, qPrintable(type.name));
+            int most = 0;
+            while (layout.holds({{block.page, most + 1}}))
+                ++most;
+            QVERIFY2(most >= 8, qPrintable(type.name));
+            std::vector<SheetQuestion> full;
+            for (int k = 0; k < most; ++k)
+                full.push_back(read.questions[k % read.questions.size()]);
+            for (const bool answers : {false, true}) {
+                const std::vector<PlacedBlock> placed = layout.arrange(full, answers);
+                QCOMPARE(int(placed.size()), 1);
+                const PlacedBlock& only = placed.front();
+                const double bottom = only.top + double((only.count + only.columns - 1) / only.columns) * only.pitch;
+                QVERIFY2(bottom <= sheetHeight - footerHeight + 0.01, qPrintable(type.name));
             }
         }
     }

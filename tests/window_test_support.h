@@ -24,7 +24,7 @@ inline void answerAndSubmit(MainWindow& window, int wrong = 0)
 {
     MainForm& form = window.model().form;
     for (int i = 0; i < 10; ++i)
-        form.Text1[i].text = i < wrong ? QStringLiteral("99") : form.state.mainKey[i];
+        form.Text1[i].text = i < wrong ? QStringLiteral("99") : form.state.mainKey()[i];
     QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);
 }
 

@@ -3,6 +3,7 @@
 // place of the letters, and the key is worked out from the form itself, so a
 // key always answers the question shown.
 
+#include "generator_tables.h"
 #include "operations_page.h"
 
 #include "form_arithmetic.h"
@@ -45,7 +46,7 @@ enum class Factors { Any, TimesTable };
 // times table where the row asks for it, and the forms of a group differ in
 // their answers. So no number on the way is ever negative or 0.
 struct LetteredType {
-    const char* name;
+    TypeFacts facts;
     long long most;
     Factors factors;
     std::vector<Group> groups; // taken in turn down the page
@@ -55,62 +56,63 @@ constexpr long long unbounded = std::numeric_limits<long long>::max();
 
 using enum Factors;
 
-// Equations: the solution x is drawn first and is at least 1 (for x ÷ a, x is
-// made a multiple of a, so the quotient stays whole).
+// The rows stand in the order of the tree: the mixed operations, then the equations.
 const LetteredType types[] = {
-    {"方程运算1（简单）", 100, Any, {
-        {{"x + a"}, {{'x', 1, 99}, {'a', 1, 99}}}}},
-    {"方程运算1（较难）", 999, Any, {
-        {{"x + a"}, {{'x', 100, 899}, {'a', 100, 899}}},
-        {{"a + x"}, {{'x', 100, 899}, {'a', 100, 899}}}}},
-    {"方程运算2（简单）", unbounded, Any, {
-        {{"x - a"}, {{'x', 2, 100}, {'a', 1, 99}}}}},
-    {"方程运算2（较难）", unbounded, Any, {
-        {{"a - x"}, {{'x', 1, 99}, {'a', 2, 100}}}}},
-    {"方程运算3（简单）", unbounded, Any, {
-        {{"ax"}, {{'x', 2, 12}, {'a', 2, 9}}}}},
-    {"方程运算3（较难）", unbounded, Any, {
-        {{"ax"}, {{'x', 2, 40}, {'a', 11, 25}}}}},
-    {"方程运算4（简单）", unbounded, Any, {
-        {{"x ÷ a"}, {{'a', 2, 9}, {'x', 2, 12, "a"}}}}},
-    {"方程运算4（较难）", unbounded, Any, {
-        {{"ax + b"}, {{'x', 2, 20}, {'a', 2, 9}, {'b', 1, 50}}},
-        {{"ax - b"}, {{'x', 2, 20}, {'a', 2, 9}, {'b', 1, 50}}}}},
-
     // Mixed operations. 简单: two operations in the times table, nothing above
     // 100. 中等: two operations on two-digit numbers. 较难: three operations.
-    {"加减乘混合运算（简单）", 100, TimesTable, {
+    {{"a1", "加减乘混合运算（简单）",   "二年级下", 8,  0}, 100, TimesTable, {
         {{"a + b × c", "(a + b) × c"}, {{'a', 1, 7}, {'b', 2, 8}, {'c', 2, 9}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 2, 9}, {'c', 1, 8}}},
         {{"a × b + c", "a × (b + c)"}, {{'a', 2, 9}, {'b', 2, 8}, {'c', 1, 7}}}}},
-    {"加减乘混合运算（中等）", 999, Any, {
+    {{"a1", "加减乘混合运算（中等）",   "三年级上", 15, 1}, 999, Any, {
         {{"a + b × c", "(a + b) × c"}, {{'a', 10, 99}, {'b', 2, 9}, {'c', 2, 9}}},
         {{"a - b × c", "(a - b) × c"}, {{'a', 20, 99}, {'b', 2, 9}, {'c', 2, 9}}},
         {{"a × b + c", "a × (b + c)"}, {{'a', 2, 9}, {'b', 10, 60}, {'c', 10, 49}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 20, 99}, {'c', 10, 89}}}}},
-    {"加减乘混合运算（较难）", 2000, Any, {
+    {{"a1", "加减乘混合运算（较难）",   "三年级上", 25, 2}, 2000, Any, {
         {{"a + b × c - d", "(a + b) × c - d"}, {{'a', 10, 60}, {'b', 2, 9}, {'c', 2, 9}, {'d', 10, 60}}},
         {{"a - b × c + d", "(a - b) × (c + d)"}, {{'a', 20, 99}, {'b', 2, 9}, {'c', 2, 9}, {'d', 2, 9}}},
         {{"a × b + c × d", "a × (b + c) × d"}, {{'a', 2, 9}, {'b', 10, 30}, {'c', 2, 9}, {'d', 2, 5}}},
         {{"a × b - c × d", "a × (b - c) × d"}, {{'a', 2, 9}, {'b', 20, 50}, {'c', 2, 9}, {'d', 2, 5}}},
         {{"a + b × c + d", "(a + b) × (c + d)"}, {{'a', 10, 50}, {'b', 2, 9}, {'c', 2, 9}, {'d', 2, 9}}}}},
-    {"加减乘除混合运算（简单）", 100, TimesTable, {
+    {{"a1", "加减乘除混合运算（简单）", "二年级下", 10, 0}, 100, TimesTable, {
         {{"a + b ÷ c", "(a + b) ÷ c"}, {{'c', 2, 9}, {'a', 1, 8, "c"}, {'b', 1, 8, "c"}}},
         {{"a + b × c", "(a + b) × c"}, {{'a', 1, 7}, {'b', 2, 8}, {'c', 2, 9}}},
         {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 2, 9, "c"}, {'b', 1, 8, "c"}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 2, 9}, {'c', 1, 8}}}}},
-    {"加减乘除混合运算（中等）", 999, Any, {
+    {{"a1", "加减乘除混合运算（中等）", "二年级下", 18, 1}, 999, Any, {
         {{"a + b ÷ c", "(a + b) ÷ c"}, {{'c', 2, 9}, {'a', 5, 11, "c"}, {'b', 5, 11, "c"}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 20, 99}, {'c', 10, 89}}},
         {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 6, 11, "c"}, {'b', 5, 10, "c"}}},
         {{"a + b × c", "(a + b) × c"}, {{'a', 10, 99}, {'b', 2, 9}, {'c', 2, 9}}},
         {{"a ÷ b × c", "a ÷ (b × c)"}, {{'b', 2, 4}, {'c', 2, 4}, {'a', 3, 6, "bc"}}}}},
-    {"加减乘除混合运算（较难）", 2000, Any, {
+    {{"a1", "加减乘除混合运算（较难）", "三年级下", 30, 2}, 2000, Any, {
         {{"a × b + c ÷ d", "a × (b + c) ÷ d"}, {{'a', 2, 9}, {'d', 2, 9}, {'b', 2, 9, "d"}, {'c', 2, 9, "d"}}},
         {{"a - b ÷ c × d", "(a - b) ÷ c × d"}, {{'c', 2, 9}, {'d', 2, 9}, {'a', 10, 20, "c"}, {'b', 2, 9, "c"}}},
         {{"a + b × c - d", "(a + b) × (c - d)"}, {{'a', 10, 50}, {'b', 2, 9}, {'c', 5, 20}, {'d', 2, 9}}},
         {{"a × b - c ÷ d", "a × (b - c) ÷ d"}, {{'a', 2, 9}, {'d', 2, 9}, {'b', 3, 12, "d"}, {'c', 1, 9, "d"}}},
         {{"a + b ÷ c - d", "(a + b) ÷ c - d"}, {{'c', 2, 9}, {'a', 2, 12, "c"}, {'b', 2, 12, "c"}, {'d', 1, 9}}}}},
+
+    // Equations: the solution x is drawn first and is at least 1 (for x ÷ a, x is
+    // made a multiple of a, so the quotient stays whole).
+    {{"b1", "方程运算1（简单）",        "五年级上", 8,  0}, 100, Any, {
+        {{"x + a"}, {{'x', 1, 99}, {'a', 1, 99}}}}},
+    {{"b1", "方程运算1（较难）",        "五年级上", 12, 1}, 999, Any, {
+        {{"x + a"}, {{'x', 100, 899}, {'a', 100, 899}}},
+        {{"a + x"}, {{'x', 100, 899}, {'a', 100, 899}}}}},
+    {{"b1", "方程运算2（简单）",        "五年级上", 8,  0}, unbounded, Any, {
+        {{"x - a"}, {{'x', 2, 100}, {'a', 1, 99}}}}},
+    {{"b1", "方程运算2（较难）",        "五年级上", 12, 1}, unbounded, Any, {
+        {{"a - x"}, {{'x', 1, 99}, {'a', 2, 100}}}}},
+    {{"b1", "方程运算3（简单）",        "五年级上", 8,  0}, unbounded, Any, {
+        {{"ax"}, {{'x', 2, 12}, {'a', 2, 9}}}}},
+    {{"b1", "方程运算3（较难）",        "五年级上", 12, 1}, unbounded, Any, {
+        {{"ax"}, {{'x', 2, 40}, {'a', 11, 25}}}}},
+    {{"b1", "方程运算4（简单）",        "五年级上", 12, 0}, unbounded, Any, {
+        {{"x ÷ a"}, {{'a', 2, 9}, {'x', 2, 12, "a"}}}}},
+    {{"b1", "方程运算4（较难）",        "五年级上", 18, 1}, unbounded, Any, {
+        {{"ax + b"}, {{'x', 2, 20}, {'a', 2, 9}, {'b', 1, 50}}},
+        {{"ax - b"}, {{'x', 2, 20}, {'a', 2, 9}, {'b', 1, 50}}}}},
 };
 
 std::size_t slot(char letter)
@@ -202,9 +204,9 @@ std::vector<Question> drawGroup(const LetteredType& type, const Group& group, Ra
 // cannot hold the page up.
 constexpr int triesForNewQuestions = 100;
 
-QuestionPage drawPage(const LetteredType& type, RandomSource& random)
+std::vector<Question> drawPage(const LetteredType& type, RandomSource& random)
 {
-    QuestionPage page;
+    std::vector<Question> page(10);
     std::size_t filled = 0;
     auto onThePage = [&](const Question& question) {
         return std::any_of(page.begin(), page.begin() + std::ptrdiff_t(filled),
@@ -224,11 +226,7 @@ QuestionPage drawPage(const LetteredType& type, RandomSource& random)
 
 } // namespace
 
-PageDrawer equationOrMixedPage(const QString& name)
+std::vector<ExerciseType> equationAndMixedTypes()
 {
-    const auto type = std::find_if(std::begin(types), std::end(types),
-                                   [&](const LetteredType& t) { return name == QString::fromUtf8(t.name); });
-    if (type == std::end(types))
-        return {};
-    return [type](RandomSource& random) { return drawPage(*type, random); };
+    return typesOfTable(6, types, [](const LetteredType& type) { return TypePage{2, QString::fromUtf8(type.facts.name)}; });
 }

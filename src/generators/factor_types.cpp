@@ -1,16 +1,15 @@
 // 分解质因数: a number written as the product of its prime factors, in
 // ascending order, one factor hidden behind the box.
 
-#include "divisors_tab.h"
-
-#include "main_form.h"
+#include "generator_tables.h"
 #include "number_text.h"
 #include "question_page.h"
+#include "random_source.h"
+#include "topic_questions.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -18,17 +17,17 @@ namespace {
 // The number is Int(Rnd × n) + m, drawn again until it has at least three
 // prime factors (counted with repeats: 8 = 2 × 2 × 2), none above 19.
 struct FactorType {
-    const char* name;
+    TypeFacts facts;
     int n;
     int m;
 };
 
 // 简单 < 中等 < 较难 by the size of the number.
 const FactorType types[] = {
-    // name                  n    m
-    {"分解质因数（简单）", 53,  8},   // 8..60
-    {"分解质因数（中等）", 140, 61},  // 61..200
-    {"分解质因数（较难）", 800, 201}, // 201..1000
+    // facts                                                              n    m
+    {{"c1", "分解质因数（简单）", "五年级下", 10, 0, "分解因数（简单）"}, 53,  8},   // 8..60
+    {{"c1", "分解质因数（中等）", "五年级下", 15, 1, "分解因数（中等）"}, 140, 61},  // 61..200
+    {{"c1", "分解质因数（较难）", "五年级下", 20, 2, "分解因数（较难）"}, 800, 201}, // 201..1000
 };
 
 constexpr int fewestPrimeFactors = 3;
@@ -104,19 +103,18 @@ Question question(const FactorQuestion& asked)
     return question;
 }
 
+std::vector<Question> drawPage(const FactorType& type, RandomSource& random)
+{
+    const auto asked = drawQuestions<FactorQuestion>([&](int) { return drawQuestion(type, random); },
+                                                     [](const FactorQuestion& q) { return q.answer(); });
+    return asQuestions(asked, question);
+}
+
 } // namespace
 
-bool factorPage(MainForm& form, const QString& name)
+std::vector<ExerciseType> factorTypes()
 {
-    const auto type = std::find_if(std::begin(types), std::end(types),
-                                   [&](const FactorType& t) { return name == QString::fromUtf8(t.name); });
-    if (type == std::end(types))
-        return false;
-    openDivisorsTabPage(form, 8, topicCaption(name, "在括号内填入适当的质数"));
-    const auto asked = drawQuestions<FactorQuestion>([&](int) { return drawQuestion(*type, form.random()); },
-                                                     [](const FactorQuestion& q) { return q.answer(); });
-    TopicQuestions questions;
-    std::transform(asked.begin(), asked.end(), questions.begin(), question);
-    writeTopicRows(form, questions, boxWidth);
-    return true;
+    return typesOfTable(7, types, [](const FactorType& type) {
+        return TypePage{8, topicCaption(type.facts, "在括号内填入适当的质数"), topicRows(boxWidth)};
+    });
 }

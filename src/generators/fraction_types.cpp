@@ -3,21 +3,21 @@
 // operator, denominators); the pupil types the result in lowest terms, its
 // numerator over the result bar and its denominator under it.
 
-#include "myframe17_pages.h"
-
-#include "fraction_arithmetic.h"
-#include "main_form.h"
+#include "generator_tables.h"
 #include "number_text.h"
 #include "question_page.h"
+#include "random_source.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
+#include <numeric>
 #include <optional>
 
 namespace {
 
-using enum FractionOperation;
+enum class Operation { Add, Subtract, Multiply, Divide };
+
+using enum Operation;
 
 // Int(Rnd × n) + m: a whole number from m to m + n − 1.
 struct Draw {
@@ -59,8 +59,8 @@ struct Spacing {
 // Draws are made for the first fraction, then the second, and both again while
 // the question breaks a rule.
 struct FractionType {
-    const char* name;
-    FractionOperation operation;
+    TypeFacts facts;
+    Operation operation;
     Numerators numerators;
     Draw first; // the first fraction's denominator
     Draw second;
@@ -77,83 +77,100 @@ using enum Numerators;
 // common factor, over one of at most 120. 乘除 with numerator 1: 2..9, 2..12,
 // 10..25. 乘除 with any numerator train cancelling first (先约分): one cross
 // pair cancels at 中等, both at 较难. No denominator is ever 1: 1/1 is a whole
-// number, not a fraction to practise on.
+// number, not a fraction to practise on. The rows stand in the order of the
+// tree, which asks 分子为1除法（较难） before its easier levels.
 const FractionType types[] = {
-    // name                    operation numerators first     second    rules        denominator row
-    {"分子为1加法（简单）",     Add,      One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
-    {"分子为1加法（中等）",     Add,      One,       {16, 10}, {8, 2},   firstScheme, Spacing{false, 8}},
-    {"分子为1加法（较难）",     Add,      One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
-    {"分子为1减法（简单）",     Subtract, One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
-    {"分子为1减法（中等）",     Subtract, One,       {16, 10}, {16, 10}, firstScheme, Spacing{false, 6}},
-    {"分子为1减法（较难）",     Subtract, One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
+    // facts                                              operation numerators first     second    rules        denominator row
+    {{"a1", "分子为1加法（简单）",    "五年级下", 15, 0}, Add,      One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
+    {{"a1", "分子为1加法（中等）",    "五年级下", 20, 1}, Add,      One,       {16, 10}, {8, 2},   firstScheme, Spacing{false, 8}},
+    {{"a1", "分子为1加法（较难）",    "五年级下", 25, 2}, Add,      One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
+    {{"a1", "分子为1减法（简单）",    "五年级下", 15, 0}, Subtract, One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
+    {{"a1", "分子为1减法（中等）",    "五年级下", 20, 1}, Subtract, One,       {16, 10}, {16, 10}, firstScheme, Spacing{false, 6}},
+    {{"a1", "分子为1减法（较难）",    "五年级下", 25, 2}, Subtract, One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
 
-    {"分子为任意加法（简单）",  Add,      Proper,    {8, 2},   {8, 2}},
-    {"分子为任意加法（中等）",  Add,      Proper,    {23, 2},  {23, 2},  {.commonDenominatorAtMost = 60}},
-    {"分子为任意加法（较难）",  Add,      Proper,    {51, 10}, {51, 10}, {.commonDenominatorAtMost = 120, .denominatorsDifferButShareAFactor = true}},
-    {"分子为任意减法（简单）",  Subtract, Proper,    {8, 2},   {8, 2}},
-    {"分子为任意减法（中等）",  Subtract, Proper,    {23, 2},  {23, 2},  {.commonDenominatorAtMost = 60}},
-    {"分子为任意减法（较难）",  Subtract, Proper,    {51, 10}, {51, 10}, {.commonDenominatorAtMost = 120, .denominatorsDifferButShareAFactor = true}},
+    {{"a1", "分子为任意加法（简单）", "五年级下", 20, 0}, Add,      Proper,    {8, 2},   {8, 2}},
+    {{"a1", "分子为任意加法（中等）", "五年级下", 25, 1}, Add,      Proper,    {23, 2},  {23, 2},  {.commonDenominatorAtMost = 60}},
+    {{"a1", "分子为任意加法（较难）", "五年级下", 30, 2}, Add,      Proper,    {51, 10}, {51, 10}, {.commonDenominatorAtMost = 120, .denominatorsDifferButShareAFactor = true}},
+    {{"a1", "分子为任意减法（简单）", "五年级下", 20, 0}, Subtract, Proper,    {8, 2},   {8, 2}},
+    {{"a1", "分子为任意减法（中等）", "五年级下", 25, 1}, Subtract, Proper,    {23, 2},  {23, 2},  {.commonDenominatorAtMost = 60}},
+    {{"a1", "分子为任意减法（较难）", "五年级下", 30, 2}, Subtract, Proper,    {51, 10}, {51, 10}, {.commonDenominatorAtMost = 120, .denominatorsDifferButShareAFactor = true}},
 
-    {"分子为1乘法（简单）",     Multiply, One,       {8, 2},   {8, 2}},
-    {"分子为1乘法（中等）",     Multiply, One,       {11, 2},  {11, 2}},
-    {"分子为1乘法（较难）",     Multiply, One,       {16, 10}, {16, 10}, {.denominatorProductAtMost = 300}},
-    {"分子为1除法（简单）",     Divide,   One,       {8, 2},   {8, 2}},
-    {"分子为1除法（中等）",     Divide,   One,       {11, 2},  {11, 2}},
-    {"分子为1除法（较难）",     Divide,   One,       {16, 10}, {16, 10}, {.denominatorProductAtMost = 300}},
+    {{"a1", "分子为1乘法（简单）",    "六年级上", 10, 0}, Multiply, One,       {8, 2},   {8, 2}},
+    {{"a1", "分子为1乘法（中等）",    "六年级上", 12, 1}, Multiply, One,       {11, 2},  {11, 2}},
+    {{"a1", "分子为1乘法（较难）",    "六年级上", 15, 2}, Multiply, One,       {16, 10}, {16, 10}, {.denominatorProductAtMost = 300}},
+    {{"a1", "分子为1除法（较难）",    "六年级上", 18, 2}, Divide,   One,       {16, 10}, {16, 10}, {.denominatorProductAtMost = 300}},
+    {{"a1", "分子为1除法（简单）",    "六年级上", 12, 0}, Divide,   One,       {8, 2},   {8, 2}},
+    {{"a1", "分子为1除法（中等）",    "六年级上", 15, 1}, Divide,   One,       {11, 2},  {11, 2}},
 
-    {"分子为任意乘法（简单）",  Multiply, Proper,    {8, 2},   {8, 2}},
-    {"分子为任意乘法（中等）",  Multiply, Proper,    {19, 2},  {19, 2},  {.crossCancellations = 1}},
-    {"分子为任意乘法（较难）",  Multiply, Proper,    {31, 10}, {31, 10}, {.crossCancellations = 2, .resultDenominatorAtMost = 100}},
-    {"分子为任意除法（简单）",  Divide,   Proper,    {8, 2},   {8, 2}},
-    {"分子为任意除法（中等）",  Divide,   Proper,    {19, 2},  {19, 2},  {.crossCancellations = 1}},
-    {"分子为任意除法（较难）",  Divide,   Proper,    {31, 10}, {31, 10}, {.crossCancellations = 2, .resultDenominatorAtMost = 100}},
+    {{"a1", "分子为任意乘法（简单）", "六年级上", 15, 0}, Multiply, Proper,    {8, 2},   {8, 2}},
+    {{"a1", "分子为任意乘法（中等）", "六年级上", 20, 1}, Multiply, Proper,    {19, 2},  {19, 2},  {.crossCancellations = 1}},
+    {{"a1", "分子为任意乘法（较难）", "六年级上", 25, 2}, Multiply, Proper,    {31, 10}, {31, 10}, {.crossCancellations = 2, .resultDenominatorAtMost = 100}},
+    {{"a1", "分子为任意除法（简单）", "六年级上", 18, 0}, Divide,   Proper,    {8, 2},   {8, 2}},
+    {{"a1", "分子为任意除法（中等）", "六年级上", 22, 1}, Divide,   Proper,    {19, 2},  {19, 2},  {.crossCancellations = 1}},
+    {{"a1", "分子为任意除法（较难）", "六年级上", 28, 2}, Divide,   Proper,    {31, 10}, {31, 10}, {.crossCancellations = 2, .resultDenominatorAtMost = 100}},
 };
 
 struct FractionQuestion {
-    Fraction first;
-    Fraction second;
+    ExactNumber first;
+    ExactNumber second;
 
     bool operator==(const FractionQuestion&) const = default;
 };
 
-Fraction drawFraction(RandomSource& random, Draw denominatorRule, Numerators numerators)
+ExactNumber drawFraction(RandomSource& random, Draw denominatorRule, Numerators numerators)
 {
     const int denominator = draw(random, denominatorRule.n, denominatorRule.m);
     if (numerators == One)
         return {1, denominator};
     int numerator = draw(random, denominator - 1, 1);
-    while (greatestCommonDivisor(denominator, numerator) != 1)
+    while (std::gcd(denominator, numerator) != 1)
         numerator = draw(random, denominator - 1, 1);
     return {numerator, denominator};
 }
 
-bool sharesAFactor(long long x, long long y)
+ExactNumber resultOf(Operation operation, ExactNumber first, ExactNumber second)
 {
-    return greatestCommonDivisor(x, y) > 1;
+    switch (operation) {
+    case Add:
+        return first + second;
+    case Subtract:
+        return first - second;
+    case Multiply:
+        return first * second;
+    case Divide:
+        break;
+    }
+    return first / second;
 }
 
-int crossCancellations(FractionOperation operation, Fraction first, Fraction second)
+bool sharesAFactor(long long x, long long y)
+{
+    return std::gcd(x, y) > 1;
+}
+
+int crossCancellations(Operation operation, ExactNumber first, ExactNumber second)
 {
     if (operation == Divide)
-        second = {second.denominator, second.numerator};
+        second = ExactNumber(second.denominator(), second.numerator());
     else if (operation != Multiply)
         return 0;
-    return int(sharesAFactor(first.numerator, second.denominator)) + int(sharesAFactor(second.numerator, first.denominator));
+    return int(sharesAFactor(first.numerator(), second.denominator()))
+        + int(sharesAFactor(second.numerator(), first.denominator()));
 }
 
 bool fits(const FractionType& type, const FractionQuestion& question)
 {
     const Rules& rules = type.rules;
-    const long long a = question.first.denominator;
-    const long long b = question.second.denominator;
-    const Fraction result = calculate(type.operation, question.first, question.second);
+    const long long a = question.first.denominator();
+    const long long b = question.second.denominator();
+    const ExactNumber result = resultOf(type.operation, question.first, question.second);
     auto within = [](long long value, int bound) { return bound == 0 || value <= bound; };
-    return result.numerator > 0 && (rules.keepsWholeResults || !isWhole(result))
-        && within(commonDenominator(a, b), rules.commonDenominatorAtMost)
+    return result.numerator() > 0 && (rules.keepsWholeResults || !result.isWhole())
+        && within(std::lcm(a, b), rules.commonDenominatorAtMost)
         && (!rules.denominatorsDifferButShareAFactor || (a != b && sharesAFactor(a, b)))
         && within(a * b, rules.denominatorProductAtMost)
         && crossCancellations(type.operation, question.first, question.second) >= rules.crossCancellations
-        && within(result.denominator, rules.resultDenominatorAtMost);
+        && within(result.denominator(), rules.resultDenominatorAtMost);
 }
 
 FractionQuestion drawQuestion(const FractionType& type, RandomSource& random)
@@ -186,8 +203,8 @@ QString inColumns(long long first, long long second)
 
 QString denominatorRow(const FractionType& type, const FractionQuestion& question)
 {
-    const long long a = question.first.denominator;
-    const long long b = question.second.denominator;
+    const long long a = question.first.denominator();
+    const long long b = question.second.denominator();
     if (!type.denominatorRow)
         return inColumns(a, b);
     const Spacing spacing = *type.denominatorRow;
@@ -196,7 +213,7 @@ QString denominatorRow(const FractionType& type, const FractionQuestion& questio
 }
 
 const struct {
-    FractionOperation operation;
+    Operation operation;
     Family family;
     char16_t sign;
 } operations[] = {
@@ -206,9 +223,9 @@ const struct {
     {Divide,   Family::FractionDivision,       u'÷'},
 };
 
-QString fractionText(Fraction value)
+QString fractionText(ExactNumber value)
 {
-    return QStringLiteral("%1/%2").arg(value.numerator).arg(value.denominator);
+    return QStringLiteral("%1/%2").arg(value.numerator()).arg(value.denominator());
 }
 
 // The numerators, the bars with the sign, the denominators; the result's
@@ -217,37 +234,32 @@ Question fractionQuestion(const FractionType& type, const FractionQuestion& draw
 {
     const auto& operation = *std::find_if(std::begin(operations), std::end(operations),
                                           [&](const auto& row) { return row.operation == type.operation; });
-    const Fraction result = calculate(type.operation, drawn.first, drawn.second);
+    const ExactNumber result = resultOf(type.operation, drawn.first, drawn.second);
     Question question;
     question.family = operation.family;
     question.kind = AnswerKind::Fraction;
-    question.operands = {ExactNumber(drawn.first.numerator, drawn.first.denominator),
-                         ExactNumber(drawn.second.numerator, drawn.second.denominator)};
+    question.operands = {drawn.first, drawn.second};
     question.operation = operation.sign;
-    question.result = ExactNumber(result.numerator, result.denominator);
-    question.pieces = QStringList{inColumns(drawn.first.numerator, drawn.second.numerator), barRow(operation.sign),
+    question.result = result;
+    question.pieces = QStringList{inColumns(drawn.first.numerator(), drawn.second.numerator()), barRow(operation.sign),
                                   denominatorRow(type, drawn)};
-    question.keys = QStringList{decimalText(double(result.numerator)), decimalText(double(result.denominator))};
+    question.keys = QStringList{decimalText(double(result.numerator())), decimalText(double(result.denominator()))};
     question.text = fractionText(drawn.first) + u' ' + QChar(operation.sign) + u' ' + fractionText(drawn.second)
         + QStringLiteral(" =");
     return question;
 }
 
+std::vector<Question> drawPage(const FractionType& type, RandomSource& random)
+{
+    const auto questions = drawQuestions<FractionQuestion>(
+        [&](int) { return drawQuestion(type, random); },
+        [&](const FractionQuestion& q) { return resultOf(type.operation, q.first, q.second); });
+    return asQuestions(questions, [&](const FractionQuestion& q) { return fractionQuestion(type, q); });
+}
+
 } // namespace
 
-bool buildFractionPage(MainForm& form, const QString& name)
+std::vector<ExerciseType> fractionTypes()
 {
-    const auto type = std::find_if(std::begin(types), std::end(types),
-                                   [&](const FractionType& t) { return name == QString::fromUtf8(t.name); });
-    if (type == std::end(types))
-        return false;
-    form.openPage(7, name);
-    const auto questions = drawQuestions<FractionQuestion>(
-        [&](int) { return drawQuestion(*type, form.random()); },
-        [&](const FractionQuestion& q) { return calculate(type->operation, q.first, q.second); });
-    std::array<Question, 10> page;
-    std::transform(questions.begin(), questions.end(), page.begin(),
-                   [&](const FractionQuestion& q) { return fractionQuestion(*type, q); });
-    form.showQuestions(7, page);
-    return true;
+    return typesOfTable(5, types, [](const FractionType& type) { return TypePage{7, QString::fromUtf8(type.facts.name)}; });
 }

@@ -1,13 +1,12 @@
 // Interest on savings: word problems that give the principal, the term and
 // the annual rate and ask for the interest in yuan.
 
-#include "divisors_tab.h"
-
-#include "main_form.h"
+#include "generator_tables.h"
 #include "number_text.h"
 #include "question_page.h"
+#include "random_source.h"
+#include "topic_questions.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -25,7 +24,7 @@ constexpr int demandMonthsAtMost = 11;
 // has been published since 2014: five years at 2.75%, the three-year rate, is
 // our choice. Interest has not been taxed since 2008, so nothing is deducted.
 struct InterestType {
-    const char* name;
+    TypeFacts facts;
     const char* term; // how long it is fixed for (整存整取); nullptr: a demand deposit (活期)
     int months;       // the fixed term; a demand deposit draws its months
     int rate;         // hundredths of a percent a year: 275 is 2.75%
@@ -35,14 +34,14 @@ struct InterestType {
 };
 
 constexpr InterestType types[] = {
-    // name            term      months  rate  step  n    m          principal
-    {"活期利息计算", nullptr,  0,      35,   1200, 10,  1},  // 1200..12000
-    {"三月整存利息", "三个月", 3,      110,  200,  246, 5},  // 1000..50000
-    {"六月整存利息", "六个月", 6,      130,  100,  491, 10}, // 1000..50000
-    {"一年整存利息", "一年",   12,     150,  100,  491, 10},
-    {"二年整存利息", "二年",   24,     210,  100,  491, 10},
-    {"三年整存利息", "三年",   36,     275,  100,  491, 10},
-    {"五年整存利息", "五年",   60,     275,  100,  491, 10},
+    // facts                                    term      months  rate  step  n    m          principal
+    {{"d1", "活期利息计算", "六年级下", 30, 0}, nullptr,  0,      35,   1200, 10,  1},  // 1200..12000
+    {{"d1", "三月整存利息", "六年级下", 30, 0}, "三个月", 3,      110,  200,  246, 5},  // 1000..50000
+    {{"d1", "六月整存利息", "六年级下", 30, 0}, "六个月", 6,      130,  100,  491, 10}, // 1000..50000
+    {{"d1", "一年整存利息", "六年级下", 25, 0}, "一年",   12,     150,  100,  491, 10},
+    {{"d1", "二年整存利息", "六年级下", 30, 0}, "二年",   24,     210,  100,  491, 10},
+    {{"d1", "三年整存利息", "六年级下", 30, 0}, "三年",   36,     275,  100,  491, 10},
+    {{"d1", "五年整存利息", "六年级下", 35, 0}, "五年",   60,     275,  100,  491, 10},
 };
 
 constexpr long long interestNumerator(int principal, int rate, int months)
@@ -111,21 +110,21 @@ Question question(const InterestType& type, const Deposit& deposit, const char* 
     return question;
 }
 
+std::vector<Question> drawPage(const InterestType& type, RandomSource& random)
+{
+    const auto deposits = drawQuestions<Deposit>([&](int) { return drawDeposit(type, random); },
+                                                 [&](const Deposit& deposit) { return interestInFen(type, deposit); });
+    std::vector<Question> questions(deposits.size());
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        questions[i] = question(type, deposits[i], savers[draw(random, int(std::size(savers)))]);
+    return questions;
+}
+
 } // namespace
 
-bool interestPage(MainForm& form, const QString& name)
+std::vector<ExerciseType> interestTypes()
 {
-    const auto type = std::find_if(std::begin(types), std::end(types),
-                                   [&](const InterestType& t) { return name == QString::fromUtf8(t.name); });
-    if (type == std::end(types))
-        return false;
-    openDivisorsTabPage(form, 8, topicCaption(name, "在括号内填入适当的数"));
-    RandomSource& random = form.random();
-    const auto deposits = drawQuestions<Deposit>([&](int) { return drawDeposit(*type, random); },
-                                                 [&](const Deposit& deposit) { return interestInFen(*type, deposit); });
-    TopicQuestions questions;
-    for (int i = 0; i < 10; ++i)
-        questions[i] = question(*type, deposits[i], savers[draw(random, int(std::size(savers)))]);
-    writeTopicRows(form, questions, boxWidth);
-    return true;
+    return typesOfTable(7, types, [](const InterestType& type) {
+        return TypePage{8, topicCaption(type.facts, "在括号内填入适当的数"), topicRows(boxWidth)};
+    });
 }

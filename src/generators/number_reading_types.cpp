@@ -1,12 +1,12 @@
 // 读数字 and 写数字: a number to read in Chinese words, or a reading to write
 // in digits, by the reading rules of chinese_numerals.h.
 
-#include "divisors_tab.h"
-
 #include "chinese_numerals.h"
-#include "main_form.h"
+#include "generator_tables.h"
 #include "number_text.h"
 #include "question_page.h"
+#include "random_source.h"
+#include "topic_questions.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,7 +18,7 @@ enum class Direction { Read, Write };
 // One exercise type: numbers of fewestDigits..mostDigits digits, and the
 // width of the box, enough for the longest answer in the window's font.
 struct ReadingType {
-    const char* name;
+    TypeFacts facts;
     Direction direction;
     int fewestDigits;
     int mostDigits;
@@ -28,13 +28,13 @@ struct ReadingType {
 using enum Direction;
 
 const ReadingType types[] = {
-    // name              direction digits    box
-    {"读数字（简单）", Read,     4,  4,  1950}, // up to 7 characters: 九千九百九十九
-    {"读数字（中等）", Read,     5,  8,  3150}, // up to longestReading characters
-    {"读数字（较难）", Read,     9,  12, 3150},
-    {"写数字（简单）", Write,    4,  4,  900},
-    {"写数字（中等）", Write,    5,  8,  1350},
-    {"写数字（较难）", Write,    9,  12, 1800},
+    // facts                                      direction digits    box
+    {{"e1", "读数字（简单）", "二年级下", 10, 0}, Read,     4,  4,  1950}, // up to 7 characters: 九千九百九十九
+    {{"e1", "读数字（中等）", "四年级上", 20, 1}, Read,     5,  8,  3150}, // up to longestReading characters
+    {{"e1", "读数字（较难）", "四年级上", 30, 2}, Read,     9,  12, 3150},
+    {{"f1", "写数字（简单）", "二年级下", 10, 0}, Write,    4,  4,  900},
+    {{"f1", "写数字（中等）", "四年级上", 20, 1}, Write,    5,  8,  1350},
+    {{"f1", "写数字（较难）", "四年级上", 30, 2}, Write,    9,  12, 1800},
 };
 
 // A longer reading is drawn again: a wrong answer's mark repeats the reading
@@ -96,21 +96,20 @@ Question question(Direction direction, long long number)
     return question;
 }
 
+std::vector<Question> drawPage(const ReadingType& type, RandomSource& random)
+{
+    const auto numbers = drawQuestions<long long>(
+        [&](int i) { return drawAskedNumber(type, random, zerosOfItem[i % std::size(zerosOfItem)]); },
+        [](long long number) { return number; });
+    return asQuestions(numbers, [&](long long number) { return question(type.direction, number); });
+}
+
 } // namespace
 
-bool numberReadingPage(MainForm& form, const QString& name)
+std::vector<ExerciseType> numberReadingTypes()
 {
-    const auto type = std::find_if(std::begin(types), std::end(types),
-                                   [&](const ReadingType& t) { return name == QString::fromUtf8(t.name); });
-    if (type == std::end(types))
-        return false;
-    openDivisorsTabPage(form, 8, topicCaption(name, type->direction == Read ? "在括号内用汉字写出读法" : "在括号内用数字写出这个数"));
-    const auto numbers = drawQuestions<long long>(
-        [&](int i) { return drawAskedNumber(*type, form.random(), zerosOfItem[i % std::size(zerosOfItem)]); },
-        [](long long number) { return number; });
-    TopicQuestions questions;
-    std::transform(numbers.begin(), numbers.end(), questions.begin(),
-                   [&](long long number) { return question(type->direction, number); });
-    writeTopicRows(form, questions, type->boxWidth);
-    return true;
+    return typesOfTable(7, types, [](const ReadingType& type) {
+        const char* task = type.direction == Read ? "在括号内用汉字写出读法" : "在括号内用数字写出这个数";
+        return TypePage{8, topicCaption(type.facts, task), topicRows(type.boxWidth)};
+    });
 }

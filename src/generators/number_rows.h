@@ -20,3 +20,7 @@ struct Range {
 
     int size() const { return most - least + 1; }
 };
+
+// The words of page 6's one question, before its answer box and after it;
+// the page shows them from the start, the pictures tell the numbers.
+inline constexpr const char* pictureQuestionPieces[2] = {"答：小狗比小鸟多（", "）只。"};

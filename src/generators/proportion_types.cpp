@@ -3,16 +3,13 @@
 // two different multipliers m and n as mp ∶ mq = np ∶ nq, so that the pupil
 // has to cross-multiply and every answer is a whole number.
 
-#include "myframe17_pages.h"
-
-#include "fraction_arithmetic.h"
-#include "main_form.h"
+#include "generator_tables.h"
 #include "number_text.h"
 #include "question_page.h"
+#include "random_source.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -26,7 +23,7 @@ enum class Unknown { LastTerm, AnyTerm };
 enum class Terms { GivenOneDigit, Mixed, TwoDigit };
 
 struct ProportionType {
-    const char* name;
+    TypeFacts facts;
     Unknown unknown;
     Terms terms;
     int mostMultiplier; // m and n are 1..mostMultiplier
@@ -37,10 +34,10 @@ struct ProportionType {
 // One-digit terms come only from small multipliers; larger ones would be
 // drawn in vain.
 const ProportionType types[] = {
-    // name            unknown            terms                 m, n up to
-    {"解比例（简单）", Unknown::LastTerm, Terms::GivenOneDigit, 4},
-    {"解比例（中等）", Unknown::AnyTerm,  Terms::Mixed,         12},
-    {"解比例（较难）", Unknown::AnyTerm,  Terms::TwoDigit,      12},
+    // facts                                      unknown            terms                 m, n up to
+    {{"b1", "解比例（简单）", "六年级下", 15, 0}, Unknown::LastTerm, Terms::GivenOneDigit, 4},
+    {{"b1", "解比例（中等）", "六年级下", 20, 1}, Unknown::AnyTerm,  Terms::Mixed,         12},
+    {{"b1", "解比例（较难）", "六年级下", 25, 2}, Unknown::AnyTerm,  Terms::TwoDigit,      12},
 };
 
 struct Proportion {
@@ -85,7 +82,7 @@ Proportion drawProportion(const ProportionType& type, RandomSource& random)
         do {
             p = draw(random, 8, 2);
             q = draw(random, 8, 2);
-        } while (greatestCommonDivisor(p, q) != 1);
+        } while (std::gcd(p, q) != 1);
         int m = 0, n = 0;
         do {
             m = draw(random, type.mostMultiplier, 1);
@@ -116,21 +113,20 @@ Question question(const Proportion& proportion)
     return question;
 }
 
+std::vector<Question> drawPage(const ProportionType& type, RandomSource& random)
+{
+    const auto proportions = drawQuestions<Proportion>([&](int) { return drawProportion(type, random); },
+                                                       [](const Proportion& p) { return p.answer(); });
+    return asQuestions(proportions, question);
+}
+
 constexpr int markGap = 100;
 
 } // namespace
 
-bool buildProportionPage(MainForm& form, const QString& name)
+std::vector<ExerciseType> proportionTypes()
 {
-    const auto type = std::find_if(std::begin(types), std::end(types),
-                                   [&](const ProportionType& t) { return name == QString::fromUtf8(t.name); });
-    if (type == std::end(types))
-        return false;
-    form.openPage(8, name);
-    const auto proportions = drawQuestions<Proportion>([&](int) { return drawProportion(*type, form.random()); },
-                                                       [](const Proportion& p) { return p.answer(); });
-    std::array<Question, 10> questions;
-    std::transform(proportions.begin(), proportions.end(), questions.begin(), question);
-    form.showQuestions(8, questions, {.markGap = markGap});
-    return true;
+    return typesOfTable(5, types, [](const ProportionType& type) {
+        return TypePage{8, QString::fromUtf8(type.facts.name), {.spacing = {.markGap = markGap}}};
+    });
 }

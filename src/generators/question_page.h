@@ -5,9 +5,12 @@
 // 8 × 1 or 36 ÷ 1 that asks nothing), and no answer more than three times,
 // which pupils notice and guess from.
 
+#include "question.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 inline constexpr int fillersOnAPageAtMost = 1;
 inline constexpr int sameAnswerOnAPageAtMost = 3;
@@ -47,4 +50,14 @@ std::array<DrawnQuestion, 10> drawQuestions(DrawQuestion drawQuestion, AnswerOf 
             page[i] = drawQuestion(int(i));
     }
     return page;
+}
+
+// A page drawn as the generator's own values, each made into the question it asks.
+template <typename DrawnQuestion, typename AsQuestion>
+std::vector<Question> asQuestions(const std::array<DrawnQuestion, 10>& page, AsQuestion asQuestion)
+{
+    std::vector<Question> questions;
+    for (const DrawnQuestion& drawn : page)
+        questions.push_back(asQuestion(drawn));
+    return questions;
 }

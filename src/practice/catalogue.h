@@ -28,14 +28,14 @@ inline constexpr int practiceTabCount = 7;
 // A top-level node of the topic tree. Its leaves are the cells of the content
 // table's column named like the category, rows 1 to lastRow.
 struct TopicCategory {
-    // exerciseTypes: the names separated by ",".
-    TopicCategory(const char* key, const char* text, int lastRow, const char* exerciseTypes = "");
+    TopicCategory(const char* key, const char* text, int lastRow);
 
     QString key;
     QString text;
     int lastRow;
     // The practice tabs' own exercise-type names, in tree order: the leaves the
-    // tree shows when the content table cannot be read. Empty on library tabs.
+    // tree shows when the content table cannot be read, read from the table of
+    // exercise types. Empty on library tabs.
     QStringList exerciseTypes;
 };
 
@@ -57,6 +57,7 @@ struct DispatchList {
     int tab;
     ProcedureId procedure;
     QString names;
+    bool hidesRoundingHint; // a hit also hides page 2's line "用四舍五入法保留两位小数"
 
     // A substring test of the whole list text: an empty text is in every list.
     bool matches(const QString& text, int selectedTab) const { return tab == selectedTab && names.contains(text); }
@@ -67,7 +68,7 @@ struct DispatchList {
 // An exercise type that now has the wording of current textbooks: "两位数除以
 // 一位数" for "两位数除一位数", "分解质因数" for "分解因数", "最大公因数" for
 // "最大公约数". A name typed by a user or kept in an old practice record may
-// still be the old one.
+// still be the old one. Each is a former name in the table of exercise types.
 struct ExerciseRename {
     int tab;
     QString oldName;

@@ -209,3 +209,21 @@ std::vector<Form::Entry> Form::controls()
 #undef ADD_ARRAY
     return all;
 }
+
+void Form::mysub()
+{
+    for (Frame& page : Frame1) {
+        page.visible = false;
+        page.rect = pageRect;
+    }
+}
+
+int Form::seenPage() const
+{
+    if (Picture14.visible)
+        return -1;
+    for (int page = int(Frame1.size()) - 1; page >= 0; --page)
+        if (Frame1[page].visible)
+            return page;
+    return -1;
+}

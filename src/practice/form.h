@@ -102,6 +102,13 @@ public:
     // Page 10: the embedded browser.
     WebBrowser WebBrowser1;
 
+    // Hides all twelve pages and gives them back their common rectangle.
+    void mysub();
+
+    // The page that the pupil sees: the highest visible page, or -1 while the
+    // welcome picture covers the page area or no page is visible.
+    int seenPage() const;
+
     using ControlPointer = std::variant<Window*, TabStrip*, TreeView*, Timer*, Frame*, Label*, TextBox*,
                                         CommandButton*, Picture*, Line*, WebBrowser*>;
     struct Entry {

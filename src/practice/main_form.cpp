@@ -3,9 +3,10 @@
 #include "answer_format.h"
 #include "page_geometry.h"
 #include "page_marks.h"
-#include "question_layout.h"
 #include "page_snapshot.h"
 #include "practice_pages.h"
+#include "question_layout.h"
+#include "type_table.h"
 
 #include <algorithm>
 #include <limits>
@@ -43,11 +44,11 @@ void MainForm::TreeView1_Click()
         // generator has opened it.
         if (list.showsLibrary())
             Picture14.visible = false;
-        if (list.number >= 16)
+        if (list.hidesRoundingHint)
             Label31.visible = false;
     }
     if (pageOpenings != pagesOpened) {
-        if (auto generated = PageSnapshot::take(*this))
+        if (auto generated = PageSnapshot::take(*this, state))
             lastGenerated = std::make_shared<const PageSnapshot>(std::move(*generated));
     }
     updateGuide();
@@ -60,6 +61,37 @@ void MainForm::TreeView1_Click()
     }
 }
 
+void MainForm::dispatchAskingAgain(std::span<const Question> askedAgain)
+{
+    askingAgain = askedAgain;
+    try {
+        TreeView1_Click();
+    } catch (...) {
+        askingAgain = {};
+        throw;
+    }
+    askingAgain = {};
+}
+
+bool MainForm::openSelectedType(int tab)
+{
+    const ExerciseType* type = ExerciseTypes::find(tab, TreeView1.selectedText());
+    if (!type)
+        return false;
+    openPage(type->page, type->caption);
+    state.type = type;
+    state.exerciseType = type->name;
+    const TypePicture picture = type->look.picture;
+    if (Picture Form::*shown = pageDescription(type->page).picture; shown && picture != TypePicture::Untouched)
+        (this->*shown).visible = picture != TypePicture::Hidden;
+    if (type->look.roundingHint)
+        Label31.visible = true;
+    const std::vector<Question> questions =
+        askingAgain.empty() ? generate(*type, random()) : reviewPage(*type, askingAgain, random());
+    showQuestions(type->page, questions, type->look.spacing);
+    return true;
+}
+
 void MainForm::openPage(int page, const QString& caption)
 {
     resumeNext([&] { resetPages(); });
@@ -70,6 +102,7 @@ void MainForm::openPage(int page, const QString& caption)
     Picture14.visible = false;
     state.questionsPage = page;
     state.pageNodeKey = TreeView1.selectedIndex() >= 0 ? TreeView1.nodes()[TreeView1.selectedIndex()].key : QString();
+    state.type = nullptr;
     state.exerciseType = TreeView1.selectedText();
     state.pageMarked = false;
     warned = Warned::Nothing;
@@ -93,37 +126,48 @@ bool MainForm::warnedBefore(Warned request, const QStringList& answers)
     return again;
 }
 
-void MainForm::showQuestions(int page, std::span<const Question> questions, RowSpacing spacing)
+void MainForm::showQuestions(int page, std::span<const Question> questions, const RowSpacing& spacing)
 {
-    state.spacing = spacing;
-    for (std::size_t i = 0; i < questions.size(); ++i)
-        writeQuestion(*this, state, page, int(i), questions[i]);
-    alignAnswerColumn(*this, state, page);
+    const PageDescription& description = pageDescription(page);
+    const PracticePage controls = description.controls(*this);
+    for (std::size_t i = 0; i < std::min(questions.size(), state.questions.size()); ++i) {
+        description.write(*this, controls, int(i), questions[i], spacing);
+        state.questions[i] = questions[i];
+    }
+    if (description.alignAnswerColumn)
+        description.alignAnswerColumn(*this, spacing);
     Label& line = answerFormat[page];
     line.setCaption(questions.empty() ? QString() : answerFormatLine(questions.front()));
     line.rect.left = pageRect.width - answerFormatRightMargin - line.rect.width;
     line.visible = !line.caption().isEmpty();
 }
 
-void MainForm::askAgain(std::span<const Question> questions)
+bool MainForm::pressButton(const QString& name)
 {
-    const int page = seenPage();
-    if (!hasQuestions(page) || state.pageMarked)
-        return;
-    const PracticePage controls = practicePage(*this, page);
-    const std::size_t asked = std::min(questions.size(), controls.marks.size());
-    for (std::size_t i = 0; i < asked; ++i)
-        writeQuestion(*this, state, page, int(i), questions[i]);
-    alignAnswerColumn(*this, state, page);
-    if (auto asked = PageSnapshot::take(*this))
-        lastGenerated = std::make_shared<const PageSnapshot>(std::move(*asked));
+    for (const Entry& entry : controls()) {
+        CommandButton* const* button = std::get_if<CommandButton*>(&entry.control);
+        if (entry.name != name || !button)
+            continue;
+        for (int page = 0; page < practicePageCount; ++page) {
+            const PracticePage controls = practicePage(*this, page);
+            if (*button == controls.generate)
+                regenerate();
+            else if (*button == controls.submit)
+                submit(page);
+            else
+                continue;
+            return true;
+        }
+    }
+    return false;
 }
 
-void MainForm::submitPage(int page, const std::function<QString(int right)>& summaryOf)
+void MainForm::submit(int page)
 {
     if (!hasQuestions(page) || state.pageMarked)
         return;
-    const PracticePage controls = practicePage(*this, page);
+    const PageDescription& description = pageDescription(page);
+    const PracticePage controls = description.controls(*this);
     const QStringList answers = typedAnswers(controls);
     const Unanswered unanswered = unansweredQuestions(controls);
     if (unanswered.count > 0 && !warnedBefore(Warned::Submit, answers)) {
@@ -145,21 +189,21 @@ void MainForm::submitPage(int page, const std::function<QString(int right)>& sum
         }
         const Question& question = state.questions[i];
         const Verdict verdict = judge(question, typed);
-        const Mark mark = pageMark(page, question, verdict);
+        const Mark mark = pageMark(description, question, verdict);
         for (std::span<TextBox> boxes : controls.boxes)
             boxes[i].answerMark = verdict.right ? AnswerMark::Right : AnswerMark::Wrong;
         controls.marks[i].setCaption(mark.caption);
         state.causes[i] = verdict.cause;
         marked.right += verdict.right;
-        marked.questionsMarked.push_back({i, question.text, answerText(question, typed), correctionText(question),
-                                          verdict.right, verdict.cause,
-                                          question.family == Family::Other ? QString() : question.toJsonText()});
+        marked.questionsMarked.push_back(markedQuestion(i, question, typed, verdict));
     }
     // A page of one question praises in its own mark.
-    QString summary = summaryOf(marked.right);
+    QString summary = summaryLine(description, marked.right, state.elapsedSeconds, state.questions[0]);
     if (marked.right == marked.questions && marked.questions > 1)
         summary += (summary.endsWith(u'。') ? QString() : QStringLiteral("，")) + QStringLiteral("全部做对了，真棒！");
     controls.summary->setCaption(summary);
+    if (description.picture && state.type && state.type->look.picture != TypePicture::Untouched)
+        (this->*description.picture).visible = state.type->look.picture == TypePicture::Shown;
     updateGuide();
     const bool anythingTyped = std::any_of(answers.begin(), answers.end(), [](const QString& a) { return !a.trimmed().isEmpty(); });
     if (pageMarked && anythingTyped)
@@ -237,30 +281,26 @@ void MainForm::resetPages()
     state.causes.fill(QString());
     for (Label& line : answerFormat)
         line.visible = false;
-    if (Frame1[5].caption == QStringLiteral("数字排序（困难）"))
-        Picture8.visible = false;
+    // A page whose type's rows need its whole width keeps its picture out of the way.
+    for (int page = 0; page < practicePageCount; ++page) {
+        const PageDescription& description = pageDescription(page);
+        const ExerciseType* shown = description.picture ? typeShownOn(page) : nullptr;
+        if (shown && shown->look.picture == TypePicture::Hidden)
+            (this->*description.picture).visible = false;
+    }
+}
+
+const ExerciseType* MainForm::typeShownOn(int page) const
+{
+    const std::vector<ExerciseType>& types = ExerciseTypes::all();
+    const auto shown = std::find_if(types.begin(), types.end(), [&](const ExerciseType& type) {
+        return type.page == page && type.caption == Frame1[page].caption;
+    });
+    return shown == types.end() ? nullptr : &*shown;
 }
 
 void MainForm::Timer1_Timer()
 {
     if (state.elapsedSeconds < std::numeric_limits<std::int16_t>::max())
         ++state.elapsedSeconds;
-}
-
-void MainForm::mysub()
-{
-    for (Frame& page : Frame1) {
-        page.visible = false;
-        page.rect = pageRect;
-    }
-}
-
-int MainForm::seenPage() const
-{
-    if (Picture14.visible)
-        return -1;
-    for (int page = int(Frame1.size()) - 1; page >= 0; --page)
-        if (Frame1[page].visible)
-            return page;
-    return -1;
 }

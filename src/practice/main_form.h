@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "form.h"
+#include "marked_page.h"
 #include "practice_state.h"
 #include "random_source.h"
 
@@ -35,61 +36,44 @@ public:
     // holds the selected node's text. A text that opens no page (a category, a
     // name no generator knows) leaves the pages as they are.
     void TreeView1_Click();
+    // The dispatch, asking these questions again in the first slots of the
+    // page it opens, as the mistake book's review round does: they stand
+    // exactly where new questions of the type would, and fresh questions fill
+    // the other slots.
+    void dispatchAskingAgain(std::span<const Question> askedAgain);
+    // What a page-building procedure does: opens the page of the selected
+    // exercise type of this tab, its questions new or asked again. False when
+    // the selected text names no type of the tab.
+    bool openSelectedType(int tab);
     void Timer1_Timer();
-    void Command1_Click(); // page 0: new questions of the same type
-    void Command2_Click(); // page 0: mark the answers
+    // A click on a generate or submit button of a practice page, by the
+    // button's name ("Command1", "Command2" …). False for a name that is no
+    // practice page's button.
+    bool pressButton(const QString& name);
 
-    // A generator that knows the selected exercise type opens its page with this,
-    // before it writes the questions: the pages are reset for a new round (boxes
+    // Opens a page for a new round of questions: the pages are reset (boxes
     // emptied and opened, marks and summaries cleared, the clock from 0), every
     // page is hidden and this one shown, in front of the welcome picture.
     void openPage(int page, const QString& caption);
     // A page's generate button: new questions of the exercise type the page shows.
     void regenerate();
-    // A generator's questions, written onto the page it opened (each question's
-    // labels, keys and boxes; the boxes of pages 2, 3 and 4 in one column), and
-    // the page's line about the form of its answers.
-    void showQuestions(int page, std::span<const Question> questions, RowSpacing spacing = {});
-    // Asks questions again, as the mistake book's review does: they take the
-    // first slots of the page in view, which its generator has just filled,
-    // and stand exactly where new questions of the type would; the rest of the
-    // page stays fresh. No generator runs for these slots.
-    void askAgain(std::span<const Question> questions);
-    // The last page generated, as it was before any answer: what a worksheet prints.
+    // The last page opened, as it was before any answer: what printing the page in view prints.
     std::shared_ptr<const PageSnapshot> generatedPage() const { return lastGenerated; }
     // Whether the page holds the questions that the keys belong to, so that its
     // submit has something to mark.
     bool hasQuestions(int page) const { return state.questionsPage == page && seenPage() == page; }
-    // A page's submit. Marks question i with markOf(i), written into the page's
-    // mark label i; closes the page (its boxes, its submit button, the clock),
-    // so that a marked page is finished; marks each box right or wrong for the
-    // view to tint; writes summaryOf(right answers) into the summary line, with
-    // a word of praise when all are right; and tells the record. While some
-    // questions are unanswered it marks nothing the first time: the summary
-    // line says how many are left and the first empty box asks for the focus;
-    // pressed again with the answers unchanged, it marks the page as it is.
-    void submitPage(int page, const std::function<QString(int right)>& summaryOf);
+    // A page's submit. Marks each question in the page's mark words, written
+    // into its mark label; closes the page (its boxes, its submit button, the
+    // clock), so that a marked page is finished; marks each box right or wrong
+    // for the view to tint; writes the page's summary line, with a word of
+    // praise when all are right; and tells the record. While some questions
+    // are unanswered it marks nothing the first time: the summary line says
+    // how many are left and the first empty box asks for the focus; pressed
+    // again with the answers unchanged, it marks the page as it is.
+    void submit(int page);
     // The box a view should put the cursor in, once; null when none asks.
     TextBox* focusRequest = nullptr;
 
-    // A page's marking, as the practice record keeps it.
-    struct MarkedQuestion {
-        int slot;
-        QString text;   // the question on one line
-        QString answer; // as the pupil typed it
-        QString key;    // the correct answer as the correction shows it
-        bool right;
-        QString cause;  // the likely cause of a wrong answer, or empty
-        QString value;  // the question as a value (Question::toJsonText)
-    };
-    struct MarkedPage {
-        int tab;
-        QString exerciseType;
-        int right;
-        int questions;
-        int seconds;
-        std::vector<MarkedQuestion> questionsMarked;
-    };
     // Told once per page, when it is marked (a page with no answer at all is
     // not told: nothing was practised); nothing is told when no one listens.
     std::function<void(const MarkedPage&)> pageMarked;
@@ -98,15 +82,14 @@ public:
     // and hand in, or after marking, what the marks mean and what comes next.
     void updateGuide();
 
-    // Hides all twelve pages and gives them back their common rectangle.
-    void mysub();
-
-    // The page that the pupil sees: the highest visible page, or -1 while the
-    // welcome picture covers the page area or no page is visible.
-    int seenPage() const;
-
 private:
     void resetPages();
+    // Writes a page's questions into its first slots (each question's labels,
+    // keys and boxes; the boxes of pages 2, 3 and 4 in one column), and the
+    // page's line about the form of its answers.
+    void showQuestions(int page, std::span<const Question> questions, const RowSpacing& spacing);
+    // The type whose page `page` shows, read from its caption; null when none.
+    const ExerciseType* typeShownOn(int page) const;
     // Whether a new page of the type would throw away answers typed on the page
     // in view: then the first request only warns, in the page's summary line.
     bool keepsAnswersFromANewPage();
@@ -120,6 +103,7 @@ private:
     std::unique_ptr<RandomSource> randomSource;
     std::shared_ptr<const PageSnapshot> lastGenerated;
     int pageOpenings = 0;
+    std::span<const Question> askingAgain; // during dispatchAskingAgain
     std::map<ProcedureId, Procedure> procedures;
 };
 

@@ -2,6 +2,7 @@
 // (11340 × 6700), and the texts they carry before the first question.
 
 #include "form.h"
+#include "number_rows.h"
 #include "page_geometry.h"
 
 namespace {
@@ -72,7 +73,7 @@ void Form::layOutPracticePages()
     }
     Label7.rect = {4905, 6210, 0, 420};
     Label31.rect = {3600, 270, 3840, 420};
-    Label31.setCaption(QStringLiteral("用四舍五入法保留两位小数"));
+    Label31.setCaption(QString::fromUtf8(roundingHint));
     Label32.rect = {1665, 6165, 0, 420};
     Label32.setCaption(QStringLiteral("Label32"));
     Label32.visible = false;
@@ -118,14 +119,14 @@ void Form::layOutPracticePages()
     placeButtons(Command11, Command12, page5Left, 5950);
 
     // Page 6: one question about two pictures, each of 24 animals in two rows of twelve.
-    Picture9.rect = {270, 300, 10800, 2100};
-    Picture10.rect = {270, 2520, 10800, 2100};
-    Picture9.items = Picture10.items = {12, 2, 24};
+    Picture9.rect = puppiesPictureRect;
+    Picture10.rect = birdsPictureRect;
+    Picture9.items = Picture10.items = animalGrid;
     Label19.rect = {page0QuestionLeft, 4800, 0, page0RowHeight};
-    Label19.setCaption(QStringLiteral("答：小狗比小鸟多（"));
+    Label19.setCaption(QString::fromUtf8(pictureQuestionPieces[0]));
     Text8 = {QString(), {page0QuestionLeft, 4800, 900, page0RowHeight}, true, true, Alignment::Centre};
     Label20.rect = {page0QuestionLeft, 4800, 0, page0RowHeight};
-    Label20.setCaption(QStringLiteral("）只。"));
+    Label20.setCaption(QString::fromUtf8(pictureQuestionPieces[1]));
     placeBehind(Text8.rect, Label19.rect);
     placeBehind(Label20.rect, Text8.rect);
     Label21.rect = {page0QuestionLeft, 5400, 0, page0RowHeight};

@@ -16,14 +16,14 @@ QSet<QString> namesOnPage(const std::vector<Form::Entry>& entries, int page)
 
 } // namespace
 
-std::optional<PageSnapshot> PageSnapshot::take(MainForm& form)
+std::optional<PageSnapshot> PageSnapshot::take(Form& form, const PracticeState& state)
 {
     const int page = form.seenPage();
-    if (page < 0 || !form.hasQuestions(page))
+    if (page < 0 || state.questionsPage != page)
         return std::nullopt;
     PageSnapshot snapshot;
     snapshot.page = page;
-    snapshot.state = form.state;
+    snapshot.state = state;
     snapshot.clockInterval = form.Timer1.interval();
     const std::vector<Form::Entry> entries = form.controls();
     const QSet<QString> names = namesOnPage(entries, page);
@@ -41,7 +41,7 @@ std::optional<PageSnapshot> PageSnapshot::take(MainForm& form)
     return snapshot;
 }
 
-void PageSnapshot::restore(MainForm& form) const
+void PageSnapshot::restore(Form& form, PracticeState& kept) const
 {
     form.mysub();
     for (const SavedControl& saved : controls) {
@@ -53,9 +53,9 @@ void PageSnapshot::restore(MainForm& form) const
             },
             saved.control);
     }
-    const std::int16_t tab = form.state.currentTab;
-    form.state = state;
-    form.state.currentTab = tab;
+    const std::int16_t tab = kept.currentTab;
+    kept = state;
+    kept.currentTab = tab;
     form.Timer1.setInterval(clockInterval);
     form.Picture14.visible = false;
     form.TreeView1.selectKey(state.pageNodeKey);

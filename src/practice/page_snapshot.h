@@ -1,6 +1,7 @@
 #pragma once
 
-#include "main_form.h"
+#include "form.h"
+#include "practice_state.h"
 
 #include <optional>
 #include <variant>
@@ -12,10 +13,10 @@
 // does not lose the page in progress.
 class PageSnapshot {
 public:
-    // The page now in view, if it holds questions; nothing otherwise.
-    static std::optional<PageSnapshot> take(MainForm& form);
-    // Puts the page back in view as it was, its clock paused until now.
-    void restore(MainForm& form) const;
+    // The page now in view, if it holds the questions of `state`; nothing otherwise.
+    static std::optional<PageSnapshot> take(Form& form, const PracticeState& state);
+    // Puts the page back in view as it was, its state with it, its clock paused until now.
+    void restore(Form& form, PracticeState& state) const;
 
     using ControlValue = std::variant<Frame, Label, TextBox, CommandButton, Picture, Line, WebBrowser>;
     struct SavedControl {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise_type.h"
 #include "question.h"
 
 #include <QString>
@@ -11,24 +12,20 @@
 // 0..9 belong to the questions of the page; entry 10 is never used.
 using AnswerKey = std::array<QString, 11>;
 
-// How the rows of a page are spaced, as its exercise type wants them.
-struct RowSpacing {
-    int boxGap = 0;   // between a question and its box, and between the box and the text behind it (page 2)
-    int boxWidth = 0; // 0: the box keeps its width; pages 5 and 8 widen theirs for long answers
-    int markGap = 0;  // between the text behind the box and the mark (pages 5 and 8)
-};
-
 struct PracticeState {
     std::int16_t currentTab = 1;
     // Seconds since the last dispatch. It stops at its ceiling (about nine
     // hours) rather than wrapping to a negative number.
     std::int16_t elapsedSeconds = 0;
-    AnswerKey mainKey;
-    AnswerKey secondKey;
-    AnswerKey thirdKey;
     // The page's questions as values, which its marking reads.
     std::array<Question, 10> questions{};
-    RowSpacing spacing;
+    // The keys of the page, read from its questions: mainKey is every
+    // question's first key; secondKey the second box's (pages 3 and 7) or the
+    // clock time with a full-width colon (page 1); thirdKey the first key again
+    // on page 5. An entry no question of the page fills is empty.
+    AnswerKey mainKey() const;
+    AnswerKey secondKey() const;
+    AnswerKey thirdKey() const;
     // The likely cause of each wrong answer of the marked page, or empty.
     std::array<QString, 10> causes{};
     // The page whose questions the keys belong to (-1: none yet); no other page
@@ -37,6 +34,7 @@ struct PracticeState {
     // The tree node whose exercise type that page shows, by key, and its name.
     QString pageNodeKey;
     QString exerciseType;
+    const ExerciseType* type = nullptr; // null for a page opened without one
     bool pageMarked = false; // whether the page has been marked once
 
 };

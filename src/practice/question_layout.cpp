@@ -1,7 +1,6 @@
 #include "question_layout.h"
 
 #include "page_geometry.h"
-#include "practice_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,125 +56,119 @@ int rightEdge(const Rect& rect)
     return rect.left + rect.width;
 }
 
-// A row of one answer box: the question's text before it, the closing text
-// right behind it.
-void writeOneBoxRow(Label& before, TextBox& box, Label& after, const Question& question, int gap = 0)
+// The column the boxes of a page stand in: behind the longest of its questions.
+int columnBehind(const std::vector<Label>& questions)
 {
-    before.setCaption(question.pieces.value(0));
-    after.setCaption(question.pieces.value(1));
-    placeBehind(box.rect, before.rect, gap);
-    placeBehind(after.rect, box.rect);
+    int right = 0;
+    for (int i = 0; i < 10; ++i)
+        right = std::max(right, rightEdge(questions[i].rect));
+    return right;
+}
+
+// Page 3's row behind its first box, wherever that stands: the middle label,
+// the second box, the closing label and the mark, chained without gaps.
+void placeBehindFirstBox(Form& form, int i)
+{
+    placeBehind(form.Label9[i].rect, form.Text4[i].rect);
+    placeBehind(form.Text5[i].rect, form.Label9[i].rect);
+    placeBehind(form.Label9[i + 10].rect, form.Text5[i].rect);
+    placeBehind(form.Label10[i].rect, form.Label9[i + 10].rect);
 }
 
 } // namespace
 
-QString rowText(const QStringList& pieces)
+void writeRowMarkedBehindTheBox(Form&, const PracticePage& page, int i, const Question& question, const RowSpacing&)
 {
-    return pieces.join(QStringLiteral("  ")).simplified();
+    Label& before = page.questionParts[0][i];
+    TextBox& box = page.boxes[0][i];
+    Label& after = page.marks[i];
+    before.setCaption(question.pieces.value(0));
+    after.setCaption(question.pieces.value(1));
+    placeBehind(box.rect, before.rect);
+    placeBehind(after.rect, box.rect);
 }
 
-void writeQuestion(Form& form, PracticeState& state, int page, int i, const Question& question)
+void writeClockFace(Form& form, const PracticePage&, int i, const Question& question, const RowSpacing&)
 {
-    auto piece = [&](int k) { return question.pieces.value(k); };
-    const QString key = question.keys.value(0);
-    state.mainKey[i] = key;
-    switch (page) {
-    case 0:
-        writeOneBoxRow(form.Label33[i], form.Text1[i], form.Label34[i], question);
-        break;
-    case 1: {
-        const int minutes = int(question.result.numerator());
-        const int hour = minutes / 60;
-        const int minute = minutes % 60;
-        pointHand(form.Line2[i], 6.0 * minute, minuteHandLength);
-        // 30° an hour and half a degree a minute; 15 o'clock points where 3 does.
-        pointHand(form.Line1[i], 30.0 * hour + 0.5 * minute, hourHandLength);
-        state.secondKey[i] = QString(key).replace(u':', u'：');
-        break;
-    }
-    case 2:
-        form.Label5[i].setCaption(piece(0));
-        form.Label6[i].setCaption(piece(1));
-        PlaceAnswerBox(form, i, state.spacing.boxGap);
-        break;
-    case 3:
-        form.Label8[i].setCaption(piece(0));
-        form.Label9[i].setCaption(piece(1));
-        form.Label9[i + 10].setCaption(piece(2));
-        PlaceAnswerPair(form, i);
-        state.secondKey[i] = question.keys.value(1);
-        break;
-    case 4:
-        writeOneBoxRow(form.Label12[i], form.Text6[i], form.Label14[i], question);
-        break;
-    case 5:
-        if (state.spacing.boxWidth > 0)
-            form.Text7[i].rect.width = state.spacing.boxWidth;
-        writeOneBoxRow(form.Label15[i], form.Text7[i], form.Label16[i], question, 100);
-        placeBehind(form.Label17[i].rect, form.Label16[i].rect, state.spacing.markGap);
-        state.thirdKey[i] = key;
-        break;
-    case 6:
-        // The puppies and the birds shown.
-        if (question.operands.size() == 2) {
-            form.Picture9.items.shown = int(question.operands[0].numerator());
-            form.Picture10.items.shown = int(question.operands[1].numerator());
-        }
-        break;
-    case 7:
-        form.Label22[i].setCaption(piece(0));
-        form.Label24[i].setCaption(piece(1));
-        form.Label23[i].setCaption(piece(2));
-        placeFractionBoxes(form, i);
-        state.secondKey[i] = question.keys.value(1);
-        break;
-    default:
-        if (state.spacing.boxWidth > 0)
-            form.Text11[i].rect.width = state.spacing.boxWidth;
-        writeOneBoxRow(form.Label27[i], form.Text11[i], form.Label28[i], question);
-        placeBehind(form.Label29[i].rect, form.Label28[i].rect, state.spacing.markGap);
-        break;
-    }
-    state.questions[i] = question;
-    if (question.text.isEmpty())
-        state.questions[i].text = rowText(question.pieces);
+    const int minutes = int(question.result.numerator());
+    const int hour = minutes / 60;
+    const int minute = minutes % 60;
+    pointHand(form.Line2[i], 6.0 * minute, minuteHandLength);
+    // 30° an hour and half a degree a minute; 15 o'clock points where 3 does.
+    pointHand(form.Line1[i], 30.0 * hour + 0.5 * minute, hourHandLength);
 }
 
-void alignAnswerColumn(Form& form, const PracticeState& state, int page)
+void writeRowWithUnit(Form& form, const PracticePage&, int i, const Question& question, const RowSpacing& spacing)
 {
-    const int gap = state.spacing.boxGap;
-    auto column = [](const std::vector<Label>& questions) {
-        int right = 0;
-        for (int i = 0; i < 10; ++i)
-            right = std::max(right, rightEdge(questions[i].rect));
-        return right;
-    };
-    switch (page) {
-    case 2: {
-        const int left = column(form.Label5) + gap;
-        for (int i = 0; i < 10; ++i) {
-            form.Text3[i].rect.left = left;
-            placeBehind(form.Label6[i].rect, form.Text3[i].rect, gap);
-        }
-        break;
+    form.Label5[i].setCaption(question.pieces.value(0));
+    form.Label6[i].setCaption(question.pieces.value(1));
+    placeBehind(form.Text3[i].rect, form.Label5[i].rect, spacing.boxGap);
+    placeBehind(form.Label6[i].rect, form.Text3[i].rect, spacing.boxGap);
+}
+
+void writeRowOfTwoBoxes(Form& form, const PracticePage&, int i, const Question& question, const RowSpacing&)
+{
+    form.Label8[i].setCaption(question.pieces.value(0));
+    form.Label9[i].setCaption(question.pieces.value(1));
+    form.Label9[i + 10].setCaption(question.pieces.value(2));
+    placeBehind(form.Text4[i].rect, form.Label8[i].rect);
+    placeBehindFirstBox(form, i);
+}
+
+void writeRowWithTextBehind(Form&, const PracticePage& page, int i, const Question& question, const RowSpacing& spacing)
+{
+    Label& before = page.questionParts[0][i];
+    Label& after = page.questionParts[1][i];
+    TextBox& box = page.boxes[0][i];
+    if (spacing.boxWidth > 0)
+        box.rect.width = spacing.boxWidth;
+    before.setCaption(question.pieces.value(0));
+    after.setCaption(question.pieces.value(1));
+    placeBehind(box.rect, before.rect, spacing.boxGap);
+    placeBehind(after.rect, box.rect);
+    placeBehind(page.marks[i].rect, after.rect, spacing.markGap);
+}
+
+void writePictureQuestion(Form& form, const PracticePage&, int, const Question& question, const RowSpacing&)
+{
+    // The puppies and the birds shown.
+    if (question.operands.size() == 2) {
+        form.Picture9.items.shown = int(question.operands[0].numerator());
+        form.Picture10.items.shown = int(question.operands[1].numerator());
     }
-    case 3: {
-        const int left = column(form.Label8);
-        for (int i = 0; i < 10; ++i) {
-            form.Text4[i].rect.left = left;
-            placeBehindFirstBox(form, i);
-        }
-        break;
+}
+
+void writeFractions(Form& form, const PracticePage&, int i, const Question& question, const RowSpacing&)
+{
+    form.Label22[i].setCaption(question.pieces.value(0));
+    form.Label24[i].setCaption(question.pieces.value(1));
+    form.Label23[i].setCaption(question.pieces.value(2));
+    placeFractionBoxes(form, i);
+}
+
+void alignUnitColumn(Form& form, const RowSpacing& spacing)
+{
+    const int left = columnBehind(form.Label5) + spacing.boxGap;
+    for (int i = 0; i < 10; ++i) {
+        form.Text3[i].rect.left = left;
+        placeBehind(form.Label6[i].rect, form.Text3[i].rect, spacing.boxGap);
     }
-    case 4: {
-        const int left = column(form.Label12);
-        for (int i = 0; i < 10; ++i) {
-            form.Text6[i].rect.left = left;
-            placeBehind(form.Label14[i].rect, form.Text6[i].rect);
-        }
-        break;
+}
+
+void alignTwoBoxColumn(Form& form, const RowSpacing&)
+{
+    const int left = columnBehind(form.Label8);
+    for (int i = 0; i < 10; ++i) {
+        form.Text4[i].rect.left = left;
+        placeBehindFirstBox(form, i);
     }
-    default:
-        break;
+}
+
+void alignDecimalColumn(Form& form, const RowSpacing&)
+{
+    const int left = columnBehind(form.Label12);
+    for (int i = 0; i < 10; ++i) {
+        form.Text6[i].rect.left = left;
+        placeBehind(form.Label14[i].rect, form.Text6[i].rect);
     }
 }

@@ -1,22 +1,33 @@
 #pragma once
 
+#include "exercise_type.h"
 #include "form.h"
-#include "practice_state.h"
+#include "page_controls.h"
 #include "question.h"
 
-// How a page lays out the questions that its generator made: the labels take
-// the question's pieces, the keys its key texts, the boxes stand behind the
-// labels. One writer per page, so that a question asked again (the mistake
-// book's review) stands exactly where a new one would.
+// How the pages lay out their questions: the labels take the question's
+// pieces, the boxes stand behind the labels. One writer per kind of row, so
+// that a question asked again (the mistake book's review) stands exactly
+// where a new one would. Each page's description names its writer.
 
-// Writes question `slot` onto page `page`: its labels, its keys in `state`,
-// the places of its box and mark (row spacing from `spacing`).
-void writeQuestion(Form& form, PracticeState& state, int page, int slot, const Question& question);
+// A question, its box and the closing text right behind the box, which is
+// also where the mark is written (pages 0 and 4).
+void writeRowMarkedBehindTheBox(Form& form, const PracticePage& page, int slot, const Question& question, const RowSpacing& spacing);
+// A clock face whose hands show the question's time (page 1).
+void writeClockFace(Form& form, const PracticePage& page, int slot, const Question& question, const RowSpacing& spacing);
+// A question, its box `boxGap` twips behind it and the unit label `boxGap` behind the box (page 2).
+void writeRowWithUnit(Form& form, const PracticePage& page, int slot, const Question& question, const RowSpacing& spacing);
+// A question, two boxes and the unit label after each, chained without gaps (page 3).
+void writeRowOfTwoBoxes(Form& form, const PracticePage& page, int slot, const Question& question, const RowSpacing& spacing);
+// A question, its box, the rest of the question and the mark a little apart
+// (pages 5 and 8), the box as wide as the type asks.
+void writeRowWithTextBehind(Form& form, const PracticePage& page, int slot, const Question& question, const RowSpacing& spacing);
+// The pictures of puppies and birds, as many as the question counts (page 6).
+void writePictureQuestion(Form& form, const PracticePage& page, int slot, const Question& question, const RowSpacing& spacing);
+// Two fractions over three rows, the answer boxes over and under the result bar (page 7).
+void writeFractions(Form& form, const PracticePage& page, int slot, const Question& question, const RowSpacing& spacing);
 
-// Pages 2, 3 and 4 stand their answer boxes in one column behind the longest
-// question of the page, and what follows a box behind it again.
-void alignAnswerColumn(Form& form, const PracticeState& state, int page);
-
-// The one-line text of a row question: its pieces with a blank box between
-// them, "3 + 5 = (  )".
-QString rowText(const QStringList& pieces);
+// The boxes of pages 2, 3 and 4 in one column behind the longest question.
+void alignUnitColumn(Form& form, const RowSpacing& spacing);
+void alignTwoBoxColumn(Form& form, const RowSpacing& spacing);
+void alignDecimalColumn(Form& form, const RowSpacing& spacing);

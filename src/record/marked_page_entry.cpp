@@ -1,9 +1,9 @@
 #include "marked_page_entry.h"
 
-PracticeEntry entryOf(const MainForm::MarkedPage& page, const QDateTime& submitted, int profile)
+PracticeEntry entryOf(const MarkedPage& page, const QDateTime& submitted, int profile)
 {
     PracticeEntry entry{submitted, page.tab, page.exerciseType, page.right, page.questions, page.seconds, {}, profile};
-    for (const MainForm::MarkedQuestion& question : page.questionsMarked)
+    for (const MarkedQuestion& question : page.questionsMarked)
         entry.questions.push_back(
             {question.slot, question.text, question.answer, question.key, question.right, question.cause, question.value});
     return entry;

@@ -3,7 +3,7 @@
 // Where a page the form has just marked becomes a page of the record: the
 // window and the driver keep their records through this one function.
 
-#include "main_form.h"
+#include "marked_page.h"
 #include "record_entries.h"
 
-PracticeEntry entryOf(const MainForm::MarkedPage& page, const QDateTime& submitted, int profile);
+PracticeEntry entryOf(const MarkedPage& page, const QDateTime& submitted, int profile);

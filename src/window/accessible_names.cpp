@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include "practice_pages.h"
+
 #include <algorithm>
 
 namespace {
@@ -62,13 +64,14 @@ QString rowReading(const Question& question, int box)
 QString answerBoxName(const MainForm& form, int pageIndex, int question, int box)
 {
     const QString number = QStringLiteral("第%1题：").arg(question + 1);
-    if (pageIndex == 1)
+    const QuestionShape shape = pageDescription(pageIndex).shape;
+    if (shape == QuestionShape::ClockFace)
         return number + QStringLiteral("钟面上是几时几分");
     if (question < 0 || question >= int(form.state.questions.size()))
         return number;
     const Question& asked = form.state.questions[std::size_t(question)];
-    // Page 7's stacked fractions read on one line: "1/19 + 1/4 =".
-    if (pageIndex == 7)
+    // Stacked fractions read on one line: "1/19 + 1/4 =".
+    if (shape == QuestionShape::Fractions)
         return number + asked.text + (box == 0 ? QStringLiteral("，填分子") : QStringLiteral("，填分母"));
     return number + rowReading(asked, box);
 }

@@ -53,7 +53,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
         styleSheetAtOne = QString::fromUtf8(style.readAll());
 
     windowModel.Form_Load(contentReading.get());
-    windowModel.form.pageMarked = [this](const MainForm::MarkedPage& page) { keepRecord(page); };
+    windowModel.form.pageMarked = [this](const MarkedPage& page) { keepRecord(page); };
     placeOnScreen();
     currentZoom = zoomFitting(size());
     setStyleSheet(currentZoom.styleSheet(styleSheetAtOne));
@@ -77,7 +77,7 @@ QString MainWindow::defaultSettingsPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/window.conf");
 }
 
-void MainWindow::keepRecord(const MainForm::MarkedPage& page)
+void MainWindow::keepRecord(const MarkedPage& page)
 {
     if (!recordPath.isEmpty())
         openedRecord().add(entryOf(page, QDateTime::currentDateTime(), whoPractises.id()));
@@ -158,7 +158,7 @@ void MainWindow::printPage()
         QMessageBox::information(this, QStringLiteral("打印"), QStringLiteral("先点左边的一种题目出一页题，再打印这一页。"));
         return;
     }
-    printPracticePage(this, *page, windowModel.appPath(), drawings);
+    printPracticePage(this, *page, drawings);
 }
 
 void MainWindow::showRecord()
@@ -210,12 +210,9 @@ void MainWindow::reviewMistakes(int tab, const QString& exerciseType, const QStr
 
 void MainWindow::printMistakes(const std::vector<BookType>& due)
 {
-    // The rounds are opened in a model of their own: the pupil's page stays as it is.
-    WindowModel paper(metrics, windowModel.appPath());
-    paper.Form_Load();
     std::vector<SheetQuestion> questions;
     for (const BookType& type : due) {
-        const std::vector<SheetQuestion> ofType = mistakesOnPaper(paper, type.tab, type.exerciseType, type.reviewValues());
+        const std::vector<SheetQuestion> ofType = mistakesOnPaper(type.tab, type.exerciseType, type.reviewValues());
         questions.insert(questions.end(), ofType.begin(), ofType.end());
     }
     if (questions.empty()) {

@@ -101,7 +101,7 @@ private:
     void buildWidgets();
     void buildCommands();
     void buildBrowserButtons();
-    void keepRecord(const MainForm::MarkedPage& page);
+    void keepRecord(const MarkedPage& page);
     PracticeRecord& openedRecord();
     // The record's line under the title, and the question before quitting (main_window_record.cpp).
     void renderRecordStatus(const RecordStatus& status);

@@ -6,13 +6,10 @@
 
 #include <vector>
 
-class WindowModel;
-
 // A type's due mistakes on paper, each question as it was first asked (a
-// clock face as a face, fractions stacked): read back from review rounds of
-// the type opened in the given window model, one apart from the pupil's.
+// clock face as a face, fractions stacked), in the shape of the type's page.
 // values: the stored questions; one that no longer reads as a question is left out.
-std::vector<SheetQuestion> mistakesOnPaper(WindowModel& model, int tab, const QString& exerciseType, const QStringList& values);
+std::vector<SheetQuestion> mistakesOnPaper(int tab, const QString& exerciseType, const QStringList& values);
 
 // The questions on as many sheets as they need, in their order.
 std::vector<std::vector<SheetQuestion>> fillSheets(const SheetLayout& layout, const std::vector<SheetQuestion>& questions);

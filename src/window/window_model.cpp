@@ -71,7 +71,7 @@ QString contentNotice(const ContentStore& store)
 } // namespace
 
 WindowModel::WindowModel(const TextMetrics& metrics, QString folder)
-    : form(metrics), programFolder(std::move(folder)), buttons(buttonProcedures())
+    : form(metrics), programFolder(std::move(folder))
 {
     form.setProcedures(pageProcedures(programFolder));
 }
@@ -110,7 +110,7 @@ void WindowModel::selectTab(int tab)
 
 void WindowModel::TabStrip1_Click()
 {
-    if (auto page = PageSnapshot::take(form))
+    if (auto page = PageSnapshot::take(form, form.state))
         pagesLeftOpen.insert_or_assign(form.state.currentTab, std::move(*page));
     const TreeView& tree = form.TreeView1;
     if (form.state.currentTab <= practiceTabCount && tree.selectedIndex() >= 0)
@@ -153,7 +153,7 @@ void WindowModel::TabStrip1_Click()
     }
     rebuildTree(ExerciseCatalogue::tab(tab));
     if (const auto kept = pagesLeftOpen.find(tab); kept != pagesLeftOpen.end())
-        kept->second.restore(form);
+        kept->second.restore(form, form.state);
     // A practice tab's tree comes back with the type the pupil left chosen,
     // opened or not. A library tab starts again at its first page, and its
     // tree follows that page.
@@ -251,11 +251,7 @@ void WindowModel::rebuildTree(const TopicTab& tab)
 
 bool WindowModel::click(const QString& button)
 {
-    const auto procedure = buttons.find(button);
-    if (procedure == buttons.end())
-        return false;
-    procedure->second(form);
-    return true;
+    return form.pressButton(button);
 }
 
 bool WindowModel::libraryPageShown(const QString& localFile)

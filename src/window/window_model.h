@@ -55,7 +55,6 @@ private:
 
     QString programFolder;
     std::unique_ptr<ContentStore> store;
-    std::map<QString, std::function<void(MainForm&)>> buttons;
     std::map<int, PageSnapshot> pagesLeftOpen; // by practice tab
     std::map<int, QString> selectedNodeKeys;   // by practice tab: the tree node selected when it was left
 };

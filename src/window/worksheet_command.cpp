@@ -1,12 +1,13 @@
 #include "worksheet_command.h"
 
+#include "catalogue.h"
+#include "content_store.h"
 #include "drawings.h"
 #include "output_file.h"
-#include "page_font.h"
 #include "program_folder.h"
-#include "qt_text_metrics.h"
 #include "qt_translations.h"
-#include "window_model.h"
+#include "random_source.h"
+#include "type_table.h"
 #include "worksheet.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ std::vector<int> tabsWith(const QString& exerciseType)
 {
     std::vector<int> tabs;
     for (int tab = 1; tab <= practiceTabCount; ++tab)
-        if (ExerciseCatalogue::tab(tab).exerciseTypes().contains(exerciseType))
+        if (ExerciseTypes::find(tab, exerciseType))
             tabs.push_back(tab);
     return tabs;
 }
@@ -239,38 +240,34 @@ int worksheetsFromCommandLine(int argc, char* argv[])
         errors << "请用 -o 说明要写的 PDF 文件。" << Qt::endl;
         return 2;
     }
-    return writeWorksheets(request, programFolder(), out, errors);
+    return writeWorksheets(request, out, errors);
 }
 
 DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int count, int questions,
-                               std::optional<unsigned long long> seed, const QString& programFolder)
+                               std::optional<unsigned long long> seed)
 {
     DrawnWorksheets drawn;
-    const QtTextMetrics metrics(pageFont());
-    WindowModel model(metrics, programFolder);
-    model.Form_Load();
-    if (seed)
-        model.form.setRandomSource(std::make_unique<SeededRandom>(*seed));
-
+    SeededRandom random = seed ? SeededRandom(*seed) : SeededRandom::fromClock();
     std::vector<QuestionSource> sources;
     std::vector<SheetQuestion> sample;
     std::vector<int> pages;
     QStringList titles;
     QStringList instructions;
     for (const WorksheetPart& part : parts) {
-        QuestionSource& source = sources.emplace_back(model, part.tab, part.exerciseType);
+        const ExerciseType* type = ExerciseTypes::find(part.tab, part.exerciseType);
+        if (!type) {
+            drawn.refusal = part.exerciseType + QStringLiteral(" 还不能出题。");
+            return drawn;
+        }
+        QuestionSource& source = sources.emplace_back(*type, random);
         for (int k = 0; k < samplePages; ++k) {
-            std::optional<PageQuestions> page = source.page();
-            if (!page || page->questions.empty()) {
-                drawn.refusal = part.exerciseType + QStringLiteral(" 还不能出题。");
-                return drawn;
-            }
+            const PageQuestions page = source.page();
             if (k == 0) {
-                titles << page->title;
-                instructions << page->instruction;
-                pages.push_back(page->questions.front().page);
+                titles << page.title;
+                instructions << page.instruction;
+                pages.push_back(type->page);
             }
-            sample.insert(sample.end(), page->questions.begin(), page->questions.end());
+            sample.insert(sample.end(), page.questions.begin(), page.questions.end());
         }
     }
     drawn.layout = std::make_unique<SheetLayout>(joinedOnce(titles, QStringLiteral("、")),
@@ -296,10 +293,9 @@ DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int coun
     return drawn;
 }
 
-int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& out,
-                    QTextStream& errors)
+int writeWorksheets(const WorksheetRequest& request, QTextStream& out, QTextStream& errors)
 {
-    const ReadFile content{QDir(programFolder).filePath(ContentStore::databaseFileName()), QStringLiteral("题目数据库")};
+    const ReadFile content{QDir(programFolder()).filePath(ContentStore::databaseFileName()), QStringLiteral("题目数据库")};
     const QString refused = outputRefusal(request.output, {content}, QStringLiteral("口算.pdf"));
     if (!refused.isEmpty()) {
         errors << "写不出 " << request.output << "：" << refused << "。" << Qt::endl;
@@ -308,7 +304,7 @@ int writeWorksheets(const WorksheetRequest& request, const QString& programFolde
     const std::optional<std::vector<WorksheetPart>> parts = choosingTabs(request, errors);
     if (!parts)
         return 2;
-    const DrawnWorksheets drawn = drawWorksheets(*parts, request.count, request.questions, request.seed, programFolder);
+    const DrawnWorksheets drawn = drawWorksheets(*parts, request.count, request.questions, request.seed);
     if (!drawn.layout) {
         errors << drawn.refusal << Qt::endl;
         return 2;

@@ -54,10 +54,10 @@ bool asksForWorksheets(int argc, char* argv[]);
 int worksheetsFromCommandLine(int argc, char* argv[]);
 
 // The same, for a request already read.
-int writeWorksheets(const WorksheetRequest& request, const QString& programFolder, QTextStream& out,
-                    QTextStream& errors);
+int writeWorksheets(const WorksheetRequest& request, QTextStream& out, QTextStream& errors);
 
-// The sheets of a request: drawn in a window model of their own and laid out.
+// The sheets of a request: drawn from a random source of their own (from the
+// seed when one is given) and laid out.
 struct DrawnWorksheets {
     std::unique_ptr<SheetLayout> layout;
     std::vector<std::vector<SheetQuestion>> sheets;
@@ -65,4 +65,4 @@ struct DrawnWorksheets {
 };
 // parts: each with its tab chosen.
 DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int count, int questions,
-                               std::optional<unsigned long long> seed, const QString& programFolder);
+                               std::optional<unsigned long long> seed);

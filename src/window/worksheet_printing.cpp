@@ -72,7 +72,7 @@ bool askPrinter(QWidget* window, QPrinter& printer)
 
 } // namespace
 
-void printPracticePage(QWidget* window, const PageSnapshot& page, const QString& programFolder, const Drawings& drawings)
+void printPracticePage(QWidget* window, const PageSnapshot& page, const Drawings& drawings)
 {
     const PageQuestions shown = questionsOf(page);
     const QString& exerciseType = page.practiceState().exerciseType;
@@ -91,7 +91,7 @@ void printPracticePage(QWidget* window, const PageSnapshot& page, const QString&
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const DrawnWorksheets drawn =
-        drawWorksheets({{exerciseType, 1, page.practiceState().currentTab}}, sheets, 0, std::nullopt, programFolder);
+        drawWorksheets({{exerciseType, 1, page.practiceState().currentTab}}, sheets, 0, std::nullopt);
     if (drawn.layout)
         printWorksheets(printer, *drawn.layout, drawn.sheets, drawings);
     QApplication::restoreOverrideCursor();

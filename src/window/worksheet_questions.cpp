@@ -1,50 +1,15 @@
 #include "worksheet_questions.h"
 
+#include "page_geometry.h"
 #include "page_snapshot.h"
-#include "practice_pages.h"
-#include "window_model.h"
+#include "random_source.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
-#include <map>
 
 namespace {
-
-// A page's controls by name, as it was generated.
-class SavedPage {
-public:
-    explicit SavedPage(const PageSnapshot& page)
-    {
-        for (const PageSnapshot::SavedControl& saved : page.savedControls())
-            controls[saved.name] = &saved.value;
-    }
-
-    template <typename Control>
-    const Control* find(const QString& name) const
-    {
-        const auto found = controls.find(name);
-        return found == controls.end() ? nullptr : std::get_if<Control>(found->second);
-    }
-    QString caption(const QString& name) const
-    {
-        const Label* label = find<Label>(name);
-        return label ? label->caption() : QString();
-    }
-    bool shows(const QString& name) const
-    {
-        if (const auto* box = find<TextBox>(name))
-            return box->visible;
-        if (const auto* picture = find<Picture>(name))
-            return picture->visible;
-        const Label* label = find<Label>(name);
-        return label && label->visible;
-    }
-
-private:
-    std::map<QString, const PageSnapshot::ControlValue*> controls;
-};
 
 bool isOpening(QChar c)
 {
@@ -114,30 +79,22 @@ void readFractions(SheetQuestion& question, const Question& asked)
     question.texts = QStringList{QString(), QString(), QString()};
 }
 
-QuestionShape shapeOf(int page)
+// Page 6's pictures, each showing as many animals as the question counts.
+std::vector<CountedPicture> picturesOf(const Question& asked)
 {
-    switch (page) {
-    case 1:
-        return QuestionShape::ClockFace;
-    case 6:
-        return QuestionShape::Pictures;
-    case 7:
-        return QuestionShape::Fractions;
-    default:
-        return QuestionShape::Row;
+    std::vector<CountedPicture> pictures;
+    const struct {
+        const char* name;
+        Rect rect;
+    } shown[] = {{"Picture9", puppiesPictureRect}, {"Picture10", birdsPictureRect}};
+    for (std::size_t k = 0; k < std::size(shown) && k < asked.operands.size(); ++k) {
+        Picture box;
+        box.rect = shown[k].rect;
+        box.items = animalGrid;
+        box.items.shown = int(asked.operands[k].numerator());
+        pictures.push_back({QLatin1String(shown[k].name), box});
     }
-}
-
-// The first answer box of question i, shown while the question is; none
-// beyond the first on page 6, which asks one question.
-QString answerBox(int page, int i)
-{
-    if (page < 0 || page >= practicePageCount)
-        return {};
-    if (page == 6)
-        return i == 0 ? QStringLiteral("Text8") : QString();
-    static const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "", "Text9", "Text11"};
-    return QStringLiteral("%1(%2)").arg(QLatin1String(boxes[page])).arg(i);
+    return pictures;
 }
 
 } // namespace
@@ -152,30 +109,25 @@ QString SheetQuestion::identity() const
     return parts.join(u'\x1f');
 }
 
-PageQuestions questionsOf(const PageSnapshot& page)
+PageQuestions sheetQuestions(const ExerciseType& type, std::span<const Question> questions)
 {
-    const SavedPage saved(page);
-    const int index = page.pageIndex();
-    const PracticeState& state = page.practiceState();
     PageQuestions read;
-    const Frame* frame = saved.find<Frame>(QStringLiteral("Frame1(%1)").arg(index));
     // "20以内加法   填空": the title, then what to do.
     static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
-    const QString caption = frame ? frame->caption.trimmed() : QString();
-    read.title = caption.section(gap, 0, 0);
-    QStringList instructions{caption.section(gap, 1).simplified()};
-    if (index == 2 && saved.shows(QStringLiteral("Label31")))
-        instructions << saved.caption(QStringLiteral("Label31"));
+    read.title = type.caption.section(gap, 0, 0);
+    QStringList instructions{type.caption.section(gap, 1).simplified()};
+    if (type.look.roundingHint)
+        instructions << QString::fromUtf8(roundingHint);
     instructions.removeAll(QString());
     read.instruction = instructions.join(QStringLiteral("，"));
 
-    for (int i = 0; i < 10 && saved.shows(answerBox(index, i)); ++i) {
-        const Question& asked = state.questions[std::size_t(i)];
+    const QuestionShape shape = pageDescription(type.page).shape;
+    for (const Question& asked : questions) {
         SheetQuestion question;
-        question.page = index;
-        question.shape = shapeOf(index);
+        question.page = type.page;
+        question.shape = shape;
         question.answers = asked.keys;
-        switch (question.shape) {
+        switch (shape) {
         case QuestionShape::ClockFace:
             readClock(question, asked);
             break;
@@ -183,9 +135,7 @@ PageQuestions questionsOf(const PageSnapshot& page)
             readFractions(question, asked);
             break;
         case QuestionShape::Pictures:
-            for (const char* picture : {"Picture9", "Picture10"})
-                if (const Picture* shown = saved.find<Picture>(QLatin1String(picture)))
-                    question.pictures.push_back({QLatin1String(picture), *shown});
+            question.pictures = picturesOf(asked);
             readRow(question, asked);
             break;
         case QuestionShape::Row:
@@ -197,23 +147,21 @@ PageQuestions questionsOf(const PageSnapshot& page)
     return read;
 }
 
-QuestionSource::QuestionSource(WindowModel& model, int tab, QString exerciseType)
-    : model(model), tab(tab), exerciseType(std::move(exerciseType))
+PageQuestions questionsOf(const PageSnapshot& page)
 {
+    const PracticeState& state = page.practiceState();
+    if (!state.type)
+        return {};
+    const auto asked = std::find_if(state.questions.begin(), state.questions.end(),
+                                    [](const Question& question) { return question.keys.isEmpty(); });
+    return sheetQuestions(*state.type, std::span(state.questions.begin(), asked));
 }
 
-std::optional<PageQuestions> QuestionSource::page()
+QuestionSource::QuestionSource(const ExerciseType& type, RandomSource& random) : type(type), random(random) {}
+
+PageQuestions QuestionSource::page()
 {
-    if (model.form.state.currentTab != tab)
-        model.selectTab(tab);
-    const std::shared_ptr<const PageSnapshot> before = model.form.generatedPage();
-    if (!model.form.TreeView1.selectText(exerciseType))
-        return std::nullopt;
-    model.form.TreeView1_Click();
-    const std::shared_ptr<const PageSnapshot> page = model.form.generatedPage();
-    if (!page || page == before)
-        return std::nullopt;
-    return questionsOf(*page);
+    return sheetQuestions(type, generate(type, random));
 }
 
 std::vector<SheetQuestion> QuestionSource::draw(int count)
@@ -227,11 +175,9 @@ std::vector<SheetQuestion> QuestionSource::draw(int count)
     QSet<QString> seen;
     int stale = 0;
     for (int pages = 0; pages < pageBound && stale < pagesWithoutNews && int(sheet.size()) < count; ++pages) {
-        std::optional<PageQuestions> page = this->page();
-        if (!page)
-            break;
+        PageQuestions page = this->page();
         bool news = false;
-        for (SheetQuestion& question : page->questions) {
+        for (SheetQuestion& question : page.questions) {
             const QString identity = question.identity();
             if (int(sheet.size()) == count)
                 break;

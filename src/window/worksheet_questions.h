@@ -1,19 +1,17 @@
 #pragma once
 
 #include "controls.h"
+#include "exercise_type.h"
+#include "practice_pages.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <span>
 #include <vector>
 
 class PageSnapshot;
-class WindowModel;
-
-// How a question stands on paper: a line of text with blanks, a clock face to
-// read, two stacked fractions, or pictures of things to count.
-enum class QuestionShape { Row, ClockFace, Fractions, Pictures };
+class RandomSource;
 
 struct SheetFraction {
     QString numerator;
@@ -46,34 +44,36 @@ struct SheetQuestion {
     QString identity() const;
 };
 
-// The questions of one generated page, with the words that head them.
+// The questions of one page of a type, with the words that head them.
 struct PageQuestions {
     QString title;       // "20以内加法", "小数20以内加法"
     QString instruction; // what the page asks besides: "填空", a rounding rule
     std::vector<SheetQuestion> questions;
 };
 
-// The questions of a generated practice page, read back from its labels,
-// boxes and keys: the one place where worksheets know how a page is laid out.
+// A type's questions as a worksheet shows them, each in the shape of its page:
+// the one place where worksheets know how a page asks its questions.
+PageQuestions sheetQuestions(const ExerciseType& type, std::span<const Question> questions);
+
+// The questions of the practice page kept in a snapshot, as the pupil sees them.
 PageQuestions questionsOf(const PageSnapshot& page);
 
-// New pages of one exercise type of a practice tab, drawn in the given window
-// model (one apart from the pupil's window), as questions for worksheets.
+// New pages of one exercise type, drawn from a random source of their own, as
+// questions for worksheets.
 class QuestionSource {
 public:
-    QuestionSource(WindowModel& model, int tab, QString exerciseType);
+    QuestionSource(const ExerciseType& type, RandomSource& random);
 
-    // The questions of one new page; nothing when the type opens no practice page.
-    std::optional<PageQuestions> page();
+    // The questions of one new page.
+    PageQuestions page();
     // The questions of one sheet: different from each other where the type has
     // that many; a type with fewer brings them round again once each came,
-    // never two alike in a row. Fewer than count only when the type opens no page.
+    // never two alike in a row.
     std::vector<SheetQuestion> draw(int count);
 
 private:
-    WindowModel& model;
-    int tab;
-    QString exerciseType;
+    const ExerciseType& type;
+    RandomSource& random;
 };
 
 // The lists merged so that each one's questions are spread evenly over the

@@ -41,7 +41,7 @@ public:
         if (recordPath.isEmpty())
             return;
         record = std::make_unique<PracticeRecord>(recordPath, ExerciseCatalogue::renames());
-        model.form.pageMarked = [this](const MainForm::MarkedPage& page) {
+        model.form.pageMarked = [this](const MarkedPage& page) {
             const QDateTime now = QDateTime::currentDateTime();
             record->add(entryOf(page, today.isValid() ? QDateTime(today, now.time()) : now, profile));
             ++markedSinceWrite;

@@ -150,10 +150,10 @@ bool answerAndMark(MainWindow& window)
     if (page < 0)
         return false;
     const PracticePage controls = practicePage(form, page);
-    const AnswerKey* keys[2] = {&form.state.mainKey, &form.state.secondKey};
+    const AnswerKey keys[2] = {form.state.mainKey(), form.state.secondKey()};
     for (std::size_t part = 0; part < controls.boxes.size(); ++part) {
         for (std::size_t i = 0; i < controls.boxes[part].size(); ++i) {
-            const QString& key = (*keys[part])[i];
+            const QString& key = keys[part][i];
             const bool wrong = i == 3 || i == 7;
             const QString answer = wrong ? (key == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1")) : key;
             auto* box = qobject_cast<QLineEdit*>(window.widget(nameOf(form, &controls.boxes[part][i])));

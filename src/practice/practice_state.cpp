@@ -1,0 +1,45 @@
+#include "practice_state.h"
+
+#include "practice_pages.h"
+
+namespace {
+
+// Each question's entry, as `copy` makes it from the question.
+template <typename Copy>
+AnswerKey keysOf(const std::array<Question, 10>& questions, Copy copy)
+{
+    AnswerKey keys;
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        keys[i] = copy(questions[i]);
+    return keys;
+}
+
+} // namespace
+
+AnswerKey PracticeState::mainKey() const
+{
+    return keysOf(questions, [](const Question& question) { return question.keys.value(0); });
+}
+
+AnswerKey PracticeState::secondKey() const
+{
+    const SecondKey second = questionsPage < 0 ? SecondKey::None : pageDescription(questionsPage).secondKey;
+    return keysOf(questions, [&](const Question& question) {
+        switch (second) {
+        case SecondKey::SecondBox:
+            return question.keys.value(1);
+        case SecondKey::FullWidthColon:
+            return question.keys.value(0).replace(u':', u'：');
+        case SecondKey::None:
+            break;
+        }
+        return QString();
+    });
+}
+
+AnswerKey PracticeState::thirdKey() const
+{
+    if (questionsPage < 0 || !pageDescription(questionsPage).thirdKey)
+        return {};
+    return mainKey();
+}
