@@ -37,7 +37,7 @@ const ShapeRule shapeRules[] = {
 };
 
 // Room beside each answer in its box, so that the answers of a row read apart.
-constexpr double answerGap = 4 * mm;
+constexpr double answerGap = 3 * mm;
 
 
 
@@ -277,11 +277,9 @@ std::vector<std::vector<AnswerBox>> SheetLayout::answerPages(const std::vector<s
     for (const std::vector<SheetQuestion>& sheet : groupedSheets)
         for (const PlacedBlock& block : arranged.emplace_back(arrange(sheet)))
             inner = std::max(inner, block.columns * answerColumn[block.block->page]);
-    const double boxWidth = std::min(inner + 2 * answerBoxPadding, sheetWidth);
-
-    // The boxes of a row spread over the sheet's width.
-    const int across = std::max(1, int((sheetWidth + answerBoxGap) / (boxWidth + answerBoxGap)));
-    const double gap = across > 1 ? (sheetWidth - across * boxWidth) / (across - 1) : 0;
+    // As many boxes across as their answers leave room for, widened to fill the sheet's width.
+    const int across = std::max(1, int((sheetWidth + answerBoxGap) / (inner + 2 * answerBoxPadding + answerBoxGap)));
+    const double boxWidth = (sheetWidth - (across - 1) * answerBoxGap) / across;
     std::vector<std::vector<AnswerBox>> pages;
     double x = 0;
     double y = answerPageTop;
@@ -313,7 +311,7 @@ std::vector<std::vector<AnswerBox>> SheetLayout::answerPages(const std::vector<s
             block.top += y;
         }
         pages.back().push_back(std::move(box));
-        x += boxWidth + gap;
+        x += boxWidth + answerBoxGap;
         rowHeight = std::max(rowHeight, height);
     }
     return pages;
