@@ -132,7 +132,7 @@ private:
         painter.setPen(Qt::black);
         painter.drawText(QPointF(box.rect.left() + answerBoxPadding,
                                  baselineCentredOn(box.rect.top() + (answerBoxHeadingHeight - 1 * mm) / 2, metrics)),
-                         QStringLiteral("第 %1 份 答案").arg(box.sheet + 1));
+                         answerBoxHeading(box.sheet));
     }
 
     // 姓名、日期、用时 and 对了___题, each with a line long enough to write on,

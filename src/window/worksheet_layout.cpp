@@ -39,8 +39,6 @@ const ShapeRule shapeRules[] = {
 // Room beside each answer in its box, so that the answers of a row read apart.
 constexpr double answerGap = 3 * mm;
 
-
-
 double widestAnswer(const std::vector<const SheetQuestion*>& questions, const QFontMetricsF& metrics)
 {
     double widest = 0;
@@ -121,6 +119,44 @@ Block measure(int page, const std::vector<const SheetQuestion*>& questions, cons
     return block;
 }
 
+// The least width of an answer box: its heading, and each block of a sheet in
+// its sheet's columns, each column as wide as the block's widest answer on any
+// sheet. Every box is as wide, so that the boxes stand in a grid.
+double leastAnswerBoxWidth(const std::vector<std::vector<SheetQuestion>>& groupedSheets,
+                           const std::vector<std::vector<PlacedBlock>>& arranged)
+{
+    const QFontMetricsF metrics(sheetFont(answerFontSize));
+    std::map<int, double> column; // by page
+    for (const std::vector<SheetQuestion>& sheet : groupedSheets)
+        for (const SheetQuestion& question : sheet)
+            column[question.page] =
+                std::max(column[question.page], metrics.horizontalAdvance(answerText(question)) + answerGap);
+    const QString widestHeading = answerBoxHeading(std::max<std::size_t>(groupedSheets.size(), 1) - 1);
+    double inner = QFontMetricsF(sheetFont(answerFontSize, true)).horizontalAdvance(widestHeading);
+    for (const std::vector<PlacedBlock>& blocks : arranged)
+        for (const PlacedBlock& block : blocks)
+            inner = std::max(inner, block.columns * column[block.block->page]);
+    return inner + 2 * answerBoxPadding;
+}
+
+// A sheet's answer box at the top left corner: its blocks as the sheet
+// arranged them, one under the other at the pitch of answers.
+AnswerBox answerBox(std::size_t sheet, const std::vector<PlacedBlock>& arranged, double width)
+{
+    AnswerBox box{sheet, {}, {}};
+    double height = answerBoxHeadingHeight;
+    for (const PlacedBlock& onSheet : arranged) {
+        PlacedBlock& block = box.blocks.emplace_back(onSheet);
+        block.left = answerBoxPadding;
+        block.width = width - 2 * answerBoxPadding;
+        block.pitch = answerPitch;
+        block.top = height;
+        height += block.height() + answerBoxPadding;
+    }
+    box.rect = QRectF(0, 0, width, height);
+    return box;
+}
+
 } // namespace
 
 QFont sheetFont(double size, bool bold)
@@ -131,6 +167,11 @@ QFont sheetFont(double size, bool bold)
     // Widths measured for the layout must be the widths painted at any resolution.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QString answerBoxHeading(std::size_t sheet)
+{
+    return QStringLiteral("第 %1 份 答案").arg(sheet + 1);
 }
 
 QString joinedOnce(QStringList texts, const QString& separator)
@@ -262,57 +303,39 @@ std::vector<PlacedBlock> SheetLayout::arrange(const std::vector<SheetQuestion>& 
     return placed;
 }
 
-std::vector<std::vector<AnswerBox>> SheetLayout::answerPages(const std::vector<std::vector<SheetQuestion>>& groupedSheets) const
+std::vector<std::vector<AnswerBox>>
+SheetLayout::answerPages(const std::vector<std::vector<SheetQuestion>>& groupedSheets) const
 {
-    // Each box holds its sheet's blocks in the sheet's columns, each column as
-    // wide as the block's widest answer on any sheet, and every box is as wide
-    // as the widest, so that the boxes stand in a grid.
-    const QFontMetricsF metrics(sheetFont(answerFontSize));
-    std::map<int, double> answerColumn; // by page
-    for (const std::vector<SheetQuestion>& sheet : groupedSheets)
-        for (const SheetQuestion& question : sheet)
-            answerColumn[question.page] = std::max(answerColumn[question.page], metrics.horizontalAdvance(answerText(question)) + answerGap);
     std::vector<std::vector<PlacedBlock>> arranged;
-    double inner = QFontMetricsF(sheetFont(answerFontSize, true)).horizontalAdvance(QStringLiteral("第 %1 份 答案").arg(groupedSheets.size()));
     for (const std::vector<SheetQuestion>& sheet : groupedSheets)
-        for (const PlacedBlock& block : arranged.emplace_back(arrange(sheet)))
-            inner = std::max(inner, block.columns * answerColumn[block.block->page]);
+        arranged.push_back(arrange(sheet));
     // As many boxes across as their answers leave room for, widened to fill the sheet's width.
-    const int across = std::max(1, int((sheetWidth + answerBoxGap) / (inner + 2 * answerBoxPadding + answerBoxGap)));
+    const double least = leastAnswerBoxWidth(groupedSheets, arranged);
+    const int across = std::max(1, int((sheetWidth + answerBoxGap) / (least + answerBoxGap)));
     const double boxWidth = (sheetWidth - (across - 1) * answerBoxGap) / across;
+
     std::vector<std::vector<AnswerBox>> pages;
-    double x = 0;
-    double y = answerPageTop;
+    QPointF at(0, answerPageTop);
     double rowHeight = 0;
     for (std::size_t sheet = 0; sheet < arranged.size(); ++sheet) {
-        AnswerBox box{sheet, {}, {}};
-        double height = answerBoxHeadingHeight;
-        for (const PlacedBlock& onSheet : arranged[sheet]) {
-            PlacedBlock& block = box.blocks.emplace_back(onSheet);
-            block.width = boxWidth - 2 * answerBoxPadding;
-            block.pitch = answerPitch;
-            block.top = height;
-            height += block.height() + answerBoxPadding;
-        }
-        if (x + boxWidth > sheetWidth + 0.01) {
-            x = 0;
-            y += rowHeight + answerBoxGap;
+        AnswerBox box = answerBox(sheet, arranged[sheet], boxWidth);
+        if (at.x() + boxWidth > sheetWidth + 0.01) {
+            at = QPointF(0, at.y() + rowHeight + answerBoxGap);
             rowHeight = 0;
         }
-        if (pages.empty() || y + height > sheetHeight - footerHeight + 0.01) {
+        if (pages.empty() || at.y() + box.rect.height() > sheetHeight - footerHeight + 0.01) {
             pages.emplace_back();
-            x = 0;
-            y = answerPageTop;
+            at = QPointF(0, answerPageTop);
             rowHeight = 0;
         }
-        box.rect = QRectF(x, y, boxWidth, height);
+        box.rect.moveTopLeft(at);
         for (PlacedBlock& block : box.blocks) {
-            block.left = x + answerBoxPadding;
-            block.top += y;
+            block.left += at.x();
+            block.top += at.y();
         }
+        at.rx() += boxWidth + answerBoxGap;
+        rowHeight = std::max(rowHeight, box.rect.height());
         pages.back().push_back(std::move(box));
-        x += boxWidth + answerBoxGap;
-        rowHeight = std::max(rowHeight, height);
     }
     return pages;
 }

@@ -98,6 +98,9 @@ struct PlacedBlock {
     QRectF cell(std::size_t k) const;
 };
 
+// The heading of the answers of the sheet at this index: "第 3 份 答案".
+QString answerBoxHeading(std::size_t sheet);
+
 // One sheet's answers on an answer page: its heading, then its blocks in the
 // columns of its sheet, at the pitch of answers.
 struct AnswerBox {
