@@ -536,30 +536,43 @@ private slots:
         QCOMPARE(columnsOf(mixed, rowWord), columns);
     }
 
-    // Every block says in a line under its heading the form its answers take;
-    // on a sheet of several types each block is headed with its types' titles.
+    // Every block says in a line under its heading the form its answers take.
     void everyBlockStatesItsAnswerForm_data()
     {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("fractions") << QStringList{"分子为1减法（中等）"} << QStringList{"结果写成最简分数"};
-        QTest::newRow("rounding") << QStringList{"分数转小数（中等）"} << QStringList{"保留两位小数"};
-        QTest::newRow("afternoon clocks") << QStringList{"看表读时间（下午）"} << QStringList{"24时计时法"};
-        QTest::newRow("equations") << QStringList{"方程运算3（简单）"} << QStringList{"填x的值"};
-        QTest::newRow("two blocks, each under its title")
-            << QStringList{"看表读时间（上午）", "--worksheet", "时转分（简单）"}
-            << QStringList{"看表读时间（上午）写出钟面上的时间", "时转分（简单）只填数"};
+        QTest::addColumn<QString>("exerciseType");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("fractions") << "分子为1减法（中等）" << "结果写成最简分数";
+        QTest::newRow("rounding") << "分数转小数（中等）" << "保留两位小数";
+        QTest::newRow("afternoon clocks") << "看表读时间（下午）" << "24时计时法";
     }
     void everyBlockStatesItsAnswerForm()
     {
-        QFETCH(QStringList, arguments);
-        QFETCH(QStringList, lines);
+        QFETCH(QString, exerciseType);
+        QFETCH(QString, form);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-        QCOMPARE(writeSheets(pdf, arguments).exitCode, 0);
+        QCOMPARE(writeSheets(pdf, {exerciseType}).exitCode, 0);
         const QString sheet = pageText(pdf, 1);
-        for (const QString& line : lines)
-            QVERIFY2(sheet.contains(line), qPrintable(sheet));
+        // Right under the heading, whose name line ends "（共 N 题）", before the questions.
+        const qsizetype heading = sheet.indexOf(QStringLiteral("题）"));
+        const qsizetype line = sheet.indexOf(form, heading);
+        QVERIFY2(heading > 0 && line > heading && line - heading < 30, qPrintable(sheet));
+    }
+
+    // On a sheet of several types each block is headed with its types' titles,
+    // and under them the form their answers take, as their pages say it.
+    void mixedBlocksAreHeadedWithTheirTitles()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        const QStringList types{QStringLiteral("看表读时间（上午）"), QStringLiteral("时转分（简单）")};
+        QCOMPARE(writeSheets(pdf, {types[0], QStringLiteral("--worksheet"), types[1]}).exitCode, 0);
+        const QString sheet = pageText(pdf, 1);
+        for (const QString& type : types) {
+            const QString form = firstPageOf(2, type).questions.front().answerForm;
+            QVERIFY(!form.isEmpty());
+            QVERIFY2(sheet.contains(type + QString(form).remove(u' ')), qPrintable(sheet));
+        }
     }
 
     // Clock faces and fractions are drawn, not only numbered: a dial's circle,

@@ -87,23 +87,6 @@ int editDistance(const QString& from, const QString& to)
     return previous.back();
 }
 
-} // namespace
-
-QStringList nearestTypeNames(const QString& typed, int count)
-{
-    QStringList names;
-    for (const ExerciseType& type : ExerciseTypes::all())
-        if (!names.contains(type.name))
-            names << type.name;
-    const QString wanted = comparable(typed);
-    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-        return editDistance(wanted, comparable(a)) < editDistance(wanted, comparable(b));
-    });
-    return names.mid(0, count);
-}
-
-namespace {
-
 // The tab of each type: the one tab that has it, or, for a type on several
 // tabs, the one --tab names. Says why when a type is on no tab (with the names
 // nearest to it), or on several and --tab names none of them, or when --tab
@@ -226,6 +209,19 @@ std::optional<WorksheetPart> partOf(const QString& value)
 }
 
 } // namespace
+
+QStringList nearestTypeNames(const QString& typed, int count)
+{
+    QStringList names;
+    for (const ExerciseType& type : ExerciseTypes::all())
+        if (!names.contains(type.name))
+            names << type.name;
+    const QString wanted = comparable(typed);
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return editDistance(wanted, comparable(a)) < editDistance(wanted, comparable(b));
+    });
+    return names.mid(0, count);
+}
 
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
