@@ -84,11 +84,109 @@ int count(const QString& text, const QRegularExpression& pattern)
     return int(matches(text, pattern).size());
 }
 
-// The numbers of an answer sheet's rows, in reading order.
-QStringList answerNumbers(const QString& laidOut)
+// A word of a page where poppler finds it, in points from the paper's top left.
+struct Word {
+    QString text;
+    double left;
+    double top;
+    double bottom;
+};
+
+double points(double sheetUnits)
 {
-    static const QRegularExpression row(QStringLiteral("^[ \\d]+$"), QRegularExpression::MultilineOption);
-    return matches(laidOut, row).join(u' ').split(u' ', Qt::SkipEmptyParts);
+    return sheetUnits / mm * 72 / 25.4;
+}
+
+// The words of a page above its foot, in the order poppler reads them.
+QList<Word> wordsOn(const QString& pdf, int page)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const double foot = points(topMargin + sheetHeight - footerHeight);
+    QList<Word> words;
+    const QString html = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const Word found{match.captured(4), match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble()};
+        if (found.top < foot)
+            words << found;
+    }
+    return words;
+}
+
+// The answers on an answer page by the number of their sheet, each sheet's row
+// by row: the words under a box's heading "第 3 份 答案" and right of its left edge.
+QMap<int, QStringList> answersBySheet(const QString& pdf, int page)
+{
+    const QList<Word> words = wordsOn(pdf, page);
+    struct Heading {
+        int sheet;
+        Word at;
+    };
+    QList<Heading> headings;
+    for (qsizetype k = 0; k + 3 < words.size(); ++k)
+        if (words[k].text == u"第" && words[k + 2].text == u"份" && words[k + 3].text == u"答案")
+            headings.append({words[k + 1].text.toInt(), words[k]});
+    QMap<int, QList<Word>> inBox;
+    for (const Word& word : words) {
+        const Heading* box = nullptr;
+        for (const Heading& heading : headings)
+            if (heading.at.left <= word.left + 0.5 && heading.at.bottom < word.top
+                && (!box || heading.at.top > box->at.top || (heading.at.top == box->at.top && heading.at.left > box->at.left)))
+                box = &heading;
+        if (box)
+            inBox[box->sheet] << word;
+    }
+    QMap<int, QStringList> answers;
+    for (const Heading& heading : headings) {
+        QList<Word>& ofBox = inBox[heading.sheet];
+        std::stable_sort(ofBox.begin(), ofBox.end(), [](const Word& a, const Word& b) {
+            return qRound(a.top) != qRound(b.top) ? a.top < b.top : a.left < b.left;
+        });
+        answers[heading.sheet]; // a box without answers is still a box
+        for (const Word& word : ofBox)
+            answers[heading.sheet] << word.text;
+    }
+    return answers;
+}
+
+// How far down the room between a sheet's heading and its foot its questions reach, from 0 to 1.
+double filled(const QString& pdf)
+{
+    const double top = points(topMargin + headingHeight);
+    const double foot = points(topMargin + sheetHeight - footerHeight);
+    double lowest = top;
+    for (const Word& word : wordsOn(pdf, 1))
+        lowest = std::max(lowest, word.bottom);
+    return (lowest - top) / (foot - top);
+}
+
+// The columns a block's questions stand in: the places across of the words
+// that hold this text, those closer than a column's width counted as one.
+int columnsOf(const QString& pdf, const QString& text)
+{
+    QList<double> lefts;
+    for (const Word& word : wordsOn(pdf, 1))
+        if (word.text.contains(text))
+            lefts << word.left;
+    std::sort(lefts.begin(), lefts.end());
+    int columns = lefts.isEmpty() ? 0 : 1;
+    for (qsizetype k = 1; k < lefts.size(); ++k)
+        columns += lefts[k] - lefts[k - 1] > points(30 * mm) ? 1 : 0;
+    return columns;
+}
+
+// The sums of a question sheet, in reading order, as the answers they have.
+QStringList sumsOf(const QString& laidOut)
+{
+    static const QRegularExpression sum(QStringLiteral("(\\d+) ?\\+ ?(\\d+) ?="));
+    QStringList sums;
+    for (QRegularExpressionMatchIterator it = sum.globalMatch(laidOut); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        sums << QString::number(match.captured(1).toInt() + match.captured(2).toInt());
+    }
+    return sums;
 }
 
 // A tmpfs of its own; mounting needs root and a system that lets it.
@@ -160,6 +258,8 @@ private slots:
                 const SheetQuestion& question = read.questions[i];
                 const QString where = type.name + QStringLiteral(" question %1").arg(i);
                 QCOMPARE(question.page, type.page);
+                QCOMPARE(question.title, read.title);
+                QVERIFY2(!question.answerForm.isEmpty(), qPrintable(where)); // every block says how to answer
                 QVERIFY2(question.answers == asked[i].keys, qPrintable(where));
                 const bool twoBlanks = question.page == 3 || question.page == 7;
                 QVERIFY2(question.answers.size() == (twoBlanks ? 2 : 1), qPrintable(where));
@@ -264,7 +364,8 @@ private slots:
     }
 
     // However long a type's questions, a full sheet of them stays inside the
-    // paper: rows above the foot, and no question wider than the sheet.
+    // paper: rows above the foot, and no question wider than the sheet; and
+    // its answers' box stays inside an answer page.
     void fullSheetsStayOnThePaper()
     {
         for (const ExerciseType& type : ExerciseTypes::all()) {
@@ -279,13 +380,14 @@ private slots:
             std::vector<SheetQuestion> full;
             for (int k = 0; k < most; ++k)
                 full.push_back(read.questions[k % read.questions.size()]);
-            for (const bool answers : {false, true}) {
-                const std::vector<PlacedBlock> placed = layout.arrange(full, answers);
-                QCOMPARE(int(placed.size()), 1);
-                const PlacedBlock& only = placed.front();
-                const double bottom = only.top + double((only.count + only.columns - 1) / only.columns) * only.pitch;
-                QVERIFY2(bottom <= sheetHeight - footerHeight + 0.01, qPrintable(type.name));
-            }
+            const std::vector<PlacedBlock> placed = layout.arrange(full);
+            QCOMPARE(int(placed.size()), 1);
+            const PlacedBlock& only = placed.front();
+            QVERIFY2(only.top + only.height() <= sheetHeight - footerHeight + 0.01, qPrintable(type.name));
+            const std::vector<std::vector<AnswerBox>> answerPages = layout.answerPages({full});
+            QCOMPARE(int(answerPages.size()), 1);
+            const QRectF box = answerPages.front().front().rect;
+            QVERIFY2(box.bottom() <= sheetHeight - footerHeight + 0.01 && box.right() <= sheetWidth + 0.01, qPrintable(type.name));
         }
     }
 
@@ -317,8 +419,9 @@ private slots:
         QCOMPARE(pageText(pdf, 1), sheet);
     }
 
-    // Three sheets, then three answer sheets, each numbered; every answer is the
-    // sum in the same place of its own sheet.
+    // Three sheets, then one page of their answers in three boxes, each headed
+    // with its sheet's number; every answer is the sum in the same place of its
+    // own sheet.
     void answersFollowAllTheSheets()
     {
         QTemporaryDir folder;
@@ -327,28 +430,61 @@ private slots:
                                                QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--seed"),
                                                QStringLiteral("11")});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains(QStringLiteral("写好了 3 张练习纸和答案")) && run.output.contains(QStringLiteral("共 6 页")),
-                 qPrintable(run.output));
-        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("6"));
-        const QRegularExpression sum(QStringLiteral("(\\d+) ?\\+ ?(\\d+) ?="));
+        QCOMPARE(run.output, QStringLiteral("写好了 3 张练习纸和答案：%1，共 4 页\n").arg(pdf));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
+        const QString answerPage = pageText(pdf, 4);
+        QVERIFY(!answerPage.contains(QStringLiteral("姓名")));
+        QVERIFY(answerPage.contains(QStringLiteral("20以内加法")));
+        QVERIFY(answerPage.contains(QStringLiteral("答案第1页，共1页")));
+        const QMap<int, QStringList> answers = answersBySheet(pdf, 4);
+        QCOMPARE(answers.keys(), QList<int>({1, 2, 3}));
         for (int sheet = 1; sheet <= 3; ++sheet) {
-            const QString questions = pageText(pdf, sheet);
-            const QString answers = pageText(pdf, 3 + sheet);
-            QVERIFY(questions.contains(QStringLiteral("姓名")));
-            QVERIFY(questions.contains(QStringLiteral("第%1张，共3张").arg(sheet)));
-            QVERIFY(!answers.contains(QStringLiteral("姓名")));
-            QVERIFY(answers.contains(QStringLiteral("第%1张的答案").arg(sheet)));
-
-            QStringList expected;
-            for (QRegularExpressionMatchIterator it = sum.globalMatch(pageText(pdf, sheet, true)); it.hasNext();) {
-                const QRegularExpressionMatch match = it.next();
-                expected << QString::number(match.captured(1).toInt() + match.captured(2).toInt());
-            }
-            const QStringList given = answerNumbers(pageText(pdf, 3 + sheet, true));
+            QVERIFY(pageText(pdf, sheet).contains(QStringLiteral("第%1张，共3张").arg(sheet)));
+            const QStringList expected = sumsOf(pageText(pdf, sheet, true));
             QVERIFY(expected.size() >= 60);
-            QCOMPARE(given, expected);
+            QCOMPARE(answers[sheet], expected);
         }
         QVERIFY(pageText(pdf, 1) != pageText(pdf, 2));
+    }
+
+    // The answers of a class's sheets share pages: every sheet's box once, in
+    // order, several on a page; a box is never cut across two pages.
+    void answersOfManySheetsSharePages_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<int>("mostAnswerPages");
+        QTest::newRow("forty sheets of sums") << QStringList{"20以内加法", "--tab", "1"} << 40 << 5;
+        QTest::newRow("twelve sheets of fractions") << QStringList{"分子为任意加法（简单）"} << 12 << 2;
+        QTest::newRow("nine sheets of clocks and conversions")
+            << QStringList{"看表读时间（上午）", "--worksheet", "分转时（简单）"} << 9 << 2;
+    }
+    void answersOfManySheetsSharePages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, sheets);
+        QFETCH(int, mostAnswerPages);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("class.pdf"));
+        const ProgramRun run = writeSheets(pdf, arguments + QStringList{QStringLiteral("--count"), QString::number(sheets)});
+        QCOMPARE(run.exitCode, 0);
+        const int pages = pdfInfo(pdf, QStringLiteral("Pages")).toInt();
+        QVERIFY2(pages > sheets && pages <= sheets + mostAnswerPages, qPrintable(run.output));
+        QList<int> boxes;
+        for (int page = sheets + 1; page <= pages; ++page) {
+            const QMap<int, QStringList> answers = answersBySheet(pdf, page);
+            QVERIFY2(answers.size() >= 2 || page == pages, qPrintable(QString::number(page)));
+            for (auto it = answers.begin(); it != answers.end(); ++it) {
+                boxes << it.key();
+                const QRegularExpressionMatch total =
+                    QRegularExpression(QStringLiteral("共(\\d+)题")).match(pageText(pdf, it.key()));
+                QVERIFY(total.hasMatch());
+                QVERIFY2(it.value().size() >= total.captured(1).toInt(), qPrintable(it.value().join(u' ')));
+            }
+        }
+        QList<int> everySheet(sheets);
+        std::iota(everySheet.begin(), everySheet.end(), 1);
+        QCOMPARE(boxes, everySheet);
     }
 
     // 80 to 20 of fifty questions: forty sums and ten differences, and fifty answers.
@@ -364,7 +500,79 @@ private slots:
         QCOMPARE(count(sheet, QRegularExpression(QStringLiteral("\\d+\\+\\d+="))), 40);
         QCOMPARE(count(sheet, QRegularExpression(QStringLiteral("\\d+-\\d+="))), 10);
         QVERIFY(sheet.contains(QStringLiteral("共50题")));
-        QCOMPARE(answerNumbers(pageText(pdf, 2, true)).size(), 50);
+        QCOMPARE(answersBySheet(pdf, 2).value(1).size(), 50);
+    }
+
+    // A sheet of several types is as full as a sheet of one: the blocks fill
+    // the room to the foot, and a block of rows stands in as many columns as
+    // its questions leave room for.
+    void mixedSheetsFillAsASingleType_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("rowWord");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("clock faces and conversions")
+            << QStringList{"看表读时间（上午）", "--worksheet", "时转分（简单）"} << "小时" << 2;
+        QTest::newRow("fractions and greatest common divisors")
+            << QStringList{"分子为任意加法（简单）", "--worksheet", "求最大公因数（简单）"} << "最大公因数" << 2;
+        QTest::newRow("sums and a fifth of clock faces")
+            << QStringList{"20以内加法:80", "--worksheet", "看表读时间（上午）:20", "--tab", "1"} << "+" << 4;
+        QTest::newRow("conversions and money in two boxes")
+            << QStringList{"时转秒（简单）", "--worksheet", "人民币（加法）", "--worksheet", "看表读时间（下午）"} << "小时" << 2;
+    }
+    void mixedSheetsFillAsASingleType()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, rowWord);
+        QFETCH(int, columns);
+        QTemporaryDir folder;
+        const QString single = folder.filePath(QStringLiteral("single.pdf"));
+        QCOMPARE(writeSheets(single, {QStringLiteral("20以内加法"), QStringLiteral("--tab"), QStringLiteral("1")}).exitCode, 0);
+        const QString mixed = folder.filePath(QStringLiteral("mixed.pdf"));
+        const ProgramRun run = writeSheets(mixed, arguments + QStringList{QStringLiteral("--seed"), QStringLiteral("4")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(filled(mixed) >= filled(single) - 0.05,
+                 qPrintable(QStringLiteral("%1 against %2").arg(filled(mixed)).arg(filled(single))));
+        QCOMPARE(columnsOf(mixed, rowWord), columns);
+    }
+
+    // Every block says in a line under its heading the form its answers take.
+    void everyBlockStatesItsAnswerForm_data()
+    {
+        QTest::addColumn<QString>("exerciseType");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("fractions") << "分子为1减法（中等）" << "结果写成最简分数";
+        QTest::newRow("rounding") << "分数转小数（中等）" << "保留两位小数";
+        QTest::newRow("afternoon clocks") << "看表读时间（下午）" << "24时计时法";
+    }
+    void everyBlockStatesItsAnswerForm()
+    {
+        QFETCH(QString, exerciseType);
+        QFETCH(QString, form);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        QCOMPARE(writeSheets(pdf, {exerciseType}).exitCode, 0);
+        const QString sheet = pageText(pdf, 1);
+        // Right under the heading, whose name line ends "（共 N 题）", before the questions.
+        const qsizetype heading = sheet.indexOf(QStringLiteral("题）"));
+        const qsizetype line = sheet.indexOf(form, heading);
+        QVERIFY2(heading > 0 && line > heading && line - heading < 30, qPrintable(sheet));
+    }
+
+    // On a sheet of several types each block is headed with its types' titles,
+    // and under them the form their answers take, as their pages say it.
+    void mixedBlocksAreHeadedWithTheirTitles()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        const QStringList types{QStringLiteral("看表读时间（上午）"), QStringLiteral("时转分（简单）")};
+        QCOMPARE(writeSheets(pdf, {types[0], QStringLiteral("--worksheet"), types[1]}).exitCode, 0);
+        const QString sheet = pageText(pdf, 1);
+        for (const QString& type : types) {
+            const QString form = firstPageOf(2, type).questions.front().answerForm;
+            QVERIFY(!form.isEmpty());
+            QVERIFY2(sheet.contains(type + QString(form).remove(u' ')), qPrintable(sheet));
+        }
     }
 
     // Clock faces and fractions are drawn, not only numbered: a dial's circle,
@@ -375,7 +583,7 @@ private slots:
         QTest::addColumn<int>("strokesEach");
         QTest::addColumn<QString>("answerPattern");
         QTest::newRow("clock faces") << "看表读时间（上午）" << 63 << "\\d{1,2}:\\d\\d";
-        QTest::newRow("fractions") << "分子为任意加法（简单）" << 3 << "\\d+";
+        QTest::newRow("fractions") << "分子为任意加法（简单）" << 3 << "\\d+(/\\d+)?";
     }
     void clocksAndFractionsAreDrawn()
     {
@@ -391,29 +599,64 @@ private slots:
         const int questions = total.captured(1).toInt();
         QVERIFY2(questions >= 16, qPrintable(total.captured(0)));
         QVERIFY2(strokesOn(pdf, 1) >= questions * strokesEach, qPrintable(QString::number(strokesOn(pdf, 1))));
-        const QString answers = pageText(pdf, 2, true);
-        const QString body = answers.section(u'\n', 3); // below the heading
-        QVERIFY2(count(body, QRegularExpression(answerPattern)) >= questions, qPrintable(answers));
+        const QStringList answers = answersBySheet(pdf, 2).value(1);
+        QVERIFY2(answers.filter(QRegularExpression(QStringLiteral("^%1$").arg(answerPattern))).size() >= questions,
+                 qPrintable(answers.join(u' ')));
     }
 
-    // A name a type had before it took the textbook's wording still prints,
-    // under the type's name of today.
-    void anOldNamePrintsTheTypeOfToday_data()
+    // A name as a teacher types it prints its type under the tree's name of
+    // today: a name the type had before it took the textbook's wording, ASCII
+    // brackets for the full-width ones, blanks anywhere.
+    void aNameAsTypedPrintsItsType_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("name");
         QTest::newRow("除 for 除以, on the tab asked") << QStringList{"两位数除一位数", "--tab", "1"} << "两位数除以一位数";
         QTest::newRow("最大公约数, on its one tab") << QStringList{"求最大公约数（中等）"} << "求最大公因数";
+        QTest::newRow("ASCII brackets") << QStringList{"看表读时间(上午)"} << "看表读时间（上午）";
+        QTest::newRow("one ASCII bracket") << QStringList{"分子为1加法（简单)"} << "分子为1加法（简单）";
+        QTest::newRow("a blank inside") << QStringList{"20以内 加法", "--tab", "1"} << "20以内加法";
+        QTest::newRow("a full-width blank and brackets")
+            << QStringList{"时转分　(简单)"} << "时转分（简单）";
+        QTest::newRow("a former name with ASCII brackets") << QStringList{"求最大公约数(较难)"} << "求最大公因数";
     }
-    void anOldNamePrintsTheTypeOfToday()
+    void aNameAsTypedPrintsItsType()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, newName);
+        QFETCH(QString, name);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
         const ProgramRun run = writeSheets(pdf, arguments);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        QVERIFY2(pageText(pdf, 1).contains(newName), qPrintable(pageText(pdf, 1)));
+        QVERIFY2(pageText(pdf, 1).contains(name), qPrintable(pageText(pdf, 1)));
+    }
+
+    // A name that is no type's is refused in one line that lists the names
+    // nearest to it, the nearest first.
+    void anUnknownNameListsTheNearest_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("nearest");
+        QTest::newRow("a word of its own") << "看表读时间（中午）" << "看表读时间（上午）";
+        QTest::newRow("a character wrong") << "20以内咖法" << "20以内加法";
+        QTest::newRow("a character left out") << "时转（简单）" << "时转分（简单）";
+        QTest::newRow("the level left out") << "分转时" << "分转时（简单）";
+        QTest::newRow("the page's title, not the tree's name") << "小数20以内加法" << "20以内加法";
+    }
+    void anUnknownNameListsTheNearest()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, nearest);
+        QTemporaryDir folder;
+        const ProgramRun run = writeSheets(folder.filePath(QStringLiteral("sheet.pdf")), {typed});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        const QString prefix = QStringLiteral("没有这个题型：%1 你是不是要找：").arg(typed);
+        QVERIFY2(run.errors.startsWith(prefix), qPrintable(run.errors));
+        const QStringList names = run.errors.mid(prefix.size()).trimmed().split(u'、');
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(names.front(), nearest);
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 
     void requestsThatCannotBeMet_data()
@@ -427,7 +670,7 @@ private slots:
                         onTwoTabs = type;
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a type on no tab") << QStringList{"--worksheet", "乘法"} << "没有这种题目";
+        QTest::newRow("a type on no tab") << QStringList{"--worksheet", "乘法"} << "没有这个题型：乘法 你是不是要找：";
         if (!onTwoTabs.isEmpty())
             QTest::newRow("a type on two tabs") << QStringList{"--worksheet", onTwoTabs} << "--tab";
         QTest::newRow("a tab without the type") << QStringList{"--worksheet", "20以内减法", "--tab", "2"} << "标签 2";

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double answerFontSize = 4.5 * mm;
 constexpr double thinPen = 0.25 * mm;
 
 // A text whose baseline is centred on y, as the eye sees a line of figures centred.
@@ -35,23 +34,27 @@ public:
         nameLine(int(sheet.size()));
         footer(QStringLiteral("第 %1 张，共 %2 张").arg(number).arg(sheets));
         const std::vector<SheetQuestion> grouped = layout.grouped(sheet);
-        for (const PlacedBlock& block : layout.arrange(grouped, false))
+        for (const PlacedBlock& block : layout.arrange(grouped)) {
+            caption(*block.block, block.top - block.block->captionHeight());
             for (std::size_t k = 0; k < block.count; ++k)
-                question(grouped[block.first + k], *block.block, cellOf(block, k));
+                question(grouped[block.first + k], *block.block, block.cell(k));
+        }
     }
 
-    void answerSheet(const std::vector<SheetQuestion>& sheet, int number, int sheets)
+    // An answer page: the title, then the answer boxes of the sheets it holds.
+    void answerPage(const std::vector<AnswerBox>& boxes, const std::vector<std::vector<SheetQuestion>>& groupedSheets,
+                    int number, int pages)
     {
         title(layout.title() + QStringLiteral("　答案"), QString());
-        painter.setFont(sheetFont(5 * mm, true));
-        painter.drawText(QRectF(0, titleHeight, sheetWidth, nameLineHeight), Qt::AlignCenter,
-                         QStringLiteral("第 %1 张的答案（共 %2 题）").arg(number).arg(sheet.size()));
-        rule();
-        footer(QStringLiteral("答案　第 %1 张，共 %2 张").arg(number).arg(sheets));
-        const std::vector<SheetQuestion> grouped = layout.grouped(sheet);
-        for (const PlacedBlock& block : layout.arrange(grouped, true))
-            for (std::size_t k = 0; k < block.count; ++k)
-                answer(grouped[block.first + k], cellOf(block, k));
+        rule(answerPageTop - 2 * mm);
+        footer(QStringLiteral("答案　第 %1 页，共 %2 页").arg(number).arg(pages));
+        for (const AnswerBox& box : boxes) {
+            answerBoxFrame(box);
+            const std::vector<SheetQuestion>& grouped = groupedSheets[box.sheet];
+            for (const PlacedBlock& block : box.blocks)
+                for (std::size_t k = 0; k < block.count; ++k)
+                    answer(grouped[block.first + k], block.cell(k));
+        }
     }
 
 private:
@@ -62,12 +65,6 @@ private:
         painter.translate(left, 0);
         if (width > room)
             painter.scale(room / width, 1);
-    }
-
-    QRectF cellOf(const PlacedBlock& block, std::size_t k) const
-    {
-        const double width = block.columnWidth();
-        return {double(k % block.columns) * width, block.top + double(k / block.columns) * block.pitch, width, block.pitch};
     }
 
     // The title in the middle, what the page asks in smaller type behind it;
@@ -90,10 +87,52 @@ private:
         painter.restore();
     }
 
-    void rule()
+    void rule(double y)
     {
         painter.setPen(QPen(Qt::black, 0.3 * mm));
-        painter.drawLine(QPointF(0, headingHeight - 3 * mm), QPointF(sheetWidth, headingHeight - 3 * mm));
+        painter.drawLine(QPointF(0, y), QPointF(sheetWidth, y));
+    }
+
+    // Over a block's questions: its types' titles where the sheet's title does
+    // not say them, and the form its answers take.
+    void caption(const Block& block, double top)
+    {
+        painter.setPen(Qt::black);
+        if (!block.heading.isEmpty()) {
+            line(block.heading, sheetFont(blockTitleSize, true), top, blockTitleHeight);
+            top += blockTitleHeight;
+        }
+        if (!block.answerForm.isEmpty())
+            line(block.answerForm, sheetFont(answerFormSize), top, answerFormHeight);
+    }
+
+    // A line of text from the sheet's left edge, in the middle of its height;
+    // squeezed across when it is wider than the sheet.
+    void line(const QString& text, const QFont& font, double top, double height)
+    {
+        const QFontMetricsF metrics(font);
+        painter.save();
+        startAt(0, metrics.horizontalAdvance(text), sheetWidth);
+        painter.setFont(font);
+        painter.drawText(QPointF(0, baselineCentredOn(top + height / 2, metrics)), text);
+        painter.restore();
+    }
+
+    // A box's heading, "第 3 份 答案", over a rule, and a thin frame round it.
+    void answerBoxFrame(const AnswerBox& box)
+    {
+        const QFont font = sheetFont(answerFontSize, true);
+        const QFontMetricsF metrics(font);
+        painter.setPen(QPen(Qt::black, thinPen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.rect);
+        painter.drawLine(QPointF(box.rect.left(), box.rect.top() + answerBoxHeadingHeight - 1 * mm),
+                         QPointF(box.rect.right(), box.rect.top() + answerBoxHeadingHeight - 1 * mm));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(box.rect.left() + answerBoxPadding,
+                                 baselineCentredOn(box.rect.top() + (answerBoxHeadingHeight - 1 * mm) / 2, metrics)),
+                         answerBoxHeading(box.sheet));
     }
 
     // 姓名、日期、用时 and 对了___题, each with a line long enough to write on,
@@ -131,7 +170,7 @@ private:
             painter.drawText(QPointF(x, baseline), field.after);
             x += metrics.horizontalAdvance(field.after) + gap;
         }
-        rule();
+        rule(headingHeight - 3 * mm);
     }
 
     void footer(const QString& text)
@@ -295,16 +334,9 @@ private:
         const QFontMetricsF metrics(font);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        if (question.shape == QuestionShape::Fractions) {
-            stacked(question.answers.value(0), question.answers.value(1), cell.left(), cell.center().y(), metrics);
-            return;
-        }
         const QString text = answerText(question);
-        const double left = question.shape == QuestionShape::ClockFace
-            ? cell.center().x() - metrics.horizontalAdvance(text) / 2
-            : cell.left();
         painter.save();
-        startAt(left, metrics.horizontalAdvance(text), cell.width() - columnGap);
+        startAt(cell.left(), metrics.horizontalAdvance(text), cell.width());
         painter.drawText(QPointF(0, baselineCentredOn(cell.center().y(), metrics)), text);
         painter.restore();
     }
@@ -333,23 +365,27 @@ int printWorksheets(QPagedPaintDevice& paper, const SheetLayout& layout,
     painter.setRenderHint(QPainter::TextAntialiasing);
     // Sheet units to the paper's own, whatever paper the printer was given.
     const double scale = std::min(paper.width() / sheetWidth, paper.height() / sheetHeight);
-    SheetPainter sheet(painter, layout, drawings);
-    int pages = 0;
+    SheetPainter painted(painter, layout, drawings);
+    std::vector<std::vector<SheetQuestion>> grouped;
+    for (const std::vector<SheetQuestion>& sheet : sheets)
+        grouped.push_back(layout.grouped(sheet));
+    const std::vector<std::vector<AnswerBox>> answerPages = layout.answerPages(grouped);
     const int count = int(sheets.size());
-    for (const bool answers : {false, true}) {
-        for (int k = 0; k < count; ++k) {
-            if (pages > 0)
-                paper.newPage();
-            painter.save();
-            painter.scale(scale, scale);
-            if (answers)
-                sheet.answerSheet(sheets[k], k + 1, count);
-            else
-                sheet.questionSheet(sheets[k], k + 1, count);
-            painter.restore();
-            ++pages;
-        }
-    }
+    const int answerCount = int(answerPages.size());
+    // Each page painted in sheet units, on a new page after the first.
+    int pages = 0;
+    auto onNewPage = [&](const auto& paint) {
+        if (pages++ > 0)
+            paper.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        paint();
+        painter.restore();
+    };
+    for (int k = 0; k < count; ++k)
+        onNewPage([&] { painted.questionSheet(sheets[k], k + 1, count); });
+    for (int k = 0; k < answerCount; ++k)
+        onNewPage([&] { painted.answerPage(answerPages[k], grouped, k + 1, answerCount); });
     painter.end();
     return pages;
 }

@@ -11,8 +11,10 @@ class QPagedPaintDevice;
 void useSheetPaper(QPagedPaintDevice& paper);
 
 // 口算题卡 on paper: every sheet of questions (a heading to write the name,
-// date, time and score in, the questions in black with blanks to write on, the
-// sheet's number at its foot), then an answer sheet for each, in the same
-// order. Returns the pages printed; 0 when the paper cannot be painted on.
+// date, time and score in, the questions in black with blanks to write on, each
+// block under the form its answers take, the sheet's number at its foot), then
+// the answer pages, where the answers of several sheets share a page, each
+// sheet's in a box headed with its number. Returns the pages printed; 0 when
+// the paper cannot be painted on.
 int printWorksheets(QPagedPaintDevice& paper, const SheetLayout& layout,
                     const std::vector<std::vector<SheetQuestion>>& sheets, const Drawings& drawings);

@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -47,20 +48,60 @@ QString tabList(const std::vector<int>& tabs)
     return names.join(QStringLiteral("、"));
 }
 
+// A name as a teacher may type it, compared as the tree writes it: the ASCII
+// brackets for the full-width ones, and no blanks ("看表读时间(上午)", "20以内 加法").
+QString comparable(const QString& name)
+{
+    QString text;
+    for (const QChar c : name)
+        if (!c.isSpace())
+            text += c == u'(' ? QChar(u'（') : c == u')' ? QChar(u'）') : c;
+    return text;
+}
+
+// The name of today of the type a typed name means, or the typed name when no type has it.
+QString typeNamed(const QString& typed, int tab)
+{
+    // A type renamed since is printed under its name of today.
+    const QString name = ExerciseCatalogue::currentName(typed, tab);
+    if (!tabsWith(name).empty())
+        return name;
+    for (const ExerciseType& type : ExerciseTypes::all())
+        for (const QString& known : QStringList{type.name} + type.formerNames)
+            if (comparable(known) == comparable(typed))
+                return type.name;
+    return name;
+}
+
+// The edits (a character put in, left out or changed) that make one text the other.
+int editDistance(const QString& from, const QString& to)
+{
+    std::vector<int> previous(to.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        std::vector<int> current{int(i) + 1};
+        for (qsizetype j = 0; j < to.size(); ++j)
+            current.push_back(std::min({previous[j + 1] + 1, current[j] + 1, previous[j] + (from[i] == to[j] ? 0 : 1)}));
+        previous = std::move(current);
+    }
+    return previous.back();
+}
+
 // The tab of each type: the one tab that has it, or, for a type on several
-// tabs, the one --tab names. Says why when a type is on no tab, or on several
-// and --tab names none of them, or when --tab names a tab that has none of the types.
+// tabs, the one --tab names. Says why when a type is on no tab (with the names
+// nearest to it), or on several and --tab names none of them, or when --tab
+// names a tab that has none of the types.
 std::optional<std::vector<WorksheetPart>> choosingTabs(const WorksheetRequest& request, QTextStream& errors)
 {
     std::vector<WorksheetPart> parts = request.parts;
     bool tabUsed = false;
     for (WorksheetPart& part : parts) {
-        // A type renamed since is printed under its name of today.
-        part.exerciseType = ExerciseCatalogue::currentName(part.exerciseType, request.tab);
+        part.exerciseType = typeNamed(part.exerciseType, request.tab);
         const std::vector<int> tabs = tabsWith(part.exerciseType);
         const bool onChosenTab = std::find(tabs.begin(), tabs.end(), request.tab) != tabs.end();
         if (tabs.empty()) {
-            errors << "没有这种题目：" << part.exerciseType << "（题目名称要和左边目录里的一模一样）" << Qt::endl;
+            errors << "没有这个题型：" << part.exerciseType << " 你是不是要找：" << nearestTypeNames(part.exerciseType, 3).join(u'、')
+                   << Qt::endl;
             return std::nullopt;
         }
         if (tabs.size() > 1 && request.tab == 0) {
@@ -121,12 +162,37 @@ std::map<int, int> questionsOfPages(const std::vector<int>& counts, const std::v
     return ofPage;
 }
 
-QString joinedOnce(const QStringList& texts, const QString& separator)
+// The questions of each part on one sheet, `wanted` in all (0: as many as fill
+// it): in the parts' shares as far as they fit, then one at a time to the part
+// furthest below its share that still has room. So the last row of a block and
+// the room under the blocks are filled, as a sheet of one type is: eight clock
+// faces leave the room of a third row of them to the conversions.
+std::vector<int> questionsOfParts(const SheetLayout& layout, const std::vector<WorksheetPart>& parts,
+                                  const std::vector<int>& pages, int wanted)
 {
-    QStringList once = texts;
-    once.removeDuplicates();
-    once.removeAll(QString());
-    return once.join(separator);
+    const int total = wanted > 0 ? wanted : mostQuestions;
+    auto fits = [&](const std::vector<int>& counts) { return layout.holds(questionsOfPages(counts, pages)); };
+    int n = total;
+    while (n > 0 && !fits(splitInShares(n, parts)))
+        --n;
+    std::vector<int> counts = splitInShares(n, parts);
+    // Part k is further below its share than part j when counts[k] / share[k] < counts[j] / share[j].
+    auto furtherBelow = [&](std::size_t k, std::size_t j) {
+        return 1LL * counts[k] * parts[j].share < 1LL * counts[j] * parts[k].share;
+    };
+    for (; n < total; ++n) {
+        std::optional<std::size_t> next;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            std::vector<int> more = counts;
+            ++more[k];
+            if (fits(more) && (!next || furtherBelow(k, *next)))
+                next = k;
+        }
+        if (!next)
+            break;
+        ++counts[*next];
+    }
+    return counts;
 }
 
 // --worksheet 20以内加法:80: the type and its share.
@@ -143,6 +209,19 @@ std::optional<WorksheetPart> partOf(const QString& value)
 }
 
 } // namespace
+
+QStringList nearestTypeNames(const QString& typed, int count)
+{
+    QStringList names;
+    for (const ExerciseType& type : ExerciseTypes::all())
+        if (!names.contains(type.name))
+            names << type.name;
+    const QString wanted = comparable(typed);
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return editDistance(wanted, comparable(a)) < editDistance(wanted, comparable(b));
+    });
+    return names.mid(0, count);
+}
 
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -273,17 +352,15 @@ DrawnWorksheets drawWorksheets(const std::vector<WorksheetPart>& parts, int coun
     drawn.layout = std::make_unique<SheetLayout>(joinedOnce(titles, QStringLiteral("、")),
                                                  joinedOnce(instructions, QStringLiteral("；")), sample);
 
-    auto fits = [&](int n) { return drawn.layout->holds(questionsOfPages(splitInShares(n, parts), pages)); };
-    int most = mostQuestions;
-    while (most > 1 && !fits(most))
-        --most;
-    if (questions > most) {
-        drawn.refusal = QStringLiteral("一张纸放不下 %1 道题，最多放 %2 道：--questions 请写 1 到 %2。").arg(questions).arg(most);
+    const std::vector<int> counts = questionsOfParts(*drawn.layout, parts, pages, questions);
+    if (std::reduce(counts.begin(), counts.end()) < questions) {
+        const std::vector<int> full = questionsOfParts(*drawn.layout, parts, pages, 0);
+        drawn.refusal = QStringLiteral("一张纸放不下 %1 道题，最多放 %2 道：--questions 请写 1 到 %2。")
+                            .arg(questions)
+                            .arg(std::reduce(full.begin(), full.end()));
         drawn.layout.reset();
         return drawn;
     }
-    const int perSheet = questions > 0 ? questions : most;
-    const std::vector<int> counts = splitInShares(perSheet, parts);
     for (int sheet = 0; sheet < count; ++sheet) {
         std::vector<std::vector<SheetQuestion>> ofParts;
         for (std::size_t k = 0; k < parts.size(); ++k)

@@ -56,6 +56,10 @@ int worksheetsFromCommandLine(int argc, char* argv[]);
 // The same, for a request already read.
 int writeWorksheets(const WorksheetRequest& request, QTextStream& out, QTextStream& errors);
 
+// The names of the practice types nearest to a name that is none of them, by
+// the fewest characters to put in, leave out or change; `count` at most.
+QStringList nearestTypeNames(const QString& typed, int count);
+
 // The sheets of a request: drawn from a random source of their own (from the
 // seed when one is given) and laid out.
 struct DrawnWorksheets {

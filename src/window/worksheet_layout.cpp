@@ -20,22 +20,24 @@ constexpr double rowPitch = 10.5 * mm;
 // How each shape of question stands on a sheet: the least room for a written
 // answer, how many columns at most (fewer when its questions are wide: four
 // columns of short sums is what a child's pencil has room for), and from one
-// row to the next on a question sheet and on an answer sheet. A row of
-// pictures is as tall as its pictures and the line under them.
+// row to the next. A row of pictures is as tall as its pictures and the line
+// under them.
 struct ShapeRule {
     QuestionShape shape;
     double leastBlank;
     int columns;
     double pitch;
-    double answerPitch;
 };
 const ShapeRule shapeRules[] = {
-    // shape                      blank      columns  pitch                         answers
-    {QuestionShape::Row,          14 * mm,   4,       rowPitch,                     7.5 * mm},
-    {QuestionShape::ClockFace,    22 * mm,   4,       2 * clockRadius + 15 * mm,    7.5 * mm},
-    {QuestionShape::Fractions,    12 * mm,   4,       19 * mm,                      15 * mm},
-    {QuestionShape::Pictures,     14 * mm,   2,       0,                            7.5 * mm},
+    // shape                      blank      columns  pitch
+    {QuestionShape::Row,          14 * mm,   4,       rowPitch},
+    {QuestionShape::ClockFace,    22 * mm,   4,       2 * clockRadius + 15 * mm},
+    {QuestionShape::Fractions,    12 * mm,   4,       19 * mm},
+    {QuestionShape::Pictures,     14 * mm,   2,       0},
 };
+
+// Room beside each answer in its box, so that the answers of a row read apart.
+constexpr double answerGap = 3 * mm;
 
 double widestAnswer(const std::vector<const SheetQuestion*>& questions, const QFontMetricsF& metrics)
 {
@@ -79,12 +81,30 @@ double picturesHeight(const SheetQuestion& question, double width)
     return height;
 }
 
-Block measure(int page, QuestionShape shape, const std::vector<const SheetQuestion*>& questions)
+// The block of a page's questions, on a sheet of this title.
+Block measure(int page, const std::vector<const SheetQuestion*>& questions, const QString& sheetTitle)
 {
+    const QuestionShape shape = questions.front()->shape;
     const ShapeRule& rule = *std::find_if(std::begin(shapeRules), std::end(shapeRules),
                                           [&](const ShapeRule& r) { return r.shape == shape; });
     const QFontMetricsF metrics(sheetFont(questionFontSize));
-    Block block{page, shape, rule.columns, rule.pitch, rule.answerPitch, handwritten(questions, metrics, rule.leastBlank)};
+    QStringList titles;
+    QStringList forms;
+    for (const SheetQuestion* question : questions) {
+        titles << question->title;
+        forms << question->answerForm;
+    }
+    QString heading = joinedOnce(titles, QStringLiteral("、"));
+    if (heading == sheetTitle)
+        heading.clear();
+    Block block{page,
+                shape,
+                rule.columns,
+                rule.pitch,
+                handwritten(questions, metrics, rule.leastBlank),
+                0,
+                heading,
+                joinedOnce(forms, QStringLiteral("；"))};
     for (const SheetQuestion* question : questions) {
         if (shape == QuestionShape::Row)
             block.questionWidth = std::max(block.questionWidth, rowWidth(*question, block.blankWidth, metrics));
@@ -99,6 +119,44 @@ Block measure(int page, QuestionShape shape, const std::vector<const SheetQuesti
     return block;
 }
 
+// The least width of an answer box: its heading, and each block of a sheet in
+// its sheet's columns, each column as wide as the block's widest answer on any
+// sheet. Every box is as wide, so that the boxes stand in a grid.
+double leastAnswerBoxWidth(const std::vector<std::vector<SheetQuestion>>& groupedSheets,
+                           const std::vector<std::vector<PlacedBlock>>& arranged)
+{
+    const QFontMetricsF metrics(sheetFont(answerFontSize));
+    std::map<int, double> column; // by page
+    for (const std::vector<SheetQuestion>& sheet : groupedSheets)
+        for (const SheetQuestion& question : sheet)
+            column[question.page] =
+                std::max(column[question.page], metrics.horizontalAdvance(answerText(question)) + answerGap);
+    const QString widestHeading = answerBoxHeading(std::max<std::size_t>(groupedSheets.size(), 1) - 1);
+    double inner = QFontMetricsF(sheetFont(answerFontSize, true)).horizontalAdvance(widestHeading);
+    for (const std::vector<PlacedBlock>& blocks : arranged)
+        for (const PlacedBlock& block : blocks)
+            inner = std::max(inner, block.columns * column[block.block->page]);
+    return inner + 2 * answerBoxPadding;
+}
+
+// A sheet's answer box at the top left corner: its blocks as the sheet
+// arranged them, one under the other at the pitch of answers.
+AnswerBox answerBox(std::size_t sheet, const std::vector<PlacedBlock>& arranged, double width)
+{
+    AnswerBox box{sheet, {}, {}};
+    double height = answerBoxHeadingHeight;
+    for (const PlacedBlock& onSheet : arranged) {
+        PlacedBlock& block = box.blocks.emplace_back(onSheet);
+        block.left = answerBoxPadding;
+        block.width = width - 2 * answerBoxPadding;
+        block.pitch = answerPitch;
+        block.top = height;
+        height += block.height() + answerBoxPadding;
+    }
+    box.rect = QRectF(0, 0, width, height);
+    return box;
+}
+
 } // namespace
 
 QFont sheetFont(double size, bool bold)
@@ -109,6 +167,18 @@ QFont sheetFont(double size, bool bold)
     // Widths measured for the layout must be the widths painted at any resolution.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QString answerBoxHeading(std::size_t sheet)
+{
+    return QStringLiteral("第 %1 份 答案").arg(sheet + 1);
+}
+
+QString joinedOnce(QStringList texts, const QString& separator)
+{
+    texts.removeDuplicates();
+    texts.removeAll(QString());
+    return texts.join(separator);
 }
 
 std::vector<RowPiece> rowPieces(const SheetQuestion& question, double blankWidth, const QFontMetricsF& metrics)
@@ -148,8 +218,10 @@ std::vector<RowPiece> rowPieces(const SheetQuestion& question, double blankWidth
 
 QString answerText(const SheetQuestion& question)
 {
+    // A fraction on one line, as a key is read; a whole number alone, as the
+    // pupil may write it.
     if (question.shape == QuestionShape::Fractions)
-        return question.answers.join(u'/');
+        return question.answers.value(1) == u"1" ? question.answers.value(0) : question.answers.join(u'/');
     if (question.answers.size() == 1)
         return question.answers.front();
     QString text;
@@ -170,7 +242,7 @@ SheetLayout::SheetLayout(QString title, QString instruction, const std::vector<S
         for (const SheetQuestion& question : sample)
             if (question.page == page)
                 ofPage.push_back(&question);
-        pageBlocks.push_back(measure(page, ofPage.front()->shape, ofPage));
+        pageBlocks.push_back(measure(page, ofPage, titleText));
     }
 }
 
@@ -182,7 +254,7 @@ bool SheetLayout::holds(const std::map<int, int>& questionsOfPage) const
         const auto count = questionsOfPage.find(block.page);
         if (count == questionsOfPage.end() || count->second <= 0)
             continue;
-        height += (count->second + block.columns - 1) / block.columns * block.pitch;
+        height += block.captionHeight() + (count->second + block.columns - 1) / block.columns * block.pitch;
         ++blocksUsed;
     }
     for (const auto& [page, count] : questionsOfPage)
@@ -201,7 +273,7 @@ std::vector<SheetQuestion> SheetLayout::grouped(const std::vector<SheetQuestion>
     return inBlocks;
 }
 
-std::vector<PlacedBlock> SheetLayout::arrange(const std::vector<SheetQuestion>& grouped, bool answers) const
+std::vector<PlacedBlock> SheetLayout::arrange(const std::vector<SheetQuestion>& grouped) const
 {
     std::vector<PlacedBlock> placed;
     std::size_t first = 0;
@@ -210,24 +282,71 @@ std::vector<PlacedBlock> SheetLayout::arrange(const std::vector<SheetQuestion>& 
         while (first + count < grouped.size() && grouped[first + count].page == block.page)
             ++count;
         if (count > 0)
-            placed.push_back({&block, first, count, block.columns, 0, answers ? block.answerPitch : block.pitch});
+            placed.push_back({&block, first, count, block.columns, 0, 0, sheetWidth, block.pitch});
         first += count;
     }
     // A sheet of one page's questions, fewer than fill it: fewer columns, as
     // on screen, and the rows spread to give the pencil room.
     if (placed.size() == 1) {
         PlacedBlock& only = placed.front();
-        const int rowsThatFit = std::max(1, int(questionsRoom / only.block->pitch));
+        const double room = questionsRoom - only.block->captionHeight();
+        const int rowsThatFit = std::max(1, int(room / only.block->pitch));
         only.columns = std::clamp(int((only.count + rowsThatFit - 1) / rowsThatFit), 1, only.block->columns);
-        if (!answers) {
-            const int rows = int((only.count + only.columns - 1) / only.columns);
-            only.pitch = std::min(questionsRoom / rows, mostSpread * only.block->pitch);
-        }
+        const int rows = int((only.count + only.columns - 1) / only.columns);
+        only.pitch = std::min(room / rows, mostSpread * only.block->pitch);
     }
     double top = headingHeight;
     for (PlacedBlock& block : placed) {
-        block.top = top;
-        top += (block.count + block.columns - 1) / block.columns * block.pitch + blockGap;
+        block.top = top + block.block->captionHeight();
+        top = block.top + block.height() + blockGap;
     }
     return placed;
+}
+
+std::vector<std::vector<AnswerBox>>
+SheetLayout::answerPages(const std::vector<std::vector<SheetQuestion>>& groupedSheets) const
+{
+    std::vector<std::vector<PlacedBlock>> arranged;
+    for (const std::vector<SheetQuestion>& sheet : groupedSheets)
+        arranged.push_back(arrange(sheet));
+    // As many boxes across as their answers leave room for, widened to fill the sheet's width.
+    const double least = leastAnswerBoxWidth(groupedSheets, arranged);
+    const int across = std::max(1, int((sheetWidth + answerBoxGap) / (least + answerBoxGap)));
+    const double boxWidth = (sheetWidth - (across - 1) * answerBoxGap) / across;
+
+    std::vector<std::vector<AnswerBox>> pages;
+    QPointF at(0, answerPageTop);
+    double rowHeight = 0;
+    for (std::size_t sheet = 0; sheet < arranged.size(); ++sheet) {
+        AnswerBox box = answerBox(sheet, arranged[sheet], boxWidth);
+        if (at.x() + boxWidth > sheetWidth + 0.01) {
+            at = QPointF(0, at.y() + rowHeight + answerBoxGap);
+            rowHeight = 0;
+        }
+        if (pages.empty() || at.y() + box.rect.height() > sheetHeight - footerHeight + 0.01) {
+            pages.emplace_back();
+            at = QPointF(0, answerPageTop);
+            rowHeight = 0;
+        }
+        box.rect.moveTopLeft(at);
+        for (PlacedBlock& block : box.blocks) {
+            block.left += at.x();
+            block.top += at.y();
+        }
+        at.rx() += boxWidth + answerBoxGap;
+        rowHeight = std::max(rowHeight, box.rect.height());
+        pages.back().push_back(std::move(box));
+    }
+    return pages;
+}
+
+double Block::captionHeight() const
+{
+    return (heading.isEmpty() ? 0 : blockTitleHeight) + (answerForm.isEmpty() ? 0 : answerFormHeight);
+}
+
+QRectF PlacedBlock::cell(std::size_t k) const
+{
+    const double width = columnWidth();
+    return {left + double(k % columns) * width, top + double(k / columns) * pitch, width, pitch};
 }

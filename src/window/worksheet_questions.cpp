@@ -1,5 +1,6 @@
 #include "worksheet_questions.h"
 
+#include "answer_format.h"
 #include "page_geometry.h"
 #include "page_snapshot.h"
 #include "random_source.h"
@@ -23,15 +24,18 @@ bool isClosing(QChar c)
 
 // A label's text as print sets it: the signs and commas stand apart evenly
 // ("1.9× 8.1=(" reads "1.9 × 8.1 =("), and a wide gap the page left between two
-// parts of a question stays a gap ("25 ∶ x = 60 ∶ 24　x =").
+// parts of a question stays a gap ("25 ∶ x = 60 ∶ 24　x ="). The blanks that
+// stand a number under the numbers of the rows above on screen ("和  88") are
+// one blank on paper, where no row lines up with another.
 QString printed(QString text)
 {
+    static const QRegularExpression padding(QStringLiteral("\\s{2,}(?=\\d)"));
     static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
     static const QRegularExpression comma(QStringLiteral("\\s*,\\s*"));
     static const QRegularExpression sign(QStringLiteral("\\s*([+\\-×÷=≈])\\s*"));
     text.replace(comma, QStringLiteral("，"));
     text.replace(sign, QStringLiteral(" \\1 "));
-    return text.trimmed().replace(gap, QStringLiteral("　"));
+    return text.trimmed().replace(padding, QStringLiteral(" ")).replace(gap, QStringLiteral("　"));
 }
 
 // Reads the pieces around the boxes into the texts between the blanks. The
@@ -115,16 +119,18 @@ PageQuestions sheetQuestions(const ExerciseType& type, std::span<const Question>
     // "20以内加法   填空": the title, then what to do.
     static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
     read.title = type.caption.section(gap, 0, 0);
-    QStringList instructions{type.caption.section(gap, 1).simplified()};
-    if (type.look.roundingHint)
-        instructions << QString::fromUtf8(roundingHint);
-    instructions.removeAll(QString());
-    read.instruction = instructions.join(QStringLiteral("，"));
+    read.instruction = type.caption.section(gap, 1).simplified();
 
     const QuestionShape shape = pageDescription(type.page).shape;
     for (const Question& asked : questions) {
         SheetQuestion question;
         question.page = type.page;
+        question.title = read.title;
+        question.answerForm = answerFormatLine(asked);
+        // A rounding page says how to round in a line of its own, where the page
+        // of the other types says how to write the answer.
+        if (question.answerForm.isEmpty() && type.look.roundingHint)
+            question.answerForm = QString::fromUtf8(roundingHint);
         question.shape = shape;
         question.answers = asked.keys;
         switch (shape) {

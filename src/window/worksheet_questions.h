@@ -27,6 +27,9 @@ struct CountedPicture {
 // One question of a worksheet: what the paper shows and what goes into its blanks.
 struct SheetQuestion {
     int page = 0; // the practice page it comes from: questions of one page are laid out together
+    QString title; // its type's title, which heads its block on a sheet of several
+    // The form its answer takes, as its practice page says it: "结果写成最简分数".
+    QString answerForm;
     QuestionShape shape = QuestionShape::Row;
     // The texts before the first blank, between the blanks and after the last one:
     // one more than there are blanks.
@@ -47,7 +50,7 @@ struct SheetQuestion {
 // The questions of one page of a type, with the words that head them.
 struct PageQuestions {
     QString title;       // "20以内加法", "小数20以内加法"
-    QString instruction; // what the page asks besides: "填空", a rounding rule
+    QString instruction; // what the page asks besides: "填空"
     std::vector<SheetQuestion> questions;
 };
 
