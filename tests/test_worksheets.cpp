@@ -116,7 +116,7 @@ QList<Word> wordsOn(const QString& pdf, int page)
 }
 
 // The answers on an answer page by the number of their sheet, each sheet's row
-// by row: the words under a box's heading "第 3 份 答案" and right of its left edge.
+// by row: the words under a box's heading "第 3 张 答案" and right of its left edge.
 QMap<int, QStringList> answersBySheet(const QString& pdf, int page)
 {
     const QList<Word> words = wordsOn(pdf, page);
@@ -126,7 +126,7 @@ QMap<int, QStringList> answersBySheet(const QString& pdf, int page)
     };
     QList<Heading> headings;
     for (qsizetype k = 0; k + 3 < words.size(); ++k)
-        if (words[k].text == u"第" && words[k + 2].text == u"份" && words[k + 3].text == u"答案")
+        if (words[k].text == u"第" && words[k + 2].text == u"张" && words[k + 3].text == u"答案")
             headings.append({words[k + 1].text.toInt(), words[k]});
     QMap<int, QList<Word>> inBox;
     for (const Word& word : words) {
@@ -552,7 +552,8 @@ private slots:
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
         QCOMPARE(writeSheets(pdf, {exerciseType}).exitCode, 0);
-        const QString sheet = pageText(pdf, 1);
+        // Read in the page's own line order: unordered text may put the line after the questions.
+        const QString sheet = pageText(pdf, 1, true).remove(QRegularExpression(QStringLiteral("\\s")));
         // Right under the heading, whose name line ends "（共 N 题）", before the questions.
         const qsizetype heading = sheet.indexOf(QStringLiteral("题）"));
         const qsizetype line = sheet.indexOf(form, heading);

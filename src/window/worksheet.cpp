@@ -118,7 +118,7 @@ private:
         painter.restore();
     }
 
-    // A box's heading, "第 3 份 答案", over a rule, and a thin frame round it.
+    // A box's heading, "第 3 张 答案", over a rule, and a thin frame round it.
     void answerBoxFrame(const AnswerBox& box)
     {
         const QFont font = sheetFont(answerFontSize, true);

@@ -171,7 +171,7 @@ QFont sheetFont(double size, bool bold)
 
 QString answerBoxHeading(std::size_t sheet)
 {
-    return QStringLiteral("第 %1 份 答案").arg(sheet + 1);
+    return QStringLiteral("第 %1 张 答案").arg(sheet + 1);
 }
 
 QString joinedOnce(QStringList texts, const QString& separator)

@@ -98,7 +98,7 @@ struct PlacedBlock {
     QRectF cell(std::size_t k) const;
 };
 
-// The heading of the answers of the sheet at this index: "第 3 份 答案".
+// The heading of the answers of the sheet at this index: "第 3 张 答案".
 QString answerBoxHeading(std::size_t sheet);
 
 // One sheet's answers on an answer page: its heading, then its blocks in the
