@@ -127,6 +127,9 @@ private:
     QWidget* widgetOf(Form::ControlPointer control) const;
     void connectAnswerBox(QLineEdit* box, TextBox& model);
     void hideCoveredPages();
+    // The marks of the page in view (main_window_marks.cpp).
+    bool isMark(const Label* label);
+    void layOutMarks();
     void renderTree();
     void rebuildTree();
     void renderClock();
