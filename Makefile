@@ -26,8 +26,9 @@ PACKAGE_TOOLS = dpkg-dev file
 # Only the tests need these: Node.js, npm and Chromium play the HTML5 games,
 # pdftotext reads printed worksheets, the install test validates the desktop
 # entry and the metainfo, the package test makes the package and checks it
-# with lintian, and Xvfb runs the start-up test under X11.
-TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth
+# with lintian, Xvfb runs the start-up test under X11, and xdotool, xprop
+# (x11-utils) and openbox play the games in the real window there.
+TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth xdotool x11-utils openbox
 BROWSER_TESTS = tests/browser
 BENCH_PACKAGES = xvfb xauth xdotool
 

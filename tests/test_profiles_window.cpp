@@ -151,6 +151,48 @@ private slots:
         QCOMPARE(pagesOf(shared.path, defaultProfile), 0);
     }
 
+    // The first "谁在练习？" closed without a choice keeps the child who
+    // practised last; another child chosen later finds a fresh page, neither
+    // the previous child's marks nor the answers the previous child left.
+    void aNewChildFindsAFreshPageAndEscKeepsWhoPractisedLast()
+    {
+        SharedRecord shared;
+        {
+            PracticeRecord record(shared.path);
+            const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+            record.add({earlier.addDays(-1), 1, QStringLiteral("10以内加法"), 9, 10, 40, {}, defaultProfile});
+            record.add({earlier, 1, QStringLiteral("10以内加法"), 8, 10, 50, {}, shared.bell});
+            record.flush();
+        }
+        MainWindow window(buildDir(), shared.path);
+        window.show();
+        QTRY_VERIFY(picker(window) && picker(window)->isVisible());
+        QCOMPARE(window.currentProfile().id(), shared.bell);
+        QTest::keyClick(picker(window), Qt::Key_Escape);
+        QTRY_VERIFY(!picker(window));
+        QCOMPARE(window.currentProfile().id(), shared.bell);
+
+        MainForm& form = window.model().form;
+        markAPage(window, QStringLiteral("10以内加法"));
+        QVERIFY(form.state.pageMarked);
+        window.currentProfile().set({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")});
+        QCOMPARE(form.seenPage(), -1);
+        QCOMPARE(form.state.questionsPage, -1);
+
+        // Half answered, then another child: nothing of it is marked for anyone, nor shown again.
+        clickNode(window, QStringLiteral("10以内加法"));
+        auto* box = qobject_cast<QLineEdit*>(window.widget(QStringLiteral("Text1(0)")));
+        QTest::keyClicks(box, form.state.mainKey()[0]);
+        window.currentProfile().set({shared.bell, QStringLiteral("小贝"), QStringLiteral("一年级下")});
+        window.model().selectTab(2);
+        window.model().selectTab(1);
+        window.render();
+        QCOMPARE(form.seenPage(), -1);
+        window.close();
+        QCOMPARE(pagesOf(shared.path, shared.bell), 2);
+        QCOMPARE(pagesOf(shared.path, defaultProfile), 1);
+    }
+
     // An open 错题本 and 今日练习 follow the child too: neither may start one
     // child's round or plan on another child's page.
     void theOpenBookAndPlanAreTheChildWhoPractises()

@@ -8,12 +8,16 @@
 #include "browser_host.h"
 #include "fraction_row_label.h"
 #include "main_window.h"
+#include "mark_label.h"
+#include "page_marks.h"
 #include "page_font.h"
 #include "practice_pages.h"
 #include "test_support.h"
 #include "window_test_support.h"
 
 #include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QStyleOptionFrame>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,9 +56,21 @@ QString describe(QWidget* widget)
         .arg(widget->height());
 }
 
+// Whether a mark's whole text is drawn in it, on one line or wrapped.
+bool markShowsWhole(const MarkLabel* mark)
+{
+    const QFontMetrics metrics(mark->shownFont());
+    const QRect needed = mark->wraps() ? metrics.boundingRect(QRect(0, 0, mark->width(), 1 << 20),
+                                                              Qt::AlignLeft | Qt::TextWordWrap, mark->text())
+                                       : QRect(0, 0, metrics.horizontalAdvance(mark->text()), metrics.height());
+    return needed.width() <= mark->width() && needed.height() <= mark->height();
+}
+
 // Whether a widget's caption is drawn whole in it.
 bool captionFits(QWidget* widget)
 {
+    if (auto* mark = qobject_cast<MarkLabel*>(widget))
+        return markShowsWhole(mark);
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap() && !qobject_cast<FractionRowLabel*>(label))
         return label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
     if (auto* button = qobject_cast<QPushButton*>(widget))
@@ -247,6 +263,99 @@ private slots:
             answerWronglyAndMark(window);
             checkWindowFits(window);
         }
+    }
+
+    // Every page's marks at their longest, each a wrong answer's with the
+    // longest cause the marking gives on that page: each shows its whole
+    // text, inside its page, clear of the page's picture and of the other marks.
+    void longMarksShowWhole_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("cause"); // the longest the marking gives for the page's questions
+        QTest::newRow("page 0") << 1 << "20以内减法" << "3不够减，不能倒过来用下面的数减上面的数，要从十位退1当10（退位）";
+        QTest::newRow("page 1, clock faces") << 2 << "看表读时间（上午）" << ""; // a clock read wrongly has none
+        QTest::newRow("page 2, a long question") << 2 << "时间间隔（较难）" << "经过了2小时35分，1小时=60分，要化成分";
+        QTest::newRow("page 2, equations") << 6 << "方程运算1（较难）"
+                                           << "用等式的性质：方程两边同时做相反的运算，加变减、减变加、乘变除、除变乘";
+        QTest::newRow("page 3, two boxes") << 2 << "人民币（加法）" << "满10角要进1元（别忘了进位）";
+        QTest::newRow("page 4, long products") << 3 << "10000以上三位数乘三位数" << "小数点的位置不对：因数里一共有几位小数，积就有几位小数";
+        QTest::newRow("page 5, five numbers in order") << 4 << "数字排序（困难）" << "";
+        QTest::newRow("page 6, pictures") << 4 << "多多少（简单）" << "";
+        QTest::newRow("page 7, fractions") << 5 << "分子为任意加法（较难）" << "分母相同，分母不变，只把分子相加（不用通分）";
+        QTest::newRow("page 8, numbers in words") << 7 << "读数字（较难）" << "末尾的0不读，中间连着几个0也只读一个“零”";
+        QTest::newRow("page 8, interest") << 7 << "五年整存利息" << "";
+    }
+    void longMarksShowWhole()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, type);
+        QFETCH(QString, cause);
+        MainWindow window(buildDir());
+        window.model().form.setRandomSource(std::make_unique<SeededRandom>(17));
+        openWindow(window);
+        showTab(window, tab);
+        clickNode(window, type);
+        answerWronglyAndMark(window);
+        MainForm& form = window.model().form;
+        const int page = form.seenPage();
+        const PracticePage controls = practicePage(form, page);
+        const Verdict longest{false, cause};
+        for (std::size_t i = 0; i < controls.marks.size(); ++i)
+            if (controls.marks[i].visible)
+                controls.marks[i].setCaption(pageMark(pageDescription(page), form.state.questions[i], longest).caption);
+        window.render();
+        saveScreenshot(&window, QStringLiteral("long-marks-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+        QWidget* frame = window.widget(QStringLiteral("Frame1(%1)").arg(page));
+        const PageDescription& description = pageDescription(page);
+        QWidget* picture = description.picture ? window.widget(controlName(form, &(form.*description.picture))) : nullptr;
+        std::vector<QRect> marked;
+        for (Label& label : controls.marks) {
+            auto* mark = qobject_cast<MarkLabel*>(window.widget(controlName(form, &label)));
+            QVERIFY(mark);
+            if (mark->isHidden())
+                continue;
+            QCOMPARE(mark->text(), label.caption());
+            QVERIFY2(markShowsWhole(mark), qPrintable(describe(mark)));
+            QVERIFY2(frame->contentsRect().contains(mark->geometry()), qPrintable(describe(mark)));
+            if (picture && picture->isVisible())
+                QVERIFY2(!mark->geometry().intersects(picture->geometry()), qPrintable(describe(mark)));
+            for (const QRect& other : marked)
+                QVERIFY2(!mark->geometry().intersects(other), qPrintable(describe(mark)));
+            marked.push_back(mark->geometry());
+        }
+        QVERIFY(!marked.empty() || page == 6);
+    }
+
+    // An answer typed longer than its box shows from its start once marked,
+    // whole: "上午10:45" is never seen as "午10:45".
+    void markedAnswersShowFromTheirStart()
+    {
+        MainWindow window(buildDir());
+        openWindow(window);
+        showTab(window, 2);
+        clickNode(window, QStringLiteral("看表读时间（上午）"));
+        auto* box = qobject_cast<QLineEdit*>(window.widget(QStringLiteral("Text2(0)")));
+        QVERIFY(box);
+        box->setFocus();
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("上午10:45"));
+        QApplication::sendEvent(box, &typed);
+        QCOMPARE(box->cursorPosition(), box->text().size());
+        // Handed in with the other questions unanswered: the first press warns, the second marks.
+        MainForm& form = window.model().form;
+        auto* submit = static_cast<QPushButton*>(window.widget(controlName(form, practicePage(form, form.seenPage()).submit)));
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_VERIFY(!box->isEnabled());
+        QCOMPARE(box->text(), QStringLiteral("上午10:45"));
+        QCOMPARE(box->cursorPosition(), 0);
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= room,
+                 qPrintable(QStringLiteral("%1 px in %2").arg(box->fontMetrics().horizontalAdvance(box->text())).arg(room)));
     }
 
     void theLibraryFits_data()

@@ -37,6 +37,10 @@ void prepareBrowserEngine()
     // other user the sandbox stays on.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine's window is embedded in a native container; without this
+    // every widget beside the container and its parents would be made a
+    // native window too, each drawn and stacked by the window system.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 #ifndef TALLOWBY_LATE_SHARE_CONTEXT
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif

@@ -2,6 +2,7 @@
 
 #include "browser_host.h"
 #include "fraction_row_label.h"
+#include "mark_label.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -96,21 +97,21 @@ struct Renderer {
             return;
         }
         auto* text = static_cast<QLabel*>(widget);
-        // A caption longer than the label's room is cut short; pointing at it shows it whole.
-        const bool cut = label->roomWidth > 0 && label->rect.width > label->roomWidth;
-        const QString shown = cut ? text->fontMetrics().elidedText(label->caption(), Qt::ElideRight,
-                                                                   zoom.toPixels(label->roomWidth))
-                                  : label->caption();
-        if (text->text() != shown) {
-            text->setText(shown);
-            text->setToolTip(cut ? label->caption() : QString());
+        if (text->text() != label->caption()) {
+            text->setText(label->caption());
             setTone(text, toneOf(label->caption()));
+        }
+        // A mark is laid out with the others of its page, in the room the page leaves it.
+        if (auto* mark = qobject_cast<MarkLabel*>(widget)) {
+            mark->setLine(zoom.toPixels(label->rect));
+            setShown(text, label->visible);
+            return;
         }
         // A label is as wide as its caption at zoom 1; at another zoom its edges
         // are rounded to pixels, which could clip the caption's last glyph by a
         // fraction of a pixel. One pixel more keeps it whole; whatever stands
         // behind the label covers that pixel.
-        QRect pixels = zoom.toPixels(cut ? Rect{label->rect.left, label->rect.top, label->roomWidth, label->rect.height} : label->rect);
+        QRect pixels = zoom.toPixels(label->rect);
         if (zoom != Zoom())
             pixels.setWidth(pixels.width() + 1);
         if (text->geometry() != pixels)

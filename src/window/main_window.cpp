@@ -1,10 +1,12 @@
 #include "main_window.h"
 
 #include "accessible_names.h"
+#include "answer_box.h"
 #include "browser_host.h"
 #include "control_renderer.h"
 #include "fraction_row_label.h"
 #include "help_window.h"
+#include "mark_label.h"
 #include "marked_page_entry.h"
 #include "mistake_book_sheets.h"
 #include "mistake_book_window.h"
@@ -377,10 +379,10 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
         setFormFont(page, pageFont);
         return page;
     }
-    if (std::holds_alternative<Label*>(entry.control)) {
+    if (auto* control = std::get_if<Label*>(&entry.control)) {
         QLabel* label = FractionRowLabel::forControl(name, windowModel.form, container);
         if (!label)
-            label = new QLabel(container);
+            label = isMark(*control) ? new MarkLabel(container) : new QLabel(container);
         setFormFont(label, pageFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return label;
@@ -395,7 +397,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
             text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             return text;
         }
-        auto* line = new QLineEdit(container);
+        auto* line = new AnswerBox(container);
         setFormFont(line, pageFont);
         connectAnswerBox(line, **box);
         return line;
@@ -439,6 +441,7 @@ void MainWindow::render()
         for (const auto& [control, view] : bindings)
             renderControl(control, view, currentZoom);
         hideCoveredPages();
+        layOutMarks();
     };
     renderControls();
     if (buildShownPages())

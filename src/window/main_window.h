@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -110,6 +111,8 @@ private:
     // The profile: read once the first frame is on the screen, asked when the record holds several.
     void watchProfile();
     void readProfiles();
+    // The profile whose page is the newest in the record; the first when none has a page.
+    void findPractisedLast(const std::vector<Profile>& profiles, std::function<void(const Profile&)> found);
     void renderProfileButton();
     RecordAccess recordAccess();
     // 生成周报: asks where to save the current child's report of this week, then writes it.
@@ -124,6 +127,9 @@ private:
     QWidget* widgetOf(Form::ControlPointer control) const;
     void connectAnswerBox(QLineEdit* box, TextBox& model);
     void hideCoveredPages();
+    // The marks of the page in view (main_window_marks.cpp).
+    bool isMark(const Label* label);
+    void layOutMarks();
     void renderTree();
     void rebuildTree();
     void renderClock();

@@ -18,11 +18,18 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 void MainWindow::watchProfile()
 {
-    connect(&whoPractises, &CurrentProfile::changed, this, [this] {
+    connect(&whoPractises, &CurrentProfile::changed, this, [this, shown = whoPractises.id()](const Profile& profile) mutable {
         renderProfileButton();
+        // The page in view and every page left open are the previous child's.
+        if (std::exchange(shown, profile.id) != profile.id) {
+            windowModel.startAfresh();
+            render();
+        }
         // An open 练习记录 or 错题本 window reads the record again, now the new
         // child's: a review round started from the book is that child's.
         for (QWidget* window : {recordWindow, mistakeBookWindow}) {
@@ -54,18 +61,45 @@ void MainWindow::readProfiles()
         return;
     }
     openedRecord().profiles().then(this, [this](const std::optional<std::vector<Profile>>& profiles) {
-        if (profiles && !profiles->empty()) {
-            const auto same = std::find_if(profiles->begin(), profiles->end(),
-                                           [this](const Profile& profile) { return profile.id == whoPractises.id(); });
-            whoPractises.set(same != profiles->end() ? *same : profiles->front());
+        if (!profiles || profiles->empty()) {
+            if (!progress.asked)
+                loadProgress();
+            return;
         }
-        // The stars and the plan of the child read, unless a change of child
-        // or 今日练习 has asked for them already.
-        if (!progress.asked)
-            loadProgress();
-        if (profiles && profiles->size() > 1)
-            askWhoPractises(this, *profiles, whoPractises);
+        // The child who practised last is the one who practises, unless the
+        // question below names another; closed without a choice, it stays.
+        findPractisedLast(*profiles, [this, profiles = *profiles](const Profile& last) {
+            whoPractises.set(last);
+            // The stars and the plan of the child read, unless a change of
+            // child or 今日练习 has asked for them already.
+            if (!progress.asked)
+                loadProgress();
+            if (profiles.size() > 1)
+                askWhoPractises(this, profiles, whoPractises);
+        });
     });
+}
+
+void MainWindow::findPractisedLast(const std::vector<Profile>& profiles, std::function<void(const Profile&)> found)
+{
+    struct Newest {
+        std::size_t unanswered;
+        Profile profile;
+        QDateTime submitted;
+        std::function<void(const Profile&)> found;
+    };
+    auto newest = std::make_shared<Newest>(Newest{profiles.size(), profiles.front(), {}, std::move(found)});
+    for (const Profile& profile : profiles) {
+        openedRecord().pages(profile.id, 1, PageDetail::summary)
+            .then(this, [newest, profile](const std::optional<std::vector<PracticeEntry>>& pages) {
+                if (pages && !pages->empty() && (!newest->submitted.isValid() || pages->front().submitted > newest->submitted)) {
+                    newest->submitted = pages->front().submitted;
+                    newest->profile = profile;
+                }
+                if (--newest->unanswered == 0)
+                    newest->found(newest->profile);
+            });
+    }
 }
 
 void MainWindow::renderProfileButton()

@@ -62,6 +62,7 @@ private slots:
             return;
         beat();
         const bool engine = sender() && sender()->inherits("QWebEngineView");
+        sayPlaces();
         say(QStringLiteral("page-loaded %1 %2 %3")
                 .arg(milliseconds(clickClock), 0, 'f', 1)
                 .arg(longestStall, 0, 'f', 1)
@@ -110,6 +111,29 @@ private:
             return;
         const QPoint centre = tree->viewport()->mapTo(&window, tree->visualItemRect(category->child(0)).center());
         say(QStringLiteral("first-leaf %1 %2").arg(centre.x()).arg(centre.y()));
+    }
+
+    // Where the page is shown and where each leaf of the tree in sight is, for
+    // a tool that looks at the page and opens a leaf by its name.
+    void sayPlaces()
+    {
+        if (const auto* browser = window.findChild<QWidget*>(QStringLiteral("WebBrowser1"))) {
+            const QPoint corner = browser->mapTo(&window, QPoint());
+            say(QStringLiteral("browser %1 %2 %3 %4").arg(corner.x()).arg(corner.y()).arg(browser->width()).arg(browser->height()));
+        }
+        const auto* tree = window.findChild<QTreeWidget*>();
+        if (!tree)
+            return;
+        for (int c = 0; c < tree->topLevelItemCount(); ++c) {
+            const QTreeWidgetItem* category = tree->topLevelItem(c);
+            for (int l = 0; l < category->childCount(); ++l) {
+                const QRect row = tree->visualItemRect(category->child(l));
+                if (row.isEmpty() || !tree->viewport()->rect().contains(row.center()))
+                    continue;
+                const QPoint centre = tree->viewport()->mapTo(&window, row.center());
+                say(QStringLiteral("leaf %1 %2 %3").arg(category->child(l)->text(0)).arg(centre.x()).arg(centre.y()));
+            }
+        }
     }
 
     void pressed()

@@ -17,4 +17,6 @@ inline constexpr char timingReportVariable[] = "TALLOWBY_TIMINGS";
 //                                 longest the window was unresponsive in between; the
 //                                 view is "text" (a reading page) or "engine" (a game)
 //   first-leaf <x> <y>            after a page: the centre of the tree's first leaf
+//   browser <x> <y> <w> <h>       just before page-loaded: where the library's pages and games are shown
+//   leaf <name> <x> <y>           just before page-loaded: the centre of each leaf of the tree in sight
 void reportTimingsIfAsked(QWidget& window);

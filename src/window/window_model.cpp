@@ -112,9 +112,30 @@ void WindowModel::TabStrip1_Click()
 {
     if (auto page = PageSnapshot::take(form, form.state))
         pagesLeftOpen.insert_or_assign(form.state.currentTab, std::move(*page));
+    rememberTreeSelection();
+    showSelectedTab();
+}
+
+void WindowModel::startAfresh()
+{
+    pagesLeftOpen.clear();
+    rememberTreeSelection();
+    const int tab = form.state.currentTab;
+    // No page's questions are left to submit, nor its marks to read.
+    form.state = PracticeState{};
+    form.TabStrip1.selected = tab;
+    showSelectedTab();
+}
+
+void WindowModel::rememberTreeSelection()
+{
     const TreeView& tree = form.TreeView1;
     if (form.state.currentTab <= practiceTabCount && tree.selectedIndex() >= 0)
         selectedNodeKeys.insert_or_assign(form.state.currentTab, tree.nodes()[tree.selectedIndex()].key);
+}
+
+void WindowModel::showSelectedTab()
+{
     form.Timer1.setInterval(0); // no page in view: its clock waits for the pupil's return
     form.mysub();
     form.Picture14.visible = true;

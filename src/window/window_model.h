@@ -28,6 +28,10 @@ public:
     // tab being left is kept, and the new tab shows the page left open on it.
     void TabStrip1_Click();
     void selectTab(int tab);
+    // Another child sits down: the tab in view shows its first page again, and
+    // every page left open, marked or half answered, is dropped, as it is the
+    // previous child's work.
+    void startAfresh();
 
     // The window's title: the program's name, and the exercise type of the
     // practice page in view or the name of the library page.
@@ -47,6 +51,9 @@ public:
 private:
     // The line across the top when a tab is chosen.
     static QString guideOnTab(int tab);
+    void rememberTreeSelection();
+    // Shows the tab selected in TabStrip1 with the page left open on it, if any.
+    void showSelectedTab();
     void rebuildTree(const TopicTab& tab);
     void setUpClockFaces();
     void showDictionary();

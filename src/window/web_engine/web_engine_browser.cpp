@@ -349,7 +349,25 @@ private:
         container->setFocusPolicy(Qt::StrongFocus);
         container->installEventFilter(new FollowsSize(window.get(), container));
         place->layout()->addWidget(container);
+        keepAtTheCorner(container);
         window->show();
+    }
+
+    // Inside the scrolled form the container is a native window, and the
+    // engine's window ends up its child; yet Qt places that window where the
+    // container stands in the top-level window, as it would a child of the
+    // top-level, so that the game stood off its area by that much, mostly
+    // out of sight. Whenever it is moved while it is not the top-level's
+    // child, it goes back to the container's corner.
+    void keepAtTheCorner(QWidget* container)
+    {
+        QWindow* engineWindow = window->windowHandle();
+        auto toTheCorner = [engineWindow, container] {
+            if (engineWindow->parent() != container->window()->windowHandle() && engineWindow->position() != QPoint())
+                engineWindow->setPosition(0, 0);
+        };
+        QObject::connect(engineWindow, &QWindow::xChanged, container, toTheCorner);
+        QObject::connect(engineWindow, &QWindow::yChanged, container, toTheCorner);
     }
 
     // The page's renderer is ended, and the page asked for opened again in a
