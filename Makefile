@@ -16,9 +16,9 @@ PREFIX  ?= /usr/local
 # Qt is only recommended by Qt, so it is named, and the SQLite headers let the
 # content store limit its work; without a CJK font every Chinese character is
 # drawn as a box; Qt's own translations put its print, page setup, file and
-# message dialogs into Chinese.
+# message dialogs into Chinese. Qt's PostgreSQL driver keeps a school's record on its server.
 PACKAGES = cmake g++ make pkg-config \
-           qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev qt6-webengine-dev qt6-charts-dev \
+           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-svg-dev qt6-webengine-dev qt6-charts-dev \
            libfontconfig-dev fonts-wqy-microhei qt6-translations-l10n
 # make package: dpkg-shlibdeps (dpkg-dev) names the packages of the libraries
 # the program links, among the files that file finds to be programs.
@@ -26,8 +26,9 @@ PACKAGE_TOOLS = dpkg-dev file
 # Only the tests need these: Node.js, npm and Chromium play the HTML5 games,
 # pdftotext reads printed worksheets, the install test validates the desktop
 # entry and the metainfo, the package test makes the package and checks it
-# with lintian, and Xvfb runs the start-up test under X11.
-TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth
+# with lintian, Xvfb runs the start-up test under X11, and the school tests
+# start a PostgreSQL cluster of their own.
+TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth postgresql
 BROWSER_TESTS = tests/browser
 BENCH_PACKAGES = xvfb xauth xdotool
 
