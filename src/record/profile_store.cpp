@@ -8,15 +8,14 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-namespace {
-
-// A field of a CSV line: quoted when it holds a comma, a quote or a line break.
 QString csvField(QString text)
 {
     if (!text.contains(QRegularExpression(QStringLiteral("[\",\\r\\n]"))))
         return text;
     return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
+
+namespace {
 
 // The pages oldest first, as a diary reads.
 QString csvOf(const std::vector<PracticeEntry>& newestFirst)

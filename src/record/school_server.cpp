@@ -149,3 +149,15 @@ QString classTeacher(QSqlDatabase& gate, const QString& className)
     QSqlQuery teacher = runSql(gate, QStringLiteral("SELECT class_teacher(?)"), {className});
     return teacher.next() ? teacher.value(0).toString() : QString();
 }
+
+std::vector<Profile> classProfiles(QSqlDatabase& database, const QString& className)
+{
+    QSqlQuery found = runSql(database,
+                             QStringLiteral("SELECT p.id, p.name, p.grade FROM profiles p JOIN classes c ON c.id = p.class_id"
+                                            " WHERE c.name = ? ORDER BY p.number, p.name"),
+                             {className});
+    std::vector<Profile> pupils;
+    while (found.next())
+        pupils.push_back({found.value(0).toInt(), found.value(1).toString(), found.value(2).toString()});
+    return pupils;
+}

@@ -6,6 +6,7 @@
 // names and check a PIN, and gets back the pupil's own login. The PIN is
 // checked by the server, which locks a pupil out after five wrong ones.
 
+#include "record_entries.h"
 #include "record_sql.h"
 
 #include <QDate>
@@ -67,6 +68,9 @@ struct PupilLogin {
 
 // Checks a pupil's PIN through the gate; throws SqlFailure.
 PupilLogin pupilLogin(QSqlDatabase& gate, const QString& className, const QString& name, const QString& pin);
+
+// The pupils of a class in the list's order, as profiles; read by the owner or the class's teacher.
+std::vector<Profile> classProfiles(QSqlDatabase& database, const QString& className);
 
 // The login role of a class's teacher, through the gate; empty for no such class.
 QString classTeacher(QSqlDatabase& gate, const QString& className);
