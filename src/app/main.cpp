@@ -1,6 +1,7 @@
 // Tallowby: arithmetic practice and a small reference library for primary-school pupils.
 
 #include "browser_host.h"
+#include "class_membership.h"
 #include "engine_notices.h"
 #include "font_configuration.h"
 #include "main_window.h"
@@ -123,7 +124,9 @@ int main(int argc, char* argv[])
     quietenEngineNoticesOffscreen();
     QApplication::setApplicationName(QStringLiteral("tallowby"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
-    MainWindow window(programFolder(), PracticeRecord::defaultPath(), MainWindow::defaultSettingsPath());
+    // A machine that joined a class keeps the record on the class's server.
+    const QString settings = MainWindow::defaultSettingsPath();
+    MainWindow window(programFolder(), recordPlace(settings, PracticeRecord::defaultPath()), settings);
     reportTimingsIfAsked(window);
     window.show();
     return application.exec();

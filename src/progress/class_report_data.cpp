@@ -3,6 +3,7 @@
 #include "weekly_report_data.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <map>
@@ -59,6 +60,19 @@ TypeOfClass typeOf(const QString& name, const TypeTally& tally)
 }
 
 } // namespace
+
+QString PupilOfWeek::state() const
+{
+    return needsHelp() ? QStringLiteral("需要帮助") : practised() ? QString() : QStringLiteral("没有练习");
+}
+
+QString causesInWords(const std::vector<CauseCount>& causes)
+{
+    QStringList parts;
+    for (const CauseCount& cause : causes)
+        parts.append(QStringLiteral("%1 人%2").arg(cause.pupils).arg(cause.cause));
+    return parts.join(QStringLiteral("，"));
+}
 
 QString causeInShort(const QString& cause)
 {

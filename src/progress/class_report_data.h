@@ -26,6 +26,8 @@ struct PupilOfWeek {
     int percentRight() const { return questions > 0 ? right * 100 / questions : 0; }
     bool practised() const { return pages > 0; }
     bool needsHelp() const { return practised() && percentRight() < needsHelpBelowPercent; }
+    // "需要帮助", "没有练习", or nothing.
+    QString state() const;
 };
 
 // A likely mistake and how many pupils made it, "12 人忘了进位".
@@ -33,6 +35,9 @@ struct CauseCount {
     QString cause;
     int pupils = 0;
 };
+
+// "12 人忘了进位，3 人退位出错".
+QString causesInWords(const std::vector<CauseCount>& causes);
 
 struct TypeOfClass {
     QString exerciseType;

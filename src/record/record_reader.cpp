@@ -134,7 +134,9 @@ void RecordReader::readServer()
     QSqlDatabase database = addServerConnection(*server, memoryConnection);
     if (!database.open()) {
         refuse(Outcome::unreadable,
-               QStringLiteral("连不上学校的服务器 %1：%2").arg(server->shown(), database.lastError().databaseText()));
+               serverFaultOf(database.lastError()) == FileFault::refused
+                   ? QStringLiteral("学校的服务器 %1 不让这个登录进来（用户名或密码不对）").arg(server->shown())
+                   : QStringLiteral("连不上学校的服务器 %1：%2").arg(server->shown(), database.lastError().databaseText()));
         return;
     }
     try {

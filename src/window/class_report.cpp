@@ -1,10 +1,15 @@
 #include "class_report.h"
 
+#include "catalogue.h"
+#include "page_store.h"
 #include "paged_sheet.h"
 #include "profile_store.h"
+#include "record_reader.h"
+#include "school_server.h"
 
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -20,14 +25,6 @@ QString dayText(QDate day)
 QString percentText(int questions, int percent)
 {
     return questions > 0 ? QStringLiteral("%1%").arg(percent) : QStringLiteral("—");
-}
-
-QString causesText(const std::vector<CauseCount>& causes)
-{
-    QStringList parts;
-    for (const CauseCount& cause : causes)
-        parts.append(QStringLiteral("%1 人%2").arg(cause.pupils).arg(cause.cause));
-    return parts.join(QStringLiteral("，"));
 }
 
 // A table: a heading row and its rows, each cell in a column of this share of the sheet's width.
@@ -85,10 +82,6 @@ QStringList namesOf(const ClassReportData& report, Which which)
     return names;
 }
 
-QString stateOf(const PupilOfWeek& pupil)
-{
-    return pupil.needsHelp() ? QStringLiteral("需要帮助") : pupil.practised() ? QString() : QStringLiteral("没有练习");
-}
 
 } // namespace
 
@@ -120,7 +113,7 @@ QByteArray classReportPdf(const ClassReportData& report)
     for (const PupilOfWeek& pupil : report.pupils)
         pupils.row({pupil.pupil.name, QString::number(pupil.days), QString::number(pupil.minutes), QString::number(pupil.pages),
                     percentText(pupil.questions, pupil.percentRight()),
-                    stateOf(pupil)},
+                    pupil.state()},
                    false, pupil.needsHelp() ? QColor(0xc0, 0x39, 0x2b) : sheetInk);
 
     partTitle(sheet, QStringLiteral("每种题目"));
@@ -136,7 +129,7 @@ QByteArray classReportPdf(const ClassReportData& report)
     for (const TypeOfClass& type : report.mostWrong) {
         QString line = QStringLiteral("%1：错了 %2 题，常错的如 %3").arg(type.exerciseType).arg(type.wrong).arg(type.example);
         if (!type.causes.empty())
-            line += QStringLiteral("。可能的原因：%1").arg(causesText(type.causes));
+            line += QStringLiteral("。可能的原因：%1").arg(causesInWords(type.causes));
         paragraph(sheet, line);
     }
     return sheet.finish();
@@ -149,10 +142,29 @@ QByteArray classReportCsv(const ClassReportData& report)
         csv += QStringList{csvField(report.className), csvField(pupil.pupil.name), QString::number(pupil.days),
                            QString::number(pupil.minutes), QString::number(pupil.pages), QString::number(pupil.questions),
                            QString::number(pupil.right),
-                           pupil.questions > 0 ? QString::number(pupil.percentRight()) : QString(), stateOf(pupil)}
+                           pupil.questions > 0 ? QString::number(pupil.percentRight()) : QString(), pupil.state()}
                    .join(u',')
             + QStringLiteral("\r\n");
     }
     // The byte order mark lets spreadsheet programs read the Chinese as UTF-8.
     return "\xEF\xBB\xBF" + csv.toUtf8();
+}
+
+ClassReportRead readClassReport(const QString& uri, const QString& className, QDate day)
+{
+    const RecordReader reader(uri, ExerciseCatalogue::renames());
+    if (reader.outcome() != RecordReader::Outcome::read)
+        return {std::nullopt, reader.why(), reader.outcome() != RecordReader::Outcome::unreadable};
+    try {
+        QSqlDatabase database = reader.database();
+        const std::vector<Profile> pupils = classProfiles(database, className);
+        if (pupils.empty())
+            return {std::nullopt, QStringLiteral("学校的服务器上没有 %1，或者这个登录看不到它").arg(className), true};
+        std::vector<std::vector<PracticeEntry>> pages;
+        for (const Profile& pupil : pupils)
+            pages.push_back(readPages(database, pupil.id, INT_MAX));
+        return {classReportData(className, day, pupils, pages), {}, false};
+    } catch (const SqlFailure& failure) {
+        return {std::nullopt, QStringLiteral("学校服务器上的练习记录读不出来：%1").arg(failure.error.databaseText()), false};
+    }
 }

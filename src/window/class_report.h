@@ -7,5 +7,19 @@
 
 #include <QByteArray>
 
+#include <optional>
+
+// How reading a class's week went: the report, or why not and whether the
+// request itself was wrong (no such class, a login that does not see it).
+struct ClassReportRead {
+    std::optional<ClassReportData> report;
+    QString why;
+    bool badRequest = false;
+};
+
+// Reads a class's week from the school's server (uri: with the owner's or
+// the class teacher's login), read-only.
+ClassReportRead readClassReport(const QString& uri, const QString& className, QDate day);
+
 QByteArray classReportPdf(const ClassReportData& report);
 QByteArray classReportCsv(const ClassReportData& report);

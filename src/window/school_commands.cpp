@@ -1,12 +1,9 @@
 #include "school_commands.h"
 
-#include "catalogue.h"
 #include "class_report.h"
 #include "login_cards.h"
 #include "output_file.h"
-#include "page_store.h"
 #include "qt_translations.h"
-#include "record_reader.h"
 #include "school_server.h"
 #include "server_record.h"
 #include "worksheet_command.h"
@@ -15,8 +12,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTextStream>
-
-#include <climits>
 
 namespace {
 
@@ -163,41 +158,26 @@ int classReport(const QCommandLineParser& options, const SchoolOptions& names, Q
             return 2;
         }
     }
-    const RecordReader reader(uri, ExerciseCatalogue::renames());
-    if (reader.outcome() != RecordReader::Outcome::read) {
-        errors << reader.why() << Qt::endl;
-        return reader.outcome() == RecordReader::Outcome::unreadable ? 1 : 2;
+    const ClassReportRead read = readClassReport(uri, className, day);
+    if (!read.report) {
+        errors << read.why << "。" << Qt::endl;
+        return read.badRequest ? 2 : 1;
     }
-    std::optional<ClassReportData> report;
-    try {
-        QSqlDatabase database = reader.database();
-        const std::vector<Profile> pupils = classProfiles(database, className);
-        if (pupils.empty()) {
-            errors << "学校的服务器上没有 " << className << "，或者这个登录看不到它。" << Qt::endl;
-            return 2;
-        }
-        std::vector<std::vector<PracticeEntry>> pages;
-        for (const Profile& pupil : pupils)
-            pages.push_back(readPages(database, pupil.id, INT_MAX));
-        report = classReportData(className, day, pupils, pages);
-    } catch (const SqlFailure& failure) {
-        errors << "学校服务器上的练习记录读不出来：" << failure.error.databaseText() << Qt::endl;
-        return 1;
-    }
+    const ClassReportData& report = *read.report;
     if (!pdfTarget.isEmpty()) {
-        if (const QString why = savedPdf(pdfTarget, classReportPdf(*report), QStringLiteral("班级周报.pdf")); !why.isEmpty()) {
+        if (const QString why = savedPdf(pdfTarget, classReportPdf(report), QStringLiteral("班级周报.pdf")); !why.isEmpty()) {
             errors << "写不出 " << pdfTarget << "：" << why << "。" << Qt::endl;
             return 1;
         }
     }
     if (!csvTarget.isEmpty()) {
         QFile csv(csvTarget);
-        if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate) || csv.write(classReportCsv(*report)) < 0 || !csv.flush()) {
+        if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate) || csv.write(classReportCsv(report)) < 0 || !csv.flush()) {
             errors << "写不出 " << csvTarget << "：" << csv.errorString() << Qt::endl;
             return 1;
         }
     }
-    out << "写好了 " << className << " " << report->monday.toString(Qt::ISODate) << " 到 " << report->sunday.toString(Qt::ISODate)
+    out << "写好了 " << className << " " << report.monday.toString(Qt::ISODate) << " 到 " << report.sunday.toString(Qt::ISODate)
         << " 这一周的班级周报：" << (pdfTarget.isEmpty() ? csvTarget : csvTarget.isEmpty() ? pdfTarget : pdfTarget + u'、' + csvTarget)
         << Qt::endl;
     return 0;
