@@ -30,7 +30,7 @@ PACKAGE_TOOLS = dpkg-dev file
 # start a PostgreSQL cluster of their own.
 TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth postgresql
 BROWSER_TESTS = tests/browser
-BENCH_PACKAGES = xvfb xauth xdotool
+BENCH_PACKAGES = xvfb xauth xdotool postgresql
 
 SANITIZE_BUILD = $(BUILD)/sanitize
 
@@ -54,6 +54,7 @@ bench: bench-deps build
 	@awk -F, '$$2 ~ /时间计算（除2）/ && $$3 ~ /Walltime/ { printf "时间计算（除2）, which redraws until the durations divide: %.3f ms\n", $$4 }' $(BUILD)/generate.csv
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench_pages
 	$(BUILD)/bench_record
+	$(BUILD)/bench_school
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench_startup
 
 sanitize: test-deps

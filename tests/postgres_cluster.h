@@ -25,7 +25,9 @@ public:
     // Whether PostgreSQL's programs are installed; the tests skip without them.
     static bool available() { return QFile::exists(QDir(QString::fromLatin1(binaries)).filePath(QStringLiteral("initdb"))); }
 
-    PostgresCluster()
+    // durable: the server writes its log to the disk at every commit, as a
+    // school's does; the tests leave that out for speed.
+    explicit PostgresCluster(bool durable = false) : durable(durable)
     {
         if (!available() || !folder.isValid())
             return;
@@ -97,9 +99,9 @@ private:
 
     QString serverOptions() const
     {
-        return QStringLiteral("-c port=%1 -c listen_addresses=127.0.0.1 -c unix_socket_directories=%2 -c fsync=off")
+        return QStringLiteral("-c port=%1 -c listen_addresses=127.0.0.1 -c unix_socket_directories=%2 -c fsync=%3")
             .arg(port)
-            .arg(folder.path());
+            .arg(folder.path(), durable ? QStringLiteral("on") : QStringLiteral("off"));
     }
 
     bool tool(const QString& name, QStringList arguments, const QByteArray& input = {})
@@ -137,6 +139,7 @@ private:
     }
 
     QTemporaryDir folder;
+    bool durable;
     QString runAs;
     int port = 0;
     bool ready = false;
