@@ -95,8 +95,9 @@ private slots:
         QVERIFY(write(list, csv));
         const ProgramRun added = classAdd(list, cards);
         QVERIFY2(added.exitCode == 0, qPrintable(added.errors));
-        const QString teacherPassword =
-            QRegularExpression(QStringLiteral("密码 (\\S+)（")).match(added.output).captured(1);
+        const QRegularExpressionMatch teacherLogin =
+            QRegularExpression(QStringLiteral("登录名 (\\S+)，密码 (\\S+)（")).match(added.output);
+        const QString teacherPassword = teacherLogin.captured(2);
         QVERIFY2(!teacherPassword.isEmpty(), qPrintable(added.output));
         const QString text = textOf(cards);
         for (int number = 1; number <= 12; ++number)
@@ -108,7 +109,7 @@ private slots:
         while (pins.hasNext())
             this->pins.append(pins.next().captured(1));
         QCOMPARE(this->pins.size(), 12);
-        teacher = serverAddress(cluster->address())->withLogin(QStringLiteral("tallowby_teacher_1"), teacherPassword);
+        teacher = serverAddress(cluster->address())->withLogin(teacherLogin.captured(1), teacherPassword);
     }
 
     // Three pupils practise: one well, one badly; the others do not.

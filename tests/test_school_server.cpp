@@ -219,6 +219,38 @@ private slots:
         QVERIFY(!cluster->psql(QStringLiteral("SELECT 1"), otherClass.teacherLogin, ownClass.teacherPassword));
     }
 
+    // Login roles are the cluster's: a second school's database on the same
+    // server makes logins of its own, which read nothing of the first school.
+    void twoSchoolsOnOneServerShareNoLogin()
+    {
+        QVERIFY(cluster->psql(QStringLiteral("CREATE DATABASE other_school")));
+        ServerAddress otherSchool = *serverAddress(cluster->ownerAddress());
+        otherSchool.database = QStringLiteral("other_school");
+        const QString other = otherSchool.withLogin(otherSchool.user, otherSchool.password);
+        ClassAdded added;
+        {
+            Connection owner(other, QStringLiteral("other"));
+            QSqlDatabase database = owner.database();
+            QVERIFY(openServer(database) == FileFault::none);
+            added = addClass(database, QStringLiteral("三年级2班"), {{2, QStringLiteral("小明"), QStringLiteral("01")}}, QDate(2026, 12, 8));
+            database.close();
+        }
+        const PupilLogin here = login(ownClass.cards[0]);
+        PupilLogin there;
+        {
+            Connection gate(serverAddress(other)->withLogin(gateLogin, gatePassword), QStringLiteral("other-gate"));
+            QSqlDatabase database = gate.database();
+            there = pupilLogin(database, QStringLiteral("三年级2班"), QStringLiteral("小明"), added.cards[0].pin);
+            database.close();
+        }
+        QCOMPARE(there.outcome, PupilLogin::Outcome::ok);
+        QVERIFY(there.login != here.login);
+        QCOMPARE(cluster->psql(QStringLiteral("SELECT COUNT(*) FROM profiles"), there.login, there.password).value_or(QString()),
+                 QStringLiteral("0"));
+        QCOMPARE(cluster->psql(QStringLiteral("SELECT COUNT(*) FROM pages"), there.login, there.password).value_or(QString()),
+                 QStringLiteral("0"));
+    }
+
 private:
     QString gateAddress() const { return serverAddress(cluster->address())->withLogin(gateLogin, gatePassword); }
 

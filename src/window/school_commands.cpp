@@ -126,8 +126,8 @@ int classAdd(const QString& uri, const QCommandLineParser& options, const School
     }
     out << "加好了 " << className << " 的 " << added.cards.size() << " 个学生，登录卡：" << target << Qt::endl;
     if (!added.teacherLogin.isEmpty())
-        out << "老师在“班级”里登录：班级 " << className << "，密码 " << added.teacherPassword << "（只显示这一次，请记下来）"
-            << Qt::endl;
+        out << "老师的登录名 " << added.teacherLogin << "，密码 " << added.teacherPassword
+            << "（只显示这一次，请记下来；在“班级”里只要输入密码）" << Qt::endl;
     return 0;
 }
 

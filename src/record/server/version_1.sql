@@ -139,6 +139,13 @@ CREATE FUNCTION pin_hash(salt TEXT, pin TEXT) RETURNS TEXT
     LANGUAGE sql IMMUTABLE
     AS $$ SELECT encode(sha256(convert_to(salt || ':' || pin, 'UTF8')), 'hex') $$;
 
+-- The name of a teacher's (t) or a pupil's (p) login role. Roles are the
+-- cluster's, so the name carries the database's: two schools' databases on
+-- one server never share a login.
+CREATE FUNCTION login_role(kind TEXT, id BIGINT) RETURNS TEXT
+    LANGUAGE sql STABLE
+    AS $$ SELECT format('tallowby_%s_%s%s', substr(md5(current_database()), 1, 8), kind, id) $$;
+
 -- Makes a class and its teacher's login role with this password; a class
 -- that is there already keeps its teacher. Returns the teacher's role, or
 -- NULL when the class was there.
@@ -153,7 +160,7 @@ BEGIN
     IF class IS NULL THEN
         RETURN NULL;
     END IF;
-    role := 'tallowby_teacher_' || class;
+    role := login_role('t', class);
     IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = role) THEN
         EXECUTE format('CREATE ROLE %I LOGIN IN ROLE tallowby_teachers', role);
     END IF;
@@ -180,7 +187,7 @@ BEGIN
     INSERT INTO profiles (name, grade, class_id, number) VALUES (pupil_name, grade, class, pupil_number)
         ON CONFLICT (class_id, name) DO UPDATE SET number = excluded.number
         RETURNING id INTO pupil;
-    role := 'tallowby_pupil_' || pupil;
+    role := login_role('p', pupil);
     IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = role) THEN
         EXECUTE format('CREATE ROLE %I LOGIN IN ROLE tallowby_pupils', role);
     END IF;
