@@ -16,9 +16,9 @@ PREFIX  ?= /usr/local
 # Qt is only recommended by Qt, so it is named, and the SQLite headers let the
 # content store limit its work; without a CJK font every Chinese character is
 # drawn as a box; Qt's own translations put its print, page setup, file and
-# message dialogs into Chinese.
+# message dialogs into Chinese. Qt's PostgreSQL driver keeps a school's record on its server.
 PACKAGES = cmake g++ make pkg-config \
-           qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev qt6-webengine-dev qt6-charts-dev \
+           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-svg-dev qt6-webengine-dev qt6-charts-dev \
            libfontconfig-dev fonts-wqy-microhei qt6-translations-l10n
 # make package: dpkg-shlibdeps (dpkg-dev) names the packages of the libraries
 # the program links, among the files that file finds to be programs.
@@ -26,11 +26,12 @@ PACKAGE_TOOLS = dpkg-dev file
 # Only the tests need these: Node.js, npm and Chromium play the HTML5 games,
 # pdftotext reads printed worksheets, the install test validates the desktop
 # entry and the metainfo, the package test makes the package and checks it
-# with lintian, Xvfb runs the start-up test under X11, and xdotool, xprop
-# (x11-utils) and openbox play the games in the real window there.
-TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth xdotool x11-utils openbox
+# with lintian, Xvfb runs the start-up test under X11, xdotool, xprop
+# (x11-utils) and openbox play the games in the real window there, and the
+# school tests start a PostgreSQL cluster of their own.
+TEST_PACKAGES = nodejs npm chromium poppler-utils desktop-file-utils appstream lintian $(PACKAGE_TOOLS) xvfb xauth xdotool x11-utils openbox postgresql
 BROWSER_TESTS = tests/browser
-BENCH_PACKAGES = xvfb xauth xdotool
+BENCH_PACKAGES = xvfb xauth xdotool postgresql
 
 SANITIZE_BUILD = $(BUILD)/sanitize
 
@@ -54,6 +55,7 @@ bench: bench-deps build
 	@awk -F, '$$2 ~ /时间计算（除2）/ && $$3 ~ /Walltime/ { printf "时间计算（除2）, which redraws until the durations divide: %.3f ms\n", $$4 }' $(BUILD)/generate.csv
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench_pages
 	$(BUILD)/bench_record
+	$(BUILD)/bench_school
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench_startup
 
 sanitize: test-deps

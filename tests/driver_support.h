@@ -9,6 +9,10 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <csignal>
+
+#include <signal.h>
+
 struct Run {
     int exitCode = -1;
     QList<QJsonObject> dumps;
@@ -63,4 +67,64 @@ template <typename... Parts>
 QString command(const Parts&... parts)
 {
     return QString::fromUtf8(QJsonDocument(QJsonArray{QJsonValue(parts)...}).toJson(QJsonDocument::Compact));
+}
+
+// A driver whose input is written line by line while it runs.
+class LiveDriver {
+public:
+    explicit LiveDriver(const QStringList& arguments,
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        driver.setProcessEnvironment(environment);
+        driver.start(buildDir() + QStringLiteral("/tallowby-driver"), arguments);
+        driver.waitForStarted();
+    }
+    ~LiveDriver()
+    {
+        if (driver.state() != QProcess::NotRunning) {
+            driver.kill();
+            driver.waitForFinished();
+        }
+    }
+
+    void send(const QStringList& lines) { driver.write((lines.join(u'\n') + u'\n').toUtf8()); }
+    // The next line the driver answers; an empty object when none comes.
+    QJsonObject answer()
+    {
+        while (!driver.canReadLine())
+            if (!driver.waitForReadyRead(30000))
+                return {};
+        return QJsonDocument::fromJson(driver.readLine()).object();
+    }
+    void kill()
+    {
+        ::kill(pid_t(driver.processId()), SIGKILL);
+        driver.waitForFinished();
+    }
+    // Ends the input and waits for the driver; what it wrote to standard error.
+    QString finish()
+    {
+        driver.closeWriteChannel();
+        driver.waitForFinished(60000);
+        return QString::fromUtf8(driver.readAllStandardError());
+    }
+
+private:
+    QProcess driver;
+};
+
+// The lines that mark one page of 10以内加法: one answer typed, and the page
+// handed in with the second press.
+QStringList markAPage(int seed)
+{
+    return {command("seed", seed), command("click", "10以内加法"), command("type", "Text1(0)", "0"),
+            command("press", "Command2"), command("press", "Command2")};
+}
+
+QStringList markPages(int count)
+{
+    QStringList lines;
+    for (int page = 0; page < count; ++page)
+        lines += markAPage(page);
+    return lines;
 }

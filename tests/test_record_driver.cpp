@@ -13,66 +13,6 @@
 
 namespace {
 
-// A driver whose input is written line by line while it runs.
-class LiveDriver {
-public:
-    explicit LiveDriver(const QStringList& arguments,
-                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-    {
-        driver.setProcessEnvironment(environment);
-        driver.start(buildDir() + QStringLiteral("/tallowby-driver"), arguments);
-        driver.waitForStarted();
-    }
-    ~LiveDriver()
-    {
-        if (driver.state() != QProcess::NotRunning) {
-            driver.kill();
-            driver.waitForFinished();
-        }
-    }
-
-    void send(const QStringList& lines) { driver.write((lines.join(u'\n') + u'\n').toUtf8()); }
-    // The next line the driver answers; an empty object when none comes.
-    QJsonObject answer()
-    {
-        while (!driver.canReadLine())
-            if (!driver.waitForReadyRead(30000))
-                return {};
-        return QJsonDocument::fromJson(driver.readLine()).object();
-    }
-    void kill()
-    {
-        ::kill(pid_t(driver.processId()), SIGKILL);
-        driver.waitForFinished();
-    }
-    // Ends the input and waits for the driver; what it wrote to standard error.
-    QString finish()
-    {
-        driver.closeWriteChannel();
-        driver.waitForFinished(60000);
-        return QString::fromUtf8(driver.readAllStandardError());
-    }
-
-private:
-    QProcess driver;
-};
-
-// The lines that mark one page of 10以内加法: one answer typed, and the page
-// handed in with the second press.
-QStringList markAPage(int seed)
-{
-    return {command("seed", seed), command("click", "10以内加法"), command("type", "Text1(0)", "0"),
-            command("press", "Command2"), command("press", "Command2")};
-}
-
-QStringList markPages(int count)
-{
-    QStringList lines;
-    for (int page = 0; page < count; ++page)
-        lines += markAPage(page);
-    return lines;
-}
-
 // Marks pages in a running driver; how many pages it then says wait for the record.
 int waitingAfterMarking(LiveDriver& driver, int pages)
 {

@@ -1,12 +1,14 @@
 // Tallowby: arithmetic practice and a small reference library for primary-school pupils.
 
 #include "browser_host.h"
+#include "class_membership.h"
 #include "engine_notices.h"
 #include "font_configuration.h"
 #include "main_window.h"
 #include "practice_record.h"
 #include "program_folder.h"
 #include "qt_translations.h"
+#include "school_commands.h"
 #include "timing_report.h"
 #include "weekly_report_command.h"
 #include "worksheet_command.h"
@@ -32,6 +34,12 @@ const char* const usage = R"(用法：tallowby [选项]
   --report           不开窗口，把一个人一周的练习写成给家长看的一页 PDF，例如
                      tallowby --report --profile 小明 --week 2026-12-07 -o 周报.pdf
                      （--record 文件：另一个练习记录；tallowby --report --help 说明它的选项）
+  --school-setup 地址 在学校的服务器上建好练习记录（数据库的所有者运行一次），地址如
+                     postgresql://所有者:密码@服务器/数据库
+  --class-add 地址   加一个班和它的学生，写出登录卡，例如
+                     tallowby --class-add 地址 --class 三年级2班 --pupils 名单.csv -o 登录卡.pdf
+  --class-report     不开窗口，把一个班一周的练习写成班级周报，例如
+                     tallowby --class-report --record 地址 --class 三年级2班 -o 班级周报.pdf --csv 班级周报.csv
 )";
 
 // Options that Qt takes from the command line itself (QGuiApplication,
@@ -105,6 +113,8 @@ int main(int argc, char* argv[])
         return worksheetsFromCommandLine(argc, argv);
     if (asksForWeeklyReport(argc, argv))
         return weeklyReportFromCommandLine(argc, argv);
+    if (asksForSchoolCommand(argc, argv))
+        return schoolCommandFromCommandLine(argc, argv);
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     const FontConfigurationReader fonts;
@@ -114,7 +124,9 @@ int main(int argc, char* argv[])
     quietenEngineNoticesOffscreen();
     QApplication::setApplicationName(QStringLiteral("tallowby"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
-    MainWindow window(programFolder(), PracticeRecord::defaultPath(), MainWindow::defaultSettingsPath());
+    // A machine that joined a class keeps the record on the class's server.
+    const QString settings = MainWindow::defaultSettingsPath();
+    MainWindow window(programFolder(), recordPlace(settings, PracticeRecord::defaultPath()), settings);
     reportTimingsIfAsked(window);
     window.show();
     return application.exec();

@@ -1,6 +1,7 @@
 #include "page_store.h"
 
 #include "mistake_schedule.h"
+#include "record_dialect.h"
 #include "record_schema.h"
 #include "record_sql.h"
 
@@ -18,10 +19,10 @@ QDate dateOf(const QVariant& value)
     return QDate::fromString(value.toString(), Qt::ISODate);
 }
 
-// The day a mistake is due. One whose due day is not a date (a file changed by
-// hand or by another program) is due since the day it was made, or today.
-const QString dueDay = QStringLiteral("(CASE WHEN date(due) = due THEN due"
-                                      " ELSE COALESCE(date(made), date('now', 'localtime')) END)");
+QString dueDay(const QSqlDatabase& database)
+{
+    return dialectOf(database).dueDay;
+}
 
 void storeQuestions(QSqlDatabase& database, qint64 page, const std::vector<RecordedQuestion>& questions)
 {
@@ -30,7 +31,7 @@ void storeQuestions(QSqlDatabase& database, qint64 page, const std::vector<Recor
                QStringLiteral("INSERT INTO questions (page, slot, text, answer, key, answered_right, cause, value)"
                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {page, question.slot, textValue(question.text), textValue(question.answer), textValue(question.key),
-                question.right, textValue(question.cause), textValue(question.value)});
+                int(question.right), textValue(question.cause), textValue(question.value)});
 }
 
 void keepWrongAnswer(QSqlDatabase& database, const PracticeEntry& page, const RecordedQuestion& question)
@@ -54,7 +55,7 @@ void moveAlongSchedule(QSqlDatabase& database, const PracticeEntry& page, const 
     QSqlQuery found = runSql(database,
                              QStringLiteral("SELECT %1, right_in_row, mastered FROM mistakes"
                                             " WHERE profile = ? AND tab = ? AND exercise = ? AND value = ?")
-                                 .arg(dueDay),
+                                 .arg(dueDay(database)),
                              identity);
     if (!found.next())
         return; // right, and never wrong before
@@ -89,14 +90,15 @@ void storePage(QSqlDatabase& database, const PracticeEntry& page, const QString&
     WriteTransaction transaction(database);
     // A page of a profile that is gone brings it back rather than hiding the page.
     restoreProfile(database, page.profile);
-    QSqlQuery insert = runSql(
-        database,
-        QStringLiteral("INSERT OR IGNORE INTO pages (submitted, tab, exercise, answered_right, questions, seconds,"
-                       " profile, token) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {page.submitted.toString(Qt::ISODate), page.tab, textValue(page.exerciseType), page.right, page.questionCount,
-         page.seconds, page.profile, textValue(token)});
-    if (insert.numRowsAffected() == 1) {
-        storeQuestions(database, insert.lastInsertId().toLongLong(), page.questions);
+    const RecordDialect& dialect = dialectOf(database);
+    QSqlQuery insert = runSql(database, dialect.insertPage,
+                              {page.submitted.toString(Qt::ISODate), page.tab, textValue(page.exerciseType), page.right,
+                               page.questionCount, page.seconds, page.profile, textValue(token)});
+    const bool inserted = dialect.insertReturnsId ? insert.next() : insert.numRowsAffected() == 1;
+    if (inserted) {
+        const qint64 id = dialect.insertReturnsId ? insert.value(0).toLongLong() : insert.lastInsertId().toLongLong();
+        insert.finish();
+        storeQuestions(database, id, page.questions);
         keepMistakes(database, page);
     }
     transaction.commit();
@@ -142,18 +144,18 @@ std::vector<Mistake> readMistakes(QSqlDatabase& database, const MistakeFilter& f
 {
     QString statement = QStringLiteral("SELECT tab, exercise, value, text, key, answer, cause, made, %1, right_in_row,"
                                        " mastered FROM mistakes WHERE profile = ?")
-                            .arg(dueDay);
+                            .arg(dueDay(database));
     QVariantList values{filter.profile};
     statement += filter.mastered ? QStringLiteral(" AND mastered IS NOT NULL") : QStringLiteral(" AND mastered IS NULL");
     if (filter.dueBy.isValid()) {
-        statement += QStringLiteral(" AND %1 <= ?").arg(dueDay);
+        statement += QStringLiteral(" AND %1 <= ?").arg(dueDay(database));
         values.append(dateValue(filter.dueBy));
     }
     if (filter.tab != 0) {
         statement += QStringLiteral(" AND tab = ? AND exercise = ?");
         values += {filter.tab, textValue(filter.exerciseType)};
     }
-    statement += QStringLiteral(" ORDER BY %1, id").arg(dueDay);
+    statement += QStringLiteral(" ORDER BY %1, id").arg(dueDay(database));
     QSqlQuery select = runSql(database, statement, values);
     std::vector<Mistake> mistakes;
     while (select.next())
@@ -173,7 +175,8 @@ std::vector<Mistake> readMistakes(QSqlDatabase& database, const MistakeFilter& f
 QDate nextDue(QSqlDatabase& database, int profile)
 {
     QSqlQuery soonest =
-        runSql(database, QStringLiteral("SELECT MIN(%1) FROM mistakes WHERE profile = ? AND mastered IS NULL").arg(dueDay),
+        runSql(database,
+               QStringLiteral("SELECT MIN(%1) FROM mistakes WHERE profile = ? AND mastered IS NULL").arg(dueDay(database)),
                {profile});
     return soonest.next() ? dateOf(soonest.value(0)) : QDate();
 }

@@ -4,6 +4,7 @@
 #include "profile_store.h"
 #include "record_schema.h"
 #include "record_sql.h"
+#include "server_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,9 +41,11 @@ bool isProfileName(const QString& name)
 
 PracticeRecord::PracticeRecord(QString filePath, std::vector<ExerciseRename> renames)
     : path(std::move(filePath))
+    , localPath(localPlaceOf(path))
+    , onServer(isServerAddress(path))
     , renames(std::move(renames))
     , connection(uniqueConnectionName())
-    , spill(path)
+    , spill(localPath)
     , worker([this] { work(); })
 {
 }
@@ -200,7 +203,8 @@ QFuture<QString> PracticeRecord::removeProfile(int id, QDate day)
             const auto removed = std::find_if(all.begin(), all.end(), [id](const Profile& each) { return each.id == id; });
             if (removed == all.end() || all.size() < 2 || !pending.empty())
                 return {};
-            const QString aside = writePagesAside(readPages(file, id, INT_MAX, PageDetail::summary), path, removed->name, day);
+            const QString aside =
+                writePagesAside(readPages(file, id, INT_MAX, PageDetail::summary), localPath, removed->name, day);
             if (aside.isEmpty())
                 return {};
             try {
@@ -216,8 +220,12 @@ QFuture<QString> PracticeRecord::removeProfile(int id, QDate day)
 
 void PracticeRecord::work()
 {
-    database = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection));
-    database->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
+    if (const std::optional<ServerAddress> server = serverAddress(path)) {
+        database = std::make_unique<QSqlDatabase>(addServerConnection(*server, connection));
+    } else {
+        database = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection));
+        database->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
+    }
     adoptLeftPages();
     if (ensureOpen())
         spill.makeReserve();
@@ -309,6 +317,8 @@ bool PracticeRecord::ensureOpen()
 
 FileFault PracticeRecord::openFile()
 {
+    if (onServer)
+        return serverAddress(path) ? openServer(*database) : FileFault::cannotOpen;
     // A folder, a pipe or a device where the file should be is not ours: it
     // is never set aside, whatever SQLite makes of it.
     const QFileInfo file(path);
@@ -361,7 +371,7 @@ bool PracticeRecord::setAside()
 
 void PracticeRecord::fail(const QSqlError& error)
 {
-    fault = faultOf(error);
+    fault = onServer ? serverFaultOf(error) : faultOf(error);
     // Opened again on the next try: a file that was read-only, full or
     // replaced may take pages by then, and a damaged one is looked at anew.
     ready = false;
@@ -370,6 +380,8 @@ void PracticeRecord::fail(const QSqlError& error)
 
 QString PracticeRecord::problem() const
 {
+    if (onServer)
+        return serverProblem();
     switch (fault) {
     case FileFault::busy:
         return QStringLiteral("练习记录文件正被别的程序占用");
@@ -384,10 +396,31 @@ QString PracticeRecord::problem() const
     case FileFault::newer:
         return QStringLiteral("练习记录文件是新版本的程序写的，这个版本不往里写");
     case FileFault::none:
+    case FileFault::unreachable:
+    case FileFault::refused:
     case FileFault::other:
         break;
     }
     return QStringLiteral("练习记录文件 %1 写不进去").arg(path);
+}
+
+QString PracticeRecord::serverProblem() const
+{
+    const std::optional<ServerAddress> server = serverAddress(path);
+    const QString shown = server ? server->shown() : path;
+    switch (fault) {
+    case FileFault::unreachable:
+        return QStringLiteral("连不上学校的服务器 %1").arg(shown);
+    case FileFault::refused:
+        return QStringLiteral("学校的服务器 %1 不让这个登录写练习记录").arg(shown);
+    case FileFault::cannotOpen:
+        return QStringLiteral("学校的服务器 %1 上还没有练习记录（先由管理员运行 tallowby --school-setup）").arg(shown);
+    case FileFault::newer:
+        return QStringLiteral("学校服务器上的练习记录是新版本的程序写的，这个版本不往里写");
+    default:
+        break;
+    }
+    return QStringLiteral("学校的服务器 %1 写不进练习记录").arg(shown);
 }
 
 void PracticeRecord::publish()

@@ -41,6 +41,7 @@ enum class FileFault;
 // window, or wait with result()). A read without a value could not read the file.
 class PracticeRecord {
 public:
+    // filePath may be a school server's address, postgresql://…: the same record, kept there.
     explicit PracticeRecord(QString filePath, std::vector<ExerciseRename> renames = {});
     // Tries once more to write what waits; what still cannot be written stays in its spill file.
     ~PracticeRecord();
@@ -110,9 +111,12 @@ private:
     bool setAside();
     void fail(const QSqlError& error);
     QString problem() const;
+    QString serverProblem() const;
     void publish();
 
-    const QString path;
+    const QString path;      // the record's file, or a school server's address
+    const QString localPath; // the file of this computer beside which pages wait and CSV files are written
+    const bool onServer;
     const std::vector<ExerciseRename> renames;
     const QString connection;
     SpillFiles spill;

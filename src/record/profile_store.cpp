@@ -1,5 +1,6 @@
 #include "profile_store.h"
 
+#include "record_dialect.h"
 #include "record_sql.h"
 
 #include <QDir>
@@ -7,15 +8,14 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-namespace {
-
-// A field of a CSV line: quoted when it holds a comma, a quote or a line break.
 QString csvField(QString text)
 {
     if (!text.contains(QRegularExpression(QStringLiteral("[\",\\r\\n]"))))
         return text;
     return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
+
+namespace {
 
 // The pages oldest first, as a diary reads.
 QString csvOf(const std::vector<PracticeEntry>& newestFirst)
@@ -51,9 +51,13 @@ std::vector<Profile> readProfiles(QSqlDatabase& database)
 int insertProfile(QSqlDatabase& database, const QString& name, const QString& grade)
 {
     // Another program may add the same child at the same moment: one profile comes of it.
-    runSql(database, QStringLiteral("INSERT INTO profiles (name, grade) VALUES (?, ?) ON CONFLICT (name) DO NOTHING"),
+    runSql(database,
+           QStringLiteral("INSERT INTO profiles (name, grade) VALUES (?, ?) ON CONFLICT %1 DO NOTHING")
+               .arg(dialectOf(database).profileKey),
            {textValue(name), textValue(grade)});
-    QSqlQuery added = runSql(database, QStringLiteral("SELECT id FROM profiles WHERE name = ?"), {textValue(name)});
+    // On a school's server pupils of two classes may share a name: the profile added here is the first of it.
+    QSqlQuery added =
+        runSql(database, QStringLiteral("SELECT id FROM profiles WHERE name = ? ORDER BY id LIMIT 1"), {textValue(name)});
     return added.next() ? added.value(0).toInt() : 0;
 }
 

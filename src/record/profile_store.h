@@ -25,3 +25,6 @@ void deleteProfile(QSqlDatabase& database, int id);
 // its path, or an empty text when it cannot be written.
 QString writePagesAside(const std::vector<PracticeEntry>& newestFirst, const QString& recordPath, const QString& profileName,
                         QDate day);
+
+// A field of a CSV line: quoted when it holds a comma, a quote or a line break.
+QString csvField(QString text);

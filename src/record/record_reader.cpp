@@ -2,6 +2,7 @@
 
 #include "record_schema.h"
 #include "record_sql.h"
+#include "server_record.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -35,6 +36,10 @@ sqlite3* handleOf(const QSqlDatabase& database)
 RecordReader::RecordReader(const QString& path, const std::vector<ExerciseRename>& renames)
     : path(path), fileConnection(uniqueConnectionName()), memoryConnection(uniqueConnectionName())
 {
+    if (isServerAddress(path)) {
+        readServer();
+        return;
+    }
     const QFileInfo info(path);
     if (!info.exists()) {
         refuse(Outcome::missing, QStringLiteral("没有练习记录：%1").arg(path));
@@ -116,6 +121,35 @@ void RecordReader::copy(QSqlDatabase& file, const std::vector<ExerciseRename>& r
                faultOf(failure.error) == FileFault::busy
                    ? QStringLiteral("练习记录文件 %1 正被别的程序占用，过一会儿再试").arg(path)
                    : QStringLiteral("练习记录文件 %1 读不出来：%2").arg(path, failure.error.text()));
+    }
+}
+
+void RecordReader::readServer()
+{
+    const std::optional<ServerAddress> server = serverAddress(path);
+    if (!server) {
+        refuse(Outcome::notARecord, QStringLiteral("%1 不是学校服务器的地址（postgresql://服务器/数据库）").arg(path));
+        return;
+    }
+    QSqlDatabase database = addServerConnection(*server, memoryConnection);
+    if (!database.open()) {
+        refuse(Outcome::unreadable,
+               serverFaultOf(database.lastError()) == FileFault::refused
+                   ? QStringLiteral("学校的服务器 %1 不让这个登录进来（用户名或密码不对）").arg(server->shown())
+                   : QStringLiteral("连不上学校的服务器 %1：%2").arg(server->shown(), database.lastError().databaseText()));
+        return;
+    }
+    try {
+        // Read-only as a file is: a report changes nothing on the server either.
+        runStatement(database, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+        const int version = serverVersion(database);
+        if (version > serverRecordVersion)
+            refuse(Outcome::newer, QStringLiteral("学校服务器上的练习记录是新版本的程序写的，这个版本读不了，请用新版本的程序"));
+        else if (version < serverRecordVersion)
+            refuse(Outcome::missing, QStringLiteral("学校的服务器 %1 上还没有练习记录").arg(server->shown()));
+    } catch (const SqlFailure& failure) {
+        refuse(Outcome::unreadable,
+               QStringLiteral("学校的服务器 %1 读不出来：%2").arg(server->shown(), failure.error.databaseText()));
     }
 }
 

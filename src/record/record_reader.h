@@ -1,7 +1,7 @@
 #pragma once
 
 // A record opened only to be read, as the weekly report of the command line
-// reads one: read-only, so that nothing is made, changed, migrated, repaired
+// reads one (a file, or a school server's address): read-only, so that nothing is made, changed, migrated, repaired
 // or set aside. Its contents are copied into memory and brought up to date
 // there, so that a record of an older version reads as one of today's.
 
@@ -35,6 +35,8 @@ public:
 
 private:
     void copy(QSqlDatabase& file, const std::vector<ExerciseRename>& renames);
+    // A record on a school's server is read where it is, in read-only transactions.
+    void readServer();
     void refuse(Outcome outcome, const QString& why);
 
     QString path;

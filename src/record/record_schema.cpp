@@ -1,5 +1,6 @@
 #include "record_schema.h"
 
+#include "record_dialect.h"
 #include "record_sql.h"
 
 #include <QSet>
@@ -291,4 +292,6 @@ void restoreProfile(QSqlDatabase& database, int id)
     for (int number = 2; runSql(database, QStringLiteral("SELECT 1 FROM profiles WHERE name = ?"), {name}).next(); ++number)
         name = first.name + QString::number(number);
     runSql(database, QStringLiteral("INSERT INTO profiles (id, name, grade) VALUES (?, ?, ?)"), {id, name, first.grade});
+    if (const QString& after = dialectOf(database).afterProfileWithId; !after.isEmpty())
+        runSql(database, after);
 }

@@ -1,5 +1,7 @@
 #include "record_sql.h"
 
+#include "record_dialect.h"
+
 QSqlQuery runSql(QSqlDatabase& database, const QString& statement, const QVariantList& values)
 {
     QSqlQuery query(database);
@@ -13,6 +15,13 @@ QSqlQuery runSql(QSqlDatabase& database, const QString& statement, const QVarian
     return query;
 }
 
+void runStatement(QSqlDatabase& database, const QString& statement)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement))
+        throw SqlFailure{query.lastError()};
+}
+
 QVariant textValue(const QString& text)
 {
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
@@ -20,7 +29,7 @@ QVariant textValue(const QString& text)
 
 WriteTransaction::WriteTransaction(QSqlDatabase& database) : database(database)
 {
-    runSql(database, QStringLiteral("BEGIN IMMEDIATE"));
+    runStatement(database, dialectOf(database).beginWrite);
 }
 
 WriteTransaction::~WriteTransaction()
@@ -33,7 +42,7 @@ void WriteTransaction::commit()
 {
     // A COMMIT that fails (a full disk, a reader that holds on) leaves the
     // transaction open; the destructor then rolls it back.
-    runSql(database, QStringLiteral("COMMIT"));
+    runStatement(database, QStringLiteral("COMMIT"));
     pending = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The few pieces between the record and Qt's SQLite driver: statements with
+// The few pieces between the record and Qt's SQL drivers: statements with
 // bound values that throw when SQLite refuses them, a write transaction that
 // rolls back unless committed, and what a refusal means for the file.
 
@@ -16,11 +16,15 @@ struct SqlFailure {
 // Runs one statement with these values bound in order; throws SqlFailure.
 QSqlQuery runSql(QSqlDatabase& database, const QString& statement, const QVariantList& values = {});
 
+// Runs one statement that takes no values and that PostgreSQL cannot prepare
+// (BEGIN, COMMIT, a script); throws SqlFailure.
+void runStatement(QSqlDatabase& database, const QString& statement);
+
 // A value for a text column: a null QString would be bound as NULL.
 QVariant textValue(const QString& text);
 
-// BEGIN IMMEDIATE takes the write lock at once, so that a busy file fails
-// before anything is written; left without commit() the transaction is rolled back.
+// Begins a write as the record's dialect does; left without commit() the
+// transaction is rolled back.
 class WriteTransaction {
 public:
     explicit WriteTransaction(QSqlDatabase& database);
@@ -43,6 +47,8 @@ enum class FileFault {
     cannotOpen, // no file can be made there
     damaged,    // not a database, one that fails its check, or tables of ours without their columns: set aside
     newer,      // written by a newer program: left alone
+    unreachable, // the school's server does not answer: wait and try again
+    refused,     // the school's server refuses this login or this write
     other,
 };
 

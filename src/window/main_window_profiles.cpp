@@ -3,10 +3,12 @@
 
 #include "main_window.h"
 
+#include "class_windows.h"
 #include "practice_record.h"
 #include "profile_window.h"
 #include "today_window.h"
 #include "record_window_plugin.h"
+#include "server_record.h"
 #include "weekly_report.h"
 
 #include <QDir>
@@ -56,7 +58,8 @@ void MainWindow::watchProfile()
 void MainWindow::readProfiles()
 {
     // A record not made yet holds only the first profile: nothing to ask, nothing to open.
-    if (recordPath.isEmpty() || !QFileInfo::exists(recordPath)) {
+    // A class's record on the school's server holds the pupil's own profile.
+    if (recordPath.isEmpty() || (!isServerAddress(recordPath) && !QFileInfo::exists(recordPath))) {
         loadProgress();
         return;
     }
@@ -116,8 +119,10 @@ void MainWindow::renderProfileButton()
 
 void MainWindow::showProfiles()
 {
-    if (!profileWindow)
+    if (!profileWindow) {
         profileWindow = createProfileWindow(this, openedRecord(), whoPractises);
+        addClassButtons(profileWindow, settingsPath);
+    }
     profileWindow->show();
     profileWindow->raise();
     profileWindow->activateWindow();

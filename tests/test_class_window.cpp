@@ -1,0 +1,162 @@
+// 加入班级 and 班级 in the window, against a PostgreSQL cluster of the test's
+// own: a pupil's machine joins with the PIN of the login card and keeps no
+// owner's or teacher's credentials; the teacher reads the class's week; the
+// main window then keeps the pupil's pages on the server.
+
+#include "class_membership.h"
+#include "class_windows.h"
+#include "main_window.h"
+#include "postgres_cluster.h"
+#include "practice_record.h"
+#include "school_server.h"
+#include "server_record.h"
+#include "test_support.h"
+#include "window_test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString className = QStringLiteral("五年级1班");
+
+QString said(QWidget* window, const char* name)
+{
+    return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+void fill(QWidget* window, const char* name, const QString& text)
+{
+    window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+}
+
+void press(QWidget* window, const char* name)
+{
+    QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+} // namespace
+
+class ClassWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        if (!PostgresCluster::available())
+            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");
+        cluster = std::make_unique<PostgresCluster>();
+        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");
+        QSqlDatabase owner = addServerConnection(*serverAddress(cluster->ownerAddress()), QStringLiteral("owner"));
+        QVERIFY(openServer(owner) == FileFault::none);
+        added = addClass(owner, className,
+                         {{1, QStringLiteral("小明"), QStringLiteral("1")}, {2, QStringLiteral("小红"), QStringLiteral("2")}},
+                         QDate::currentDate());
+        owner.close();
+        owner = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("owner"));
+        server = QStringLiteral("127.0.0.1:%1/%2").arg(cluster->serverPort()).arg(PostgresCluster::database());
+    }
+
+    void cleanupTestCase() { cluster.reset(); }
+
+    void aPupilJoinsWithThePinOfTheCard()
+    {
+        const QString settings = folder.filePath(QStringLiteral("settings.ini"));
+        std::unique_ptr<QWidget> join(createJoinClassDialog(nullptr, settings));
+        join->show();
+        fill(join.get(), "classServer", server);
+        fill(join.get(), "className", className);
+        press(join.get(), "findNames");
+        auto* names = join->findChild<QComboBox*>(QStringLiteral("classNames"));
+        QCOMPARE(names->count(), 2);
+        names->setCurrentText(QStringLiteral("小明"));
+        const QString pin = added.cards[0].pin;
+        fill(join.get(), "classPin", pin == u"0000" ? QStringLiteral("1111") : QStringLiteral("0000"));
+        press(join.get(), "joinClass");
+        QVERIFY2(said(join.get(), "classMessage").contains(QStringLiteral("PIN 不对")), qPrintable(said(join.get(), "classMessage")));
+        QVERIFY(!savedMembership(settings));
+        fill(join.get(), "classPin", pin);
+        press(join.get(), "joinClass");
+        QVERIFY2(said(join.get(), "classMessage").contains(QStringLiteral("加入了")), qPrintable(said(join.get(), "classMessage")));
+        saveScreenshot(join.get(), QStringLiteral("join-class.png"));
+
+        // The machine keeps the pupil's own login, never the owner's, the teacher's or the PIN.
+        QFile kept(settings);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(kept.readAll());
+        for (const QString& secret : {PostgresCluster::ownerPassword(), PostgresCluster::owner(), added.teacherPassword,
+                                      added.teacherLogin, QStringLiteral("pin=") + pin})
+            QVERIFY2(!text.contains(secret), qPrintable(text));
+        const QString place = recordPlace(settings, folder.filePath(QStringLiteral("record.db")));
+        QVERIFY(isServerAddress(place));
+
+        // The main window keeps the pupil's pages on the server, under the pupil's own profile.
+        {
+            MainWindow window(buildDir(), place, settings);
+            window.show();
+            QVERIFY(QTest::qWaitFor([&] {
+                return window.widget(QStringLiteral("profileButton"))->property("text").toString() == QStringLiteral("谁在练习：小明");
+            }));
+            markAPage(window, QStringLiteral("20以内加法"));
+        }
+        QVERIFY(QTest::qWaitFor([&] {
+            return cluster->psql(QStringLiteral("SELECT COUNT(*) FROM pages p JOIN profiles f ON f.id = p.profile WHERE f.name = '小明'"))
+                       .value_or(QString()) == u"1";
+        }));
+
+        press(join.get(), "leaveClass");
+        QCOMPARE(recordPlace(settings, QStringLiteral("record.db")), QStringLiteral("record.db"));
+    }
+
+    void theTeacherReadsTheClass()
+    {
+        std::unique_ptr<QWidget> view(createClassWindow(nullptr, {}));
+        view->show();
+        fill(view.get(), "classServer", server);
+        fill(view.get(), "className", className);
+        fill(view.get(), "teacherPassword", QStringLiteral("wrong"));
+        press(view.get(), "showClassReport");
+        auto* table = view->findChild<QTableWidget*>(QStringLiteral("classTable"));
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY2(said(view.get(), "classSummary").contains(QStringLiteral("密码不对")), qPrintable(said(view.get(), "classSummary")));
+        fill(view.get(), "teacherPassword", added.teacherPassword);
+        press(view.get(), "showClassReport");
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("小红"));
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("没有练习"));
+        QVERIFY2(said(view.get(), "classSummary").contains(QStringLiteral("全班 2 人")), qPrintable(said(view.get(), "classSummary")));
+        saveScreenshot(view.get(), QStringLiteral("class-window.png"));
+    }
+
+    void whoPractisesOffersTheClass()
+    {
+        QTemporaryDir home;
+        MainWindow window(buildDir(), home.filePath(QStringLiteral("record.db")), home.filePath(QStringLiteral("settings.ini")));
+        window.show();
+        window.showProfiles();
+        auto* profiles = window.findChild<QWidget*>(QStringLiteral("profileWindow"));
+        QVERIFY(profiles);
+        press(profiles, "openJoinClass");
+        auto* join = profiles->findChild<QWidget*>(QStringLiteral("joinClassWindow"));
+        QVERIFY(join && join->isVisible());
+        press(profiles, "openClass");
+        QVERIFY(profiles->findChild<QWidget*>(QStringLiteral("classWindow"))->isVisible());
+        saveScreenshot(profiles, QStringLiteral("profiles-with-class.png"));
+    }
+
+private:
+    QTemporaryDir folder;
+    std::unique_ptr<PostgresCluster> cluster;
+    ClassAdded added;
+    QString server;
+};
+
+QTEST_MAIN(ClassWindowTest)
+#include "test_class_window.moc"
