@@ -384,7 +384,7 @@ private slots:
             QCOMPARE(int(placed.size()), 1);
             const PlacedBlock& only = placed.front();
             QVERIFY2(only.top + only.height() <= sheetHeight - footerHeight + 0.01, qPrintable(type.name));
-            const std::vector<std::vector<AnswerBox>> answerPages = layout.answerPages({full});
+            const std::vector<std::vector<SheetAnswerBox>> answerPages = layout.answerPages({full});
             QCOMPARE(int(answerPages.size()), 1);
             const QRectF box = answerPages.front().front().rect;
             QVERIFY2(box.bottom() <= sheetHeight - footerHeight + 0.01 && box.right() <= sheetWidth + 0.01, qPrintable(type.name));

@@ -42,13 +42,13 @@ public:
     }
 
     // An answer page: the title, then the answer boxes of the sheets it holds.
-    void answerPage(const std::vector<AnswerBox>& boxes, const std::vector<std::vector<SheetQuestion>>& groupedSheets,
+    void answerPage(const std::vector<SheetAnswerBox>& boxes, const std::vector<std::vector<SheetQuestion>>& groupedSheets,
                     int number, int pages)
     {
         title(layout.title() + QStringLiteral("　答案"), QString());
         rule(answerPageTop - 2 * mm);
         footer(QStringLiteral("答案　第 %1 页，共 %2 页").arg(number).arg(pages));
-        for (const AnswerBox& box : boxes) {
+        for (const SheetAnswerBox& box : boxes) {
             answerBoxFrame(box);
             const std::vector<SheetQuestion>& grouped = groupedSheets[box.sheet];
             for (const PlacedBlock& block : box.blocks)
@@ -119,7 +119,7 @@ private:
     }
 
     // A box's heading, "第 3 张 答案", over a rule, and a thin frame round it.
-    void answerBoxFrame(const AnswerBox& box)
+    void answerBoxFrame(const SheetAnswerBox& box)
     {
         const QFont font = sheetFont(answerFontSize, true);
         const QFontMetricsF metrics(font);
@@ -369,7 +369,7 @@ int printWorksheets(QPagedPaintDevice& paper, const SheetLayout& layout,
     std::vector<std::vector<SheetQuestion>> grouped;
     for (const std::vector<SheetQuestion>& sheet : sheets)
         grouped.push_back(layout.grouped(sheet));
-    const std::vector<std::vector<AnswerBox>> answerPages = layout.answerPages(grouped);
+    const std::vector<std::vector<SheetAnswerBox>> answerPages = layout.answerPages(grouped);
     const int count = int(sheets.size());
     const int answerCount = int(answerPages.size());
     // Each page painted in sheet units, on a new page after the first.

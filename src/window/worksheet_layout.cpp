@@ -141,9 +141,9 @@ double leastAnswerBoxWidth(const std::vector<std::vector<SheetQuestion>>& groupe
 
 // A sheet's answer box at the top left corner: its blocks as the sheet
 // arranged them, one under the other at the pitch of answers.
-AnswerBox answerBox(std::size_t sheet, const std::vector<PlacedBlock>& arranged, double width)
+SheetAnswerBox answerBox(std::size_t sheet, const std::vector<PlacedBlock>& arranged, double width)
 {
-    AnswerBox box{sheet, {}, {}};
+    SheetAnswerBox box{sheet, {}, {}};
     double height = answerBoxHeadingHeight;
     for (const PlacedBlock& onSheet : arranged) {
         PlacedBlock& block = box.blocks.emplace_back(onSheet);
@@ -303,7 +303,7 @@ std::vector<PlacedBlock> SheetLayout::arrange(const std::vector<SheetQuestion>& 
     return placed;
 }
 
-std::vector<std::vector<AnswerBox>>
+std::vector<std::vector<SheetAnswerBox>>
 SheetLayout::answerPages(const std::vector<std::vector<SheetQuestion>>& groupedSheets) const
 {
     std::vector<std::vector<PlacedBlock>> arranged;
@@ -314,11 +314,11 @@ SheetLayout::answerPages(const std::vector<std::vector<SheetQuestion>>& groupedS
     const int across = std::max(1, int((sheetWidth + answerBoxGap) / (least + answerBoxGap)));
     const double boxWidth = (sheetWidth - (across - 1) * answerBoxGap) / across;
 
-    std::vector<std::vector<AnswerBox>> pages;
+    std::vector<std::vector<SheetAnswerBox>> pages;
     QPointF at(0, answerPageTop);
     double rowHeight = 0;
     for (std::size_t sheet = 0; sheet < arranged.size(); ++sheet) {
-        AnswerBox box = answerBox(sheet, arranged[sheet], boxWidth);
+        SheetAnswerBox box = answerBox(sheet, arranged[sheet], boxWidth);
         if (at.x() + boxWidth > sheetWidth + 0.01) {
             at = QPointF(0, at.y() + rowHeight + answerBoxGap);
             rowHeight = 0;

@@ -103,7 +103,7 @@ QString answerBoxHeading(std::size_t sheet);
 
 // One sheet's answers on an answer page: its heading, then its blocks in the
 // columns of its sheet, at the pitch of answers.
-struct AnswerBox {
+struct SheetAnswerBox {
     std::size_t sheet;
     QRectF rect; // the heading's line included
     std::vector<PlacedBlock> blocks;
@@ -143,7 +143,7 @@ public:
     std::vector<PlacedBlock> arrange(const std::vector<SheetQuestion>& grouped) const;
     // The answer boxes of grouped sheets, page by page: side by side and under
     // each other, as many on a page as it holds, in the sheets' order.
-    std::vector<std::vector<AnswerBox>> answerPages(const std::vector<std::vector<SheetQuestion>>& groupedSheets) const;
+    std::vector<std::vector<SheetAnswerBox>> answerPages(const std::vector<std::vector<SheetQuestion>>& groupedSheets) const;
 
     // The room the questions have between the heading and the foot.
     static constexpr double questionsRoom = sheetHeight - headingHeight - footerHeight;
