@@ -80,10 +80,12 @@ const LetteredType types[] = {
         {{"a + b × c", "(a + b) × c"}, {{'a', 1, 7}, {'b', 2, 8}, {'c', 2, 9}}},
         {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 2, 9, "c"}, {'b', 1, 8, "c"}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 2, 9}, {'c', 1, 8}}}}},
-    {{"a1", "加减乘除混合运算（中等）", "二年级下", 18, 1}, 999, Any, {
-        {{"a + b ÷ c", "(a + b) ÷ c"}, {{'c', 2, 9}, {'a', 5, 11, "c"}, {'b', 5, 11, "c"}}},
+    // Two-digit numbers times or divided by one digit (88 ÷ 8) are 三年级下's;
+    // its quotients have two digits, so that it never asks what （简单） asks.
+    {{"a1", "加减乘除混合运算（中等）", "三年级下", 18, 1}, 999, Any, {
+        {{"a + b ÷ c", "(a + b) ÷ c"}, {{'c', 2, 9}, {'a', 10, 19, "c"}, {'b', 10, 19, "c"}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 20, 99}, {'c', 10, 89}}},
-        {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 6, 11, "c"}, {'b', 5, 10, "c"}}},
+        {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 11, 19, "c"}, {'b', 10, 18, "c"}}},
         {{"a + b × c", "(a + b) × c"}, {{'a', 10, 99}, {'b', 2, 9}, {'c', 2, 9}}},
         {{"a ÷ b × c", "a ÷ (b × c)"}, {{'b', 2, 4}, {'c', 2, 4}, {'a', 3, 6, "bc"}}}}},
     {{"a1", "加减乘除混合运算（较难）", "三年级下", 30, 2}, 2000, Any, {
@@ -141,10 +143,16 @@ bool withinTimesTable(const Step& step)
     return true;
 }
 
+// × 1 and ÷ 1 ask nothing, a bracket that makes 1 (5 × (4 - 3)) least of all.
+bool timesOrDividesByOne(const Step& step)
+{
+    return (step.operation == u'×' || step.operation == u'÷') && (step.left == 1 || step.right == 1);
+}
+
 bool keepsTheRules(const LetteredType& type, const WorkedOut& worked)
 {
     return std::all_of(worked.steps.begin(), worked.steps.end(), [&](const Step& step) {
-        return step.result >= 1 && step.result <= type.most
+        return step.result >= 1 && step.result <= type.most && !timesOrDividesByOne(step)
             && (type.factors == Any || withinTimesTable(step));
     });
 }
