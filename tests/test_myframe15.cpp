@@ -42,15 +42,6 @@ struct Range {
 // when it is right.
 using Check = std::function<QString(const Row&)>;
 
-std::vector<long long> numbersIn(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    std::vector<long long> numbers;
-    for (auto it = number.globalMatch(text); it.hasNext();)
-        numbers.push_back(it.next().captured().toLongLong());
-    return numbers;
-}
-
 // The key as a whole number, if it is written as plain digits.
 std::optional<long long> keyOf(const Row& row)
 {

@@ -4,6 +4,7 @@
 // half-year meets, no filler, a decimal in every question of a decimal page,
 // levels that differ, and the numbers written as a textbook writes them.
 
+#include "page_checks.h"
 #include "random_source.h"
 #include "type_grades.h"
 #include "type_table.h"
@@ -50,16 +51,6 @@ const ExerciseType& typeNamed(int tab, const char* name)
 QString where(const ExerciseType& type, const Question& question)
 {
     return type.name + QStringLiteral(": ") + question.text;
-}
-
-// The numbers a question shows, read from its text.
-std::vector<long long> numbersIn(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    std::vector<long long> numbers;
-    for (auto it = number.globalMatch(text); it.hasNext();)
-        numbers.push_back(it.next().captured().toLongLong());
-    return numbers;
 }
 
 // Whether a pupil reads the question the same with the two halves of its
