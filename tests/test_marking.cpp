@@ -303,6 +303,9 @@ private slots:
 
         // The classic errors, each named only for the answer it gives.
         QTest::newRow("times table: two lines mixed up") << product << boxes("54") << "口诀记混";
+        QTest::newRow("times table: 五八 for 六七") << wholeArithmetic(Family::WholeMultiplication, 6, 7, 42) << boxes("40") << "口诀记混";
+        QTest::newRow("times table: small products near each other") << wholeArithmetic(Family::WholeMultiplication, 3, 4, 12)
+                                                                    << boxes("10") << "";
         QTest::newRow("multiplication: the carry forgotten") << wholeArithmetic(Family::WholeMultiplication, 15, 3, 45)
                                                              << boxes("35") << "进位";
         QTest::newRow("multiplication: a slip") << wholeArithmetic(Family::WholeMultiplication, 15, 3, 45) << boxes("46") << "";

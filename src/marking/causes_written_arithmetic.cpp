@@ -259,8 +259,10 @@ QString timesTableMixUp(const Question& question, const Typed& typed)
     const long long a = whole(question, 0);
     const long long b = whole(question, 1);
     const long long answer = *typed.first;
-    // A line whose product lies within 2 of the right one: 七八五十六 and 六九五十四.
-    if (!inTimesTable(a, b) || answer == a * b || std::abs(answer - a * b) > 2)
+    // A line whose product lies within 2 of the right one, both past 20, where
+    // the lines sound alike: 七八五十六 and 六九五十四, 五八四十 and 六七四十二.
+    // Below 20 such a neighbour is as likely a slip of counting.
+    if (!inTimesTable(a, b) || answer == a * b || std::abs(answer - a * b) > 2 || answer < 20 || a * b < 20)
         return {};
     for (int c = 2; c <= 9; ++c)
         for (int d = c; d <= 9; ++d)
