@@ -5,6 +5,7 @@
 
 #include "generator_tables.h"
 #include "operations_page.h"
+#include "question_page.h"
 
 #include "form_arithmetic.h"
 #include "number_text.h"
@@ -207,23 +208,21 @@ std::vector<Question> drawGroup(const LetteredType& type, const Group& group, Ra
     return questions;
 }
 
-// Enough tries for the smallest types (方程运算3（简单） and 方程运算4（简单）, 88
-// questions each) to fill a page without a repeat; few enough that a source which keeps repeating itself
-// cannot hold the page up.
-constexpr int triesForNewQuestions = 100;
-
 std::vector<Question> drawPage(const LetteredType& type, RandomSource& random)
 {
     std::vector<Question> page(10);
     std::size_t filled = 0;
     auto onThePage = [&](const Question& question) {
         return std::any_of(page.begin(), page.begin() + std::ptrdiff_t(filled),
-                           [&](const Question& shown) { return shown.pieces == question.pieces; });
+                           [&](const Question& shown) { return asksTheSame(shown, question); });
     };
     for (std::size_t turn = 0; filled < page.size(); ++turn) {
         const Group& group = type.groups[turn % type.groups.size()];
         std::vector<Question> questions = drawGroup(type, group, random);
-        for (int tries = 1; tries < triesForNewQuestions && std::any_of(questions.begin(), questions.end(), onThePage);
+        // Groups of forms are drawn whole, so the page's own rule is kept here
+        // group by group; its tries fill the smallest types (方程运算3（简单）
+        // and 方程运算4（简单）, 88 questions each) without a repeat.
+        for (int tries = 1; tries < triesForAFittingQuestion && std::any_of(questions.begin(), questions.end(), onThePage);
              ++tries)
             questions = drawGroup(type, group, random);
         for (std::size_t i = 0; i < questions.size() && filled < page.size(); ++i)
