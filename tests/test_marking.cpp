@@ -173,6 +173,9 @@ private slots:
             QTest::addRow("decimal written %s", form) << threePointZero << boxes(form) << true << "";
         for (const char* form : {"3.", ".3", "3,0", "3e0", "-3", "3。"})
             QTest::addRow("decimal refused: %s", form) << threePointZero << boxes(form) << false << "";
+        QTest::newRow("a leading zero on a decimal as on a whole number") << decimal(Family::DecimalAddition, "7.4") << boxes("07.4") << true << "";
+        QTest::newRow("a leading zero on a whole number") << whole(94) << boxes("094") << true << "";
+        QTest::newRow("the full stop of an input method as the point") << decimal(Family::DecimalAddition, "4.7") << boxes("4。7") << true << "";
         QTest::newRow("decimal without its whole part") << decimal(Family::DecimalAddition, "0.8") << boxes(".8") << false << "";
         QTest::newRow("a fraction where a decimal is asked") << decimal(Family::FractionToDecimal, "0.5") << boxes("1/2") << false << "";
         Question rounded = decimal(Family::FractionToDecimal, "0.33");
