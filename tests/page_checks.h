@@ -4,9 +4,11 @@
 // question twice, and no answer so frequent that a pupil could guess it.
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 // The first question that the page shows more than once; empty when none.
 inline QString repeatedQuestion(const QStringList& questions)
@@ -45,3 +47,13 @@ inline int columnsCarried(long long a, long long b, QChar op)
 // The most a page may show of one answer, and of filler questions.
 inline constexpr int sameAnswerAtMost = 3;
 inline constexpr int fillersAtMost = 1;
+
+// The whole numbers a question or a row shows, in their order.
+inline std::vector<long long> numbersIn(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    std::vector<long long> numbers;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers.push_back(it.next().captured().toLongLong());
+    return numbers;
+}

@@ -241,9 +241,9 @@ private slots:
         QTest::newRow("page 0") << 1 << "10以内加法" << "Text1(2)" << "第3题：7 + 1 =";
         QTest::newRow("page 1, a clock face") << 2 << "看表读时间（上午）" << "Text2(2)" << "第3题：钟面上是几时几分";
         QTest::newRow("page 2, the unit behind the box") << 2 << "时转分（较难）" << "Text3(2)" << "第3题：61小时22分=（ ）分";
-        QTest::newRow("page 3, the first of two boxes") << 2 << "人民币（减法）" << "Text4(2)" << "第3题：5元 - 3元4角 =（ ）元（ ）角，填元";
-        QTest::newRow("page 3, the second of two boxes") << 2 << "人民币（减法）" << "Text5(2)" << "第3题：5元 - 3元4角 =（ ）元（ ）角，填角";
-        QTest::newRow("page 5, the box inside the row") << 4 << "规律运算（中等）" << "Text7(2)" << "第3题：30 , 60 , 90 ,（ ）, 150 , 180";
+        QTest::newRow("page 3, the first of two boxes") << 2 << "人民币（减法）" << "Text4(2)" << "第3题：5元 - 1元6角 =（ ）元（ ）角，填元";
+        QTest::newRow("page 3, the second of two boxes") << 2 << "人民币（减法）" << "Text5(2)" << "第3题：5元 - 1元6角 =（ ）元（ ）角，填角";
+        QTest::newRow("page 5, the box inside the row") << 4 << "规律运算（中等）" << "Text7(2)" << "第3题：8 , 16 , 24 ,（ ）, 40 , 48";
         QTest::newRow("page 6, the one question") << 4 << "多多少（简单）" << "Text8" << "第1题：答：小狗比小鸟多（ ）只。";
         QTest::newRow("page 7, the numerator") << 5 << "分子为1加法（中等）" << "Text9(2)" << "第3题：1/18 + 1/4 =，填分子";
         QTest::newRow("page 7, the denominator") << 5 << "分子为1加法（中等）" << "Text10(2)" << "第3题：1/18 + 1/4 =，填分母";

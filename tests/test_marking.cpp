@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("full-width colon, point, slash, minus, equals") << "７：０５．／－＝" << "7:05./-=";
         QTest::newRow("full-width letter") << "ｘ" << "x";
         QTest::newRow("ideographic full stop stays") << "12。" << "12。";
+        QTest::newRow("ideographic full stop between digits is the point") << "4。7" << "4.7";
         QTest::newRow("Chinese numerals stay") << "三万零五百" << "三万零五百";
     }
     void tidying()
@@ -129,7 +130,9 @@ private slots:
 
         QTest::newRow("whole number") << whole(3) << boxes("3") << true << "";
         QTest::newRow("whole number with a leading zero") << whole(3) << boxes("03") << true << "";
-        QTest::newRow("whole number as a decimal") << whole(16) << boxes("16.0") << false << "";
+        QTest::newRow("whole number as a decimal") << whole(16) << boxes("16.0") << false << "整数不用写小数点";
+        QTest::newRow("whole number with two zero decimals") << whole(7) << boxes("7.00") << false << "整数不用写小数点";
+        QTest::newRow("another number with a point") << whole(7) << boxes("8.0") << false << "";
         QTest::newRow("whole number with a comma") << whole(81) << boxes("8，1") << false << "";
         QTest::newRow("whole number with a sign") << whole(3) << boxes("+3") << false << "";
         QTest::newRow("whole number of ten thousand digits") << whole(9) << QStringList{QString(10000, u'9')} << false << "";
@@ -145,6 +148,10 @@ private slots:
         for (const char* form : {"48", "x=48", "x＝48", "X=48", "x = 48", "ｘ＝４８"})
             QTest::addRow("equation solved as %s", form) << solution << boxes(form) << true << "";
         QTest::newRow("equation with another letter") << solution << boxes("y=48") << false << "";
+        QTest::newRow("equation solved with a point") << solution << boxes("x=48.0") << false << "整数不用写小数点";
+        Question proportion = asking(Family::Proportion, AnswerKind::Equation, {3, 4, 12}, 16, {"16"});
+        for (const char* form : {"16", "x=16", "x = 16", "X=16", "x＝16"})
+            QTest::addRow("proportion solved as %s", form) << proportion << boxes(form) << true << "";
         QTest::newRow("equation with another value") << solution << boxes("x=47") << false << "";
 
         const Question twoThirds = fraction(Family::FractionAddition, {ExactNumber(1, 3), ExactNumber(1, 3)}, ExactNumber(2, 3));
@@ -162,8 +169,13 @@ private slots:
         const Question threePointZero = decimal(Family::DecimalSubtraction, "3.0");
         for (const char* form : {"3", "3.0", "3.00", "３．０"})
             QTest::addRow("decimal written %s", form) << threePointZero << boxes(form) << true << "";
-        for (const char* form : {"03", "3.", ".3", "3,0", "3e0", "-3"})
+        for (const char* form : {"03", "03.0", "3。0"})
+            QTest::addRow("decimal written %s", form) << threePointZero << boxes(form) << true << "";
+        for (const char* form : {"3.", ".3", "3,0", "3e0", "-3", "3。"})
             QTest::addRow("decimal refused: %s", form) << threePointZero << boxes(form) << false << "";
+        QTest::newRow("a leading zero on a decimal as on a whole number") << decimal(Family::DecimalAddition, "7.4") << boxes("07.4") << true << "";
+        QTest::newRow("a leading zero on a whole number") << whole(94) << boxes("094") << true << "";
+        QTest::newRow("the full stop of an input method as the point") << decimal(Family::DecimalAddition, "4.7") << boxes("4。7") << true << "";
         QTest::newRow("decimal without its whole part") << decimal(Family::DecimalAddition, "0.8") << boxes(".8") << false << "";
         QTest::newRow("a fraction where a decimal is asked") << decimal(Family::FractionToDecimal, "0.5") << boxes("1/2") << false << "";
         Question rounded = decimal(Family::FractionToDecimal, "0.33");
@@ -172,6 +184,29 @@ private slots:
         QTest::newRow("more than two places") << rounded << boxes("0.330") << false << "";
 
         QTest::newRow("text exactly") << words(Family::ReadingNumbers, "三万零五百") << boxes(" 三万零五百 ") << true << "";
+        for (const char* form : {"两千零四十三", "二千零四十三"})
+            QTest::addRow("reading with %s", form) << words(Family::ReadingNumbers, "两千零四十三") << boxes(form) << true << "";
+        QTest::newRow("reading 两万零八") << words(Family::ReadingNumbers, "两万零八") << boxes("二万零八") << true << "";
+        QTest::newRow("reading with 两 in the 万 level") << words(Family::ReadingNumbers, "四百二十八万两千六百九十")
+                                                        << boxes("四百二十八万二千六百九十") << true << "";
+        QTest::newRow("两 in the wrong place") << words(Family::ReadingNumbers, "二十二") << boxes("两十二") << false << "";
+
+        QTest::newRow("evening time") << clockFace(19, 25) << boxes("晚上7:25") << true << "";
+        QTest::newRow("evening time in words") << clockFace(19, 25) << boxes("晚上7时25分") << true << "";
+        QTest::newRow("evening with a 24-hour hour") << clockFace(19, 25) << boxes("晚上19:25") << false << "";
+
+        const Question minutes = inOneUnit(Family::TimeConversion, {6, 3}, 363, "分");
+        QTest::newRow("the box's unit typed after the number") << minutes << boxes("363分") << true << "";
+        QTest::newRow("the box's unit after a blank") << minutes << boxes("363 分") << true << "";
+        QTest::newRow("another unit typed") << minutes << boxes("363秒") << false << "括号后面的单位是“分”";
+        QTest::newRow("the unit alone") << minutes << boxes("分") << false << "";
+        QTest::newRow("a ratio with 倍") << inOneUnit(Family::TimeArithmetic, {5, 30, 0, 30}, 11, "倍") << boxes("11倍") << true << "";
+        QTest::newRow("two boxes with their units") << threeHoursFive << boxes("3小时", "5分") << true << "";
+        Question interest = decimal(Family::Interest, "15.4");
+        interest.kind = AnswerKind::DecimalTwoPlaces;
+        interest.pieces = QStringList{QStringLiteral("小明把1000 元……利息（"), QStringLiteral("）元")};
+        QTest::newRow("yuan after the interest") << interest << boxes("15.4元") << true << "";
+        QTest::newRow("jiao after the interest") << interest << boxes("15.4角") << false << "括号后面的单位是“元”";
         QTest::newRow("a question without a key") << asking(Family::Other, AnswerKind::Text, {}, 0, {""}) << boxes("") << false << "";
     }
     void answerForms()
@@ -268,6 +303,51 @@ private slots:
         QTest::newRow("reading: another number") << words(Family::ReadingNumbers, "三万零五百") << boxes("三万零六百") << "";
         QTest::newRow("writing: a zero left out") << words(Family::WritingNumbers, "30500") << boxes("3500") << "零";
         QTest::newRow("writing: a zero too many") << words(Family::WritingNumbers, "30500") << boxes("300500") << "零";
+
+        // The classic errors, each named only for the answer it gives.
+        QTest::newRow("times table: two lines mixed up") << product << boxes("54") << "口诀记混";
+        QTest::newRow("times table: 五八 for 六七") << wholeArithmetic(Family::WholeMultiplication, 6, 7, 42) << boxes("40") << "口诀记混";
+        QTest::newRow("times table: small products near each other") << wholeArithmetic(Family::WholeMultiplication, 3, 4, 12)
+                                                                    << boxes("10") << "";
+        QTest::newRow("multiplication: the carry forgotten") << wholeArithmetic(Family::WholeMultiplication, 15, 3, 45)
+                                                             << boxes("35") << "进位";
+        QTest::newRow("multiplication: a slip") << wholeArithmetic(Family::WholeMultiplication, 15, 3, 45) << boxes("46") << "";
+        QTest::newRow("addition: column sums side by side") << wholeArithmetic(Family::WholeAddition, 78, 67, 145)
+                                                            << boxes("1315") << "进位";
+        QTest::newRow("division answered by multiplying") << wholeArithmetic(Family::WholeDivision, 24, 3, 8) << boxes("72") << "除法";
+        QTest::newRow("multiplication answered by dividing") << wholeArithmetic(Family::WholeMultiplication, 24, 3, 72)
+                                                             << boxes("8") << "乘法";
+        QTest::newRow("decimals lined up at their ends") << decimal(Family::DecimalAddition, "36.1", {34, ExactNumber(21, 10)})
+                                                         << boxes("5.5") << "小数点要对齐";
+        QTest::newRow("decimals lined up: a slip") << decimal(Family::DecimalAddition, "36.1", {34, ExactNumber(21, 10)})
+                                                   << boxes("5.6") << "";
+        Question twoThirdsRounded = asking(Family::FractionToDecimal, AnswerKind::Text, {ExactNumber(2, 3)}, ExactNumber(2, 3), {"0.67"});
+        QTest::newRow("two decimals cut, not rounded") << twoThirdsRounded << boxes("0.66") << "四舍五入";
+        QTest::newRow("rounded: a slip") << twoThirdsRounded << boxes("0.68") << "";
+        QTest::newRow("a third cut is rounded too: no cause")
+            << asking(Family::FractionToDecimal, AnswerKind::Text, {ExactNumber(1, 3)}, ExactNumber(1, 3), {"0.33"}) << boxes("0.32") << "";
+        Question mixed = asking(Family::MixedOperations, AnswerKind::Whole, {1, 2, 5}, 11, {"11"});
+        mixed.pieces = QStringList{QStringLiteral(" 1 + 2 × 5 = ("), QStringLiteral(")")};
+        QTest::newRow("worked from left to right") << mixed << boxes("15") << "先算乘除";
+        QTest::newRow("mixed operations: a slip") << mixed << boxes("12") << "";
+        Question bracketed = asking(Family::MixedOperations, AnswerKind::Whole, {1, 2, 5}, 15, {"15"});
+        bracketed.pieces = QStringList{QStringLiteral(" (1 + 2) × 5 = ("), QStringLiteral(")")};
+        QTest::newRow("brackets left aside") << bracketed << boxes("11") << "括号";
+        Question remainder = asking(Family::NumberSense, AnswerKind::Whole, {}, 2, {"2"});
+        remainder.pieces = QStringList{QStringLiteral("58 ÷ 7 的余数是（"), QStringLiteral("）")};
+        QTest::newRow("the quotient for the remainder") << remainder << boxes("8") << "余数";
+        QTest::newRow("remainder: a slip") << remainder << boxes("3") << "";
+        Question months = asking(Family::Interest, AnswerKind::DecimalTwoPlaces, {1000, ExactNumber(36, 100), 6},
+                                 ExactNumber(180, 100), {"1.8"});
+        QTest::newRow("interest: months taken as years") << months << boxes("21.6") << "除以12";
+        QTest::newRow("interest: a slip") << months << boxes("1.9") << "";
+        QTest::newRow("fractions: numerators added, denominators multiplied")
+            << fraction(Family::FractionAddition, {ExactNumber(1, 3), ExactNumber(1, 2)}, ExactNumber(5, 6)) << boxes("2", "6") << "通分";
+        QTest::newRow("clock: the hour one too many") << clockFace(2, 45) << boxes("3:45") << "时针";
+        QTest::newRow("clock: an hour too many before the half hour") << clockFace(2, 15) << boxes("3:15") << "";
+        QTest::newRow("clock: the hands swapped") << clockFace(1, 15) << boxes("3:05") << "分针";
+        QTest::newRow("clock: afternoon hands swapped") << clockFace(13, 15) << boxes("15:05") << "分针";
+        QTest::newRow("clock: a slip") << clockFace(1, 15) << boxes("1:20") << "";
 
         const Question equation = asking(Family::Equation, AnswerKind::Equation, {4, 71}, 67, {"67"});
         QTest::newRow("equation: the inverse the wrong way") << equation << boxes("75") << "等式";

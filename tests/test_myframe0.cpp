@@ -180,11 +180,9 @@ private slots:
         QTest::newRow("20以内加法's second question carries: 2 + 2 is drawn again")
             << "20以内加法" << Values{0.5f, 0.2f, 0.0f, 0.0f, 0.8f, 0.5f} << QStringList{" 15  +  5 = (", " 8  +  6 = ("}
             << QStringList{"20", "14"};
-        QTest::newRow("100以内加法 may show 100 + 0") << "100以内加法" << Values{0.99f, 0.0f} << QStringList{" 100  +  0 = ("}
-                                                      << QStringList{"100"};
-        QTest::newRow("a second + 0 is drawn again") << "100以内加法" << Values{0.99f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f}
-                                                     << QStringList{" 100  +  0 = (", " 50  +  25 = ("}
-                                                     << QStringList{"100", "75"};
+        // Beyond the numbers within 10, + 0 asks nothing: 100 + 0 is drawn again.
+        QTest::newRow("100以内加法 never shows + 0") << "100以内加法" << Values{0.99f, 0.0f, 0.0f, 0.5f}
+                                                     << QStringList{" 50  +  25 = ("} << QStringList{"75"};
         QTest::newRow("四位数加四位数 reaches 19998") << "四位数加四位数" << Values{0.99999f, 0.99999f}
                                                       << QStringList{" 9999  +  9999 = ("} << QStringList{"19998"};
         QTest::newRow("-简单 draws a carrying sum again") << "两位数加一位数-简单" << Values{0.2f, 0.9f, 0.3f, 0.3f}
@@ -205,9 +203,8 @@ private slots:
             << QStringList{" 5  -  5 = (", " 4  -  1 = ("} << QStringList{"0", "3"};
         QTest::newRow("a second × 1 is drawn again") << "一位数乘法" << Values{0.0f, 0.5f, 0.5f, 0.0f, 0.3f, 0.4f}
                                                      << QStringList{" 1  ×  5 = (", " 3  ×  4 = ("} << QStringList{"5", "12"};
-        QTest::newRow("a second × 10 is drawn again") << "250内两位数乘两位数" << Values{0.0f, 0.3f, 0.5f, 0.0f, 0.3f, 0.3f}
-                                                      << QStringList{" 10  ×  14 = (", " 14  ×  14 = ("}
-                                                      << QStringList{"140", "196"};
+        QTest::newRow("× 10 is drawn again") << "250内两位数乘两位数" << Values{0.0f, 0.3f, 0.5f, 0.0f, 0.3f, 0.3f}
+                                             << QStringList{" 14  ×  14 = ("} << QStringList{"196"};
         QTest::newRow("100内 reaches a product of 100") << "100内两位数乘一位数" << Values{0.99f, 0.0f}
                                                         << QStringList{" 50  ×  2 = ("} << QStringList{"100"};
         QTest::newRow("a product below 10000 is drawn again") << "10000以上三位数乘两位数"
@@ -218,7 +215,7 @@ private slots:
         QTest::newRow("division shows divisor × quotient ÷ divisor") << "三位数除以一位数" << Values{0.5f, 0.1f}
                                                                      << QStringList{" 360  ÷  6 = ("} << QStringList{"60"};
         QTest::newRow("a dividend of the wrong length is drawn again")
-            << "两位数除以两位数" << Values{0.99f, 0.99f, 0.0f, 0.0f} << QStringList{" 20  ÷  10 = ("} << QStringList{"2"};
+            << "两位数除以两位数" << Values{0.99f, 0.99f, 0.05f, 0.0f} << QStringList{" 24  ÷  12 = ("} << QStringList{"2"};
         QTest::newRow("六位数除以三位数 reaches 999999") << "六位数除以三位数" << Values{0.9999f, 0.0910f}
                                                          << QStringList{" 999999  ÷  999 = ("} << QStringList{"1001"};
     }

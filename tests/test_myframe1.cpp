@@ -102,42 +102,42 @@ const std::map<QString, Rule>& rules()
         {"时转分（较难）", {2, "#小时#分=（", {{12, 100}, {1, 59}}, [](const Numbers& n) { return Keys{n[0] * 60 + n[1]}; }, minutes, 100}},
         {"时转秒（简单）", {2, "#小时#分#秒=（", {{1, 12}, {1, 59}, {1, 59}},
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
-        {"时转秒（较难）", {2, "#小时#分#秒=（", {{24, 100}, {1, 59}, {1, 59}},
+        {"时转秒（较难）", {2, "#小时#分#秒=（", {{13, 24}, {1, 59}, {1, 59}},
                              [](const Numbers& n) { return Keys{(n[0] * 60 + n[1]) * 60 + n[2]}; }, seconds, 100}},
-        {"时间间隔（简单）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 17}, {0, 30}, {6, 17}, {40, 59}},
+        {"时间间隔（简单）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 17}, {1, 30}, {6, 17}, {40, 59}},
                                [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
-        {"时间间隔（中等）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 11}, {40, 59}, {12, 21}, {0, 30}},
+        {"时间间隔（中等）", {2, "从 #时#分 到 #时#分，经过了（", {{6, 11}, {40, 59}, {12, 21}, {1, 30}},
                                [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, minutes, 100}},
-        {"时间间隔（较难）", {2, "从 #时#分 到 第二天 #时#分，经过了（", {{12, 23}, {40, 59}, {1, 12}, {0, 30}},
+        {"时间间隔（较难）", {2, "从 #时#分 到 第二天 #时#分，经过了（", {{12, 23}, {40, 59}, {1, 12}, {1, 30}},
                                [](const Numbers& n) { return minutesBetween(n[0] * 60 + n[1], 24 * 60 + n[2] * 60 + n[3]); }, minutes, 100}},
-        {"时间计算（除2）", {2, "#小时#分是#小时#分的（", {{13, 125}, {0, 59}, {1, 12}, {0, 50}},
+        {"时间计算（除2）", {2, "#小时#分是#小时#分的（", {{13, 125}, {1, 59}, {1, 12}, {1, 50}},
                               [](const Numbers& n) { return whole(n[0] * 60 + n[1], n[2] * 60 + n[3]); }, times, 0}},
-        {"人民币（元转角）", {2, "#元#角=（", {{1, 15}, {0, 9}}, [](const Numbers& n) { return Keys{n[0] * 10 + n[1]}; }, {"）角"}, 0}},
+        {"人民币（元转角）", {2, "#元#角=（", {{1, 15}, {1, 9}}, [](const Numbers& n) { return Keys{n[0] * 10 + n[1]}; }, {"）角"}, 0}},
         {"人民币（除法2）", {2, "#元#角是#元#角的（", {{1, 200}, {1, 9}, {1, 15}, {1, 9}},
                               [](const Numbers& n) { return whole(n[0] * 10 + n[1], n[2] * 10 + n[3]); }, times, 0}},
 
         {"分转时（简单）", {3, "#分=（", {{100, 1000}}, [](const Numbers& n) { return split(n[0], 60); }, hoursMinutes}},
-        {"分转时（较难）", {3, "#分=（", {{2000, 10000}}, [](const Numbers& n) { return split(n[0], 60); }, hoursMinutes}},
+        {"分转时（较难）", {3, "#分=（", {{1001, 2880}}, [](const Numbers& n) { return split(n[0], 60); }, hoursMinutes}},
         {"秒转分（简单）", {3, "#秒=（", {{100, 1000}}, [](const Numbers& n) { return split(n[0], 60); }, minutesSeconds}},
         {"秒转分（较难）", {3, "#秒=（", {{1000, 10898}}, [](const Numbers& n) { return split(n[0], 60); }, minutesSeconds}},
-        {"时间计算（加）", {3, "#小时#分 + #小时#分 =（", {{1, 15}, {40, 59}, {1, 15}, {0, 28}},
+        {"时间计算（加）", {3, "#小时#分 + #小时#分 =（", {{1, 15}, {40, 59}, {1, 15}, {1, 28}},
                              [](const Numbers& n) {
                                  const long long m = n[1] + n[3];
                                  return m >= 60 ? Keys{n[0] + n[2] + 1, m - 60} : Keys{n[0] + n[2], m};
                              },
                              hoursMinutes}},
-        {"时间计算（减）", {3, "#小时#分 - #小时#分 =（", {{1, 50}, {0, 59}, {1, 25}, {0, 59}},
+        {"时间计算（减）", {3, "#小时#分 - #小时#分 =（", {{1, 50}, {1, 59}, {1, 25}, {1, 59}},
                              [](const Numbers& n) { return atLeast(0, (n[0] - n[2]) * 60 + n[1] - n[3], 60); }, hoursMinutes}},
-        {"时间计算（乘）", {3, "#小时#分 × # =（", {{1, 18}, {0, 59}, {1, 15}},
+        {"时间计算（乘）", {3, "#小时#分 × # =（", {{1, 18}, {1, 59}, {2, 15}},
                              [](const Numbers& n) { return split((n[0] * 60 + n[1]) * n[2], 60); }, hoursMinutes}},
-        {"时间计算（除1）", {3, "#小时#分 ÷ # =（", {{17, 250}, {0, 59}, {2, 16}},
+        {"时间计算（除1）", {3, "#小时#分 ÷ # =（", {{17, 250}, {1, 59}, {2, 16}},
                               [](const Numbers& n) { return exactQuotient(n[0] * 60 + n[1], n[2], 60); }, hoursMinutes}},
         {"人民币（角转元）", {3, "#角=（", {{10, 150}}, [](const Numbers& n) { return split(n[0], 10); }, money}},
         {"人民币（加法）", {3, "#元#角 + #元#角 =（", {{1, 15}, {1, 9}, {1, 15}, {1, 9}},
                              [](const Numbers& n) { return split(n[0] * 10 + n[1] + n[2] * 10 + n[3], 10); }, money}},
         {"人民币（减法）", {3, "#元 - #元#角 =（", {{5, 100}, {1, 99}, {1, 9}},
                              [](const Numbers& n) { return atLeast(1, n[0] * 10 - n[1] * 10 - n[2], 10); }, money}},
-        {"人民币（乘法）", {3, "#元#角 × # =（", {{1, 15}, {1, 9}, {1, 13}},
+        {"人民币（乘法）", {3, "#元#角 × # =（", {{1, 15}, {1, 9}, {2, 13}},
                              [](const Numbers& n) { return split((n[0] * 10 + n[1]) * n[2], 10); }, money}},
         {"人民币（除法1）", {3, "#元#角 ÷ # =（", {{15, 200}, {1, 9}, {2, 13}},
                               [](const Numbers& n) { return exactQuotient(n[0] * 10 + n[1], n[2], 10); }, money}},
@@ -215,16 +215,16 @@ private slots:
         QTest::addColumn<Values>("values");
         QTest::addColumn<QPointF>("minuteHand");
         QTest::addColumn<QPointF>("hourHand");
-        // 3:00 needs a redraw of the minute: the first draw never gives 0.
-        QTest::newRow("3:00") << "看表读时间（上午）" << Values{yielding(2, 10), yielding(0, 58), yielding(1, 58)}
-                              << QPointF(0, -65) << QPointF(40, 0);
+        // 9:00 needs a redraw of the minute: the first draw never gives 0.
+        QTest::newRow("9:00") << "看表读时间（上午）" << Values{yielding(3, 6), yielding(0, 58), yielding(1, 58)}
+                              << QPointF(0, -65) << QPointF(-40, 0);
         QTest::newRow("6:30, the hour hand halfway to 7")
-            << "看表读时间（上午）" << Values{yielding(5, 10), yielding(29, 58)} << QPointF(0, 65) << QPointF(-10.353, 38.637);
-        QTest::newRow("9:45") << "看表读时间（上午）" << Values{yielding(8, 10), yielding(44, 58)} << QPointF(-65, 0)
+            << "看表读时间（上午）" << Values{yielding(0, 6), yielding(29, 58)} << QPointF(0, 65) << QPointF(-10.353, 38.637);
+        QTest::newRow("9:45") << "看表读时间（上午）" << Values{yielding(3, 6), yielding(44, 58)} << QPointF(-65, 0)
                               << QPointF(-36.955, -15.307);
-        QTest::newRow("13:05 points like 1:05") << "看表读时间（下午）" << Values{yielding(0, 11), yielding(4, 58)}
+        QTest::newRow("13:05 points like 1:05") << "看表读时间（下午）" << Values{yielding(0, 5), yielding(4, 58)}
                                                 << QPointF(32.5, -56.292) << QPointF(21.492, -33.736);
-        QTest::newRow("15:45 points like 3:45") << "看表读时间（下午）" << Values{yielding(2, 11), yielding(44, 58)}
+        QTest::newRow("15:45 points like 3:45") << "看表读时间（下午）" << Values{yielding(2, 5), yielding(44, 58)}
                                                 << QPointF(-65, 0) << QPointF(36.955, 15.307);
     }
     void clockHands()
@@ -261,19 +261,19 @@ private slots:
         QTest::addColumn<QStringList>("keys");       // items 0 and 1, with ":"
         QTest::addColumn<QStringList>("secondKeys"); // with "："
         QTest::newRow("morning, a minute below 10 gets its 0") << "看表读时间（上午）"
-                                                              << Values{yielding(6, 10), yielding(4, 58), yielding(9, 10), yielding(54, 58)}
+                                                              << Values{yielding(1, 6), yielding(4, 58), yielding(4, 6), yielding(54, 58)}
                                                               << QStringList{"7:05", "10:55"} << QStringList{"7：05", "10：55"};
         // The morning's redraw runs from −1: −1 is drawn again, 0 is kept.
         QTest::newRow("morning, redraws through -1 to a full hour")
             << "看表读时间（上午）"
-            << Values{yielding(0, 10), yielding(1, 58), yielding(0, 58), yielding(1, 58), yielding(2, 10), yielding(9, 58)}
-            << QStringList{"1:00", "3:10"} << QStringList{"1：00", "3：10"};
-        // From 13 to 23: a face at 12 would show noon, not an afternoon.
-        QTest::newRow("afternoon, 24-hour hours") << "看表读时间（下午）" << Values{yielding(10, 11), yielding(54, 58), yielding(0, 11), yielding(4, 58)}
-                                                  << QStringList{"23:55", "13:05"} << QStringList{"23：55", "13：05"};
+            << Values{yielding(0, 6), yielding(1, 58), yielding(0, 58), yielding(1, 58), yielding(3, 6), yielding(9, 58)}
+            << QStringList{"6:00", "9:10"} << QStringList{"6：00", "9：10"};
+        // From 13 to 17: a face at 12 would show noon, and from 18时 on it is 晚上.
+        QTest::newRow("afternoon, 24-hour hours") << "看表读时间（下午）" << Values{yielding(4, 5), yielding(54, 58), yielding(0, 5), yielding(4, 58)}
+                                                  << QStringList{"17:55", "13:05"} << QStringList{"17：55", "13：05"};
         // The afternoon redraws from 1..58 again: 0 never comes.
         QTest::newRow("afternoon, redraws until a multiple of 5")
-            << "看表读时间（下午）" << Values{yielding(2, 11), yielding(0, 58), yielding(56, 58), yielding(19, 58), yielding(0, 11), yielding(9, 58)}
+            << "看表读时间（下午）" << Values{yielding(2, 5), yielding(0, 58), yielding(56, 58), yielding(19, 58), yielding(0, 5), yielding(9, 58)}
             << QStringList{"15:20", "13:10"} << QStringList{"15：20", "13：10"};
     }
     void clockKeys()
@@ -314,27 +314,27 @@ private slots:
         // all four are drawn again.
         QTest::newRow("时间间隔（简单） keeps both times in one half-day")
             << "时间间隔（简单）"
-            << Values{v(5, 12), v(30, 31), v(6, 12), v(0, 20), v(0, 12), v(0, 31), v(5, 12), v(19, 20),
-                      v(11, 12), v(0, 31), v(7, 12), v(0, 20), v(6, 12), v(30, 31), v(11, 12), v(0, 20)}
-            << QStringList{"从 6时0分 到 11时59分，经过了（", "从 12时30分 到 17时40分，经过了（"} << QStringList{"359", "310"};
+            << Values{v(5, 12), v(29, 30), v(6, 12), v(0, 20), v(0, 12), v(0, 30), v(5, 12), v(19, 20),
+                      v(11, 12), v(0, 30), v(7, 12), v(0, 20), v(6, 12), v(29, 30), v(11, 12), v(0, 20)}
+            << QStringList{"从 6时1分 到 11时59分，经过了（", "从 12时30分 到 17时40分，经过了（"} << QStringList{"358", "310"};
         QTest::newRow("时间间隔（简单） within one hour")
-            << "时间间隔（简单）" << Values{v(2, 12), v(30, 31), v(2, 12), v(0, 20)}
+            << "时间间隔（简单）" << Values{v(2, 12), v(29, 30), v(2, 12), v(0, 20)}
             << QStringList{"从 8时30分 到 8时40分，经过了（"} << QStringList{"10"};
         QTest::newRow("时间间隔（中等） borrows an hour across noon")
-            << "时间间隔（中等）" << Values{v(5, 6), v(19, 20), v(0, 10), v(0, 31), v(0, 6), v(0, 20), v(9, 10), v(30, 31)}
-            << QStringList{"从 11时59分 到 12时0分，经过了（", "从 6时40分 到 21时30分，经过了（"} << QStringList{"1", "890"};
+            << "时间间隔（中等）" << Values{v(5, 6), v(19, 20), v(0, 10), v(0, 30), v(0, 6), v(0, 20), v(9, 10), v(29, 30)}
+            << QStringList{"从 11时59分 到 12时1分，经过了（", "从 6时40分 到 21时30分，经过了（"} << QStringList{"2", "890"};
         QTest::newRow("时间间隔（较难） from a minute before midnight")
-            << "时间间隔（较难）" << Values{v(11, 12), v(19, 20), v(0, 12), v(5, 31), v(0, 12), v(0, 20), v(11, 12), v(30, 31)}
+            << "时间间隔（较难）" << Values{v(11, 12), v(19, 20), v(0, 12), v(4, 30), v(0, 12), v(0, 20), v(11, 12), v(29, 30)}
             << QStringList{"从 23时59分 到 第二天 1时5分，经过了（", "从 12时40分 到 第二天 12时30分，经过了（"}
             << QStringList{"66", "1430"};
-        // 13:01 ÷ 1:00 is not whole; 13:00 ÷ 6:30 is.
+        // 13:01 ÷ 1:01 is not whole; 13:20 ÷ 6:40 and 13:13 ÷ 1:01 are.
         QTest::newRow("时间计算（除2） draws all four again")
             << "时间计算（除2）"
-            << Values{v(0, 113), v(1, 60), v(0, 12), v(0, 51), v(0, 113), v(0, 60), v(5, 12), v(30, 51), v(107, 113), v(0, 60), v(0, 12), v(0, 51)}
-            << QStringList{"13小时0分是6小时30分的（", "120小时0分是1小时0分的（"} << QStringList{"2", "120"};
-        QTest::newRow("人民币（元转角） with 0 角")
-            << "人民币（元转角）" << Values{v(2, 15), v(0, 10), v(14, 15), v(9, 10)}
-            << QStringList{"3元0角=（", "15元9角=（"} << QStringList{"30", "159"};
+            << Values{v(0, 113), v(0, 59), v(0, 12), v(0, 50), v(0, 113), v(19, 59), v(5, 12), v(39, 50), v(0, 113), v(12, 59), v(0, 12), v(0, 50)}
+            << QStringList{"13小时20分是6小时40分的（", "13小时13分是1小时1分的（"} << QStringList{"2", "13"};
+        QTest::newRow("人民币（元转角） never 0 角")
+            << "人民币（元转角）" << Values{v(2, 15), v(0, 9), v(14, 15), v(8, 9)}
+            << QStringList{"3元1角=（", "15元9角=（"} << QStringList{"31", "159"};
         // 9元7角 ÷ 1元2角 is not whole; 9元6角 ÷ 1元2角 is 8 times.
         QTest::newRow("人民币（除法2） draws all four again")
             << "人民币（除法2）"
@@ -348,20 +348,20 @@ private slots:
             << "秒转分（较难）" << Values{v(9898, 9899), v(0, 9899)} << QStringList{"10898秒=（", "1000秒=（"}
             << QStringList{"181 38", "16 40"};
         QTest::newRow("时间计算（加） carries exactly one hour")
-            << "时间计算（加）" << Values{v(2, 15), v(0, 20), v(4, 15), v(20, 29), v(14, 15), v(19, 20), v(14, 15), v(28, 29)}
+            << "时间计算（加）" << Values{v(2, 15), v(0, 20), v(4, 15), v(19, 28), v(14, 15), v(19, 20), v(14, 15), v(27, 28)}
             << QStringList{"3小时40分 + 5小时20分 =（", "15小时59分 + 15小时28分 =（"} << QStringList{"9 0", "31 27"};
         // The first draw is shorter; the redraw's hours are drawn from 1..24 and 1..15.
         QTest::newRow("时间计算（减） redraws from narrower hours")
-            << "时间计算（减）" << Values{v(0, 50), v(0, 60), v(1, 25), v(0, 60), v(23, 24), v(0, 60), v(14, 15), v(59, 60),
-                                          v(4, 50), v(7, 60), v(4, 25), v(7, 60)}
-            << QStringList{"24小时0分 - 15小时59分 =（", "5小时7分 - 5小时7分 =（"} << QStringList{"8 1", "0 0"};
-        QTest::newRow("时间计算（乘）") << "时间计算（乘）" << Values{v(2, 18), v(45, 60), v(3, 15), v(17, 18), v(59, 60), v(14, 15)}
+            << "时间计算（减）" << Values{v(0, 50), v(0, 59), v(1, 25), v(0, 59), v(23, 24), v(0, 59), v(14, 15), v(58, 59),
+                                          v(4, 50), v(7, 59), v(4, 25), v(6, 59)}
+            << QStringList{"24小时1分 - 15小时59分 =（", "5小时8分 - 5小时7分 =（"} << QStringList{"8 2", "0 1"};
+        QTest::newRow("时间计算（乘）") << "时间计算（乘）" << Values{v(2, 18), v(44, 59), v(2, 14), v(17, 18), v(58, 59), v(13, 14)}
                                        << QStringList{"3小时45分 × 4 =（", "18小时59分 × 15 =（"} << QStringList{"15 0", "284 45"};
         // The quotient is drawn first, in minutes, then the divisor; the question
         // shows their product. 100分 × 2 is below 17 hours and is drawn again.
         QTest::newRow("时间计算（除1） divides exactly")
-            << "时间计算（除1）" << Values{v(64, 878), v(6, 15), v(36, 878), v(0, 15), v(877, 878), v(14, 15), v(446, 878), v(0, 15)}
-            << QStringList{"17小时4分 ÷ 8 =（", "250小时56分 ÷ 16 =（", "17小时0分 ÷ 2 =（"} << QStringList{"2 8", "15 41", "8 30"};
+            << "时间计算（除1）" << Values{v(64, 878), v(6, 15), v(36, 878), v(0, 15), v(877, 878), v(14, 15), v(447, 878), v(0, 15)}
+            << QStringList{"17小时4分 ÷ 8 =（", "250小时56分 ÷ 16 =（", "17小时2分 ÷ 2 =（"} << QStringList{"2 8", "15 41", "8 31"};
         QTest::newRow("人民币（角转元） 100 and 10 jiao") << "人民币（角转元）" << Values{v(90, 141), v(0, 141)}
                                                         << QStringList{"100角=（", "10角=（"} << QStringList{"10 0", "1 0"};
         QTest::newRow("人民币（加法） 9 角 + 1 角 carries a yuan")
@@ -370,8 +370,8 @@ private slots:
         QTest::newRow("人民币（减法） pays 5 yuan for 4 yuan 9 jiao")
             << "人民币（减法）" << Values{v(3, 4), v(8, 9), v(0, 4), v(0, 9)}
             << QStringList{"5元 - 4元9角 =（", "5元 - 1元1角 =（"} << QStringList{"0 1", "3 9"};
-        QTest::newRow("人民币（乘法）") << "人民币（乘法）" << Values{v(14, 15), v(8, 9), v(12, 13), v(0, 15), v(0, 9), v(0, 13)}
-                                       << QStringList{"15元9角 × 13 =（", "1元1角 × 1 =（"} << QStringList{"206 7", "1 1"};
+        QTest::newRow("人民币（乘法）") << "人民币（乘法）" << Values{v(14, 15), v(8, 9), v(11, 12), v(0, 15), v(0, 9), v(0, 12)}
+                                       << QStringList{"15元9角 × 13 =（", "1元1角 × 2 =（"} << QStringList{"206 7", "2 2"};
         // Quotient in jiao first, then the divisor. 7元5角 × 2 is whole yuan and
         // 1元2角 × 2 too small: both are drawn again.
         QTest::newRow("人民币（除法1） divides exactly")
@@ -405,18 +405,19 @@ private slots:
     {
         TimeTab tab;
         Values values;
+        // The largest price below each note, its jiao one fewer down the page: no question twice.
         for (int i = 0; i < 10; ++i)
-            values.insert(values.end(), {0.999f, 0.999f});
+            values.insert(values.end(), {0.999f, yielding(8 - i % 9, 9)});
         tab.script->append(values);
         QVERIFY(tab.click(QStringLiteral("人民币（减法）")));
-        const QStringList questions{"5元 - 4元9角 =（",   "5元 - 4元9角 =（",   "5元 - 4元9角 =（",
-                                    "10元 - 9元9角 =（",  "10元 - 9元9角 =（",  "10元 - 9元9角 =（",
-                                    "50元 - 49元9角 =（", "50元 - 49元9角 =（", "100元 - 99元9角 =（",
+        const QStringList questions{"5元 - 4元9角 =（",   "5元 - 4元8角 =（",   "5元 - 4元7角 =（",
+                                    "10元 - 9元6角 =（",  "10元 - 9元5角 =（",  "10元 - 9元4角 =（",
+                                    "50元 - 49元3角 =（", "50元 - 49元2角 =（", "100元 - 99元1角 =（",
                                     "100元 - 99元9角 =（"};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(tab.form().Label8[i].caption(), questions[i]);
             QCOMPARE(tab.form().state.mainKey()[i], QStringLiteral("0"));
-            QCOMPARE(tab.form().state.secondKey()[i], QStringLiteral("1"));
+            QCOMPARE(tab.form().state.secondKey()[i], QString::number(i == 9 ? 1 : i + 1));
         }
         QCOMPARE(int(tab.script->remaining()), 0);
     }
@@ -566,13 +567,15 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("mark");
         QTest::newRow("时转秒 right") << "时转秒（简单）" << QStringList{"%1"} << "） 秒 √";
-        QTest::newRow("时转秒 with its unit typed") << "时转秒（较难）" << QStringList{"%1秒"} << "） 秒 × 正确答案是%1秒";
+        // The unit the label behind the box already writes is no fault; another one is.
+        QTest::newRow("时转秒 with its unit typed") << "时转秒（较难）" << QStringList{"%1秒"} << "） 秒 √";
+        QTest::newRow("时转秒 with another unit typed") << "时转秒（较难）" << QStringList{"%1分"} << "） 秒 × 正确答案是%1秒";
         QTest::newRow("时转分 right") << "时转分（简单）" << QStringList{"%1"} << "） 分 √";
         QTest::newRow("时转分 wrong") << "时转分（较难）" << QStringList{"%11"} << "） 分 × 正确答案是%1分";
         QTest::newRow("时间间隔 empty") << "时间间隔（中等）" << QStringList{""} << "） 分 × 正确答案是%1分";
         QTest::newRow("时间计算（除2） right") << "时间计算（除2）" << QStringList{"%1"} << "） 倍 √";
         QTest::newRow("人民币（元转角） with a leading zero") << "人民币（元转角）" << QStringList{"0%1"} << "） 角 √";
-        QTest::newRow("人民币（除法2） with its unit typed") << "人民币（除法2）" << QStringList{"%1倍"} << "） 倍 × 正确答案是%1倍";
+        QTest::newRow("人民币（除法2） with its unit typed") << "人民币（除法2）" << QStringList{"%1倍"} << "） 倍 √";
 
         QTest::newRow("分转时 right") << "分转时（简单）" << QStringList{"%1", "%2"} << " √";
         QTest::newRow("分转时 with leading zeros") << "分转时（简单）" << QStringList{"0%1", "0%2"} << " √";
@@ -622,7 +625,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, mark);
         TimeTab tab;
-        tab.script->append({yielding(6, 10), yielding(4, 58)});
+        tab.script->append({yielding(1, 6), yielding(4, 58)});
         tab.script->append(seededValues(500));
         QVERIFY(tab.click(QStringLiteral("看表读时间（上午）")));
         MainForm& form = tab.form();
@@ -789,9 +792,9 @@ private:
         QCOMPARE(form.state.secondKey()[i], QString(key).replace(u':', u'：'));
         QCOMPARE(minute % 5, 0);
         if (type == u"看表读时间（上午）")
-            QVERIFY2(hour >= 1 && hour <= 10 && minute <= 55, qPrintable(key));
+            QVERIFY2(hour >= 6 && hour <= 11 && minute <= 55, qPrintable(key));
         else
-            QVERIFY2(hour >= 13 && hour <= 23 && minute >= 5 && minute <= 55, qPrintable(key));
+            QVERIFY2(hour >= 13 && hour <= 17 && minute >= 5 && minute <= 55, qPrintable(key));
         const Line& hourHand = form.Line1[i];
         const Line& minuteHand = form.Line2[i];
         QVERIFY(std::abs(std::hypot(minuteHand.x2, minuteHand.y2) - 65) < 0.001);

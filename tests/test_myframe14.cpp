@@ -189,26 +189,27 @@ private slots:
         QTest::addColumn<QString>("key");
         // Int(Rnd × 8) + 2 gives n for this value.
         auto digit = [](int n) { return (float(n - 2) + 0.5f) / 8; };
-        QTest::newRow("a drawn 10.0 is shown as 10") << "20以内加法" << Values{0.0f, 0.1f} << " 10+ 3=（" << "13";
+        QTest::newRow("a drawn 10.0 is shown as 10") << "20以内加法" << Values{0.0f, 0.125f} << " 10+ 3.5=（" << "13.5";
         QTest::newRow("a whole sum has no decimals") << "一位数加一位数" << Values{0.27778f, 0.166667f} << " 3.5+ 2.5=（" << "6";
         QTest::newRow("10.0 is no one-digit number: drawn again") << "一位数加一位数" << Values{0.3556f, 0.99999f, 0.27778f, 0.166667f}
                                                                   << " 3.5+ 2.5=（" << "6";
-        QTest::newRow("10000.0 is no four-digit number: drawn again") << "四位数加四位数" << Values{0.999999f, 0.999999f, 0.0f, 0.0f}
-                                                                      << " 1000+ 1000=（" << "2000";
+        QTest::newRow("10000.0 is no four-digit number: drawn again") << "四位数加四位数" << Values{0.999999f, 0.999999f, 0.0f, 0.0000556f}
+                                                                      << " 1000+ 1000.5=（" << "2000.5";
         QTest::newRow("10以内加法 keeps a sum of exactly 10") << "10以内加法" << Values{0.45f, 0.35f} << " 5.5+ 4.5=（" << "10";
         QTest::newRow("10以内加法 redraws 11.0 + 1.0") << "10以内加法" << Values{0.99999f, 0.0f, 0.32f, 0.4f} << " 4.2+ 5=（" << "9.2";
-        QTest::newRow("100以内加法 first a from 40.0") << "100以内加法" << Values{0.0f, 0.2f} << " 40+ 21=（" << "61";
-        QTest::newRow("100以内加法 redrawn a from 50.0") << "100以内加法" << Values{0.0f, 0.99999f, 0.0f, 0.2f} << " 50+ 21=（" << "71";
-        QTest::newRow("100以内加法 redraws a redrawn 101.0") << "100以内加法" << Values{0.0f, 0.99999f, 0.99999f, 0.0f, 0.0f, 0.2f}
-                                                           << " 50+ 21=（" << "71";
+        QTest::newRow("100以内加法 first a from 40.0") << "100以内加法" << Values{0.0f, 0.205f} << " 40+ 21.5=（" << "61.5";
+        QTest::newRow("100以内加法 redrawn a from 50.0") << "100以内加法" << Values{0.0f, 0.99999f, 0.0f, 0.205f} << " 50+ 21.5=（" << "71.5";
+        QTest::newRow("100以内加法 redraws a redrawn 101.0") << "100以内加法" << Values{0.0f, 0.99999f, 0.99999f, 0.0f, 0.0f, 0.205f}
+                                                           << " 50+ 21.5=（" << "71.5";
         QTest::newRow("1000以内加法 first b up to 1001.0, redrawn b up to 101.0")
             << "1000以内加法" << Values{0.0f, 0.99999f, 0.5f, 0.99999f} << " 750.5+ 101=（" << "851.5";
         QTest::newRow("（容易） draws a sum that carries again") << "两位数加一位数（容易）" << Values{0.5f, 0.5f, 0.5f, 0.0f}
                                                                  << " 30.5+ 1=（" << "31.5";
         QTest::newRow("（较难） draws a sum without carrying again") << "两位数加一位数（较难）" << Values{0.0f, 0.0f, 0.5f, 0.5f}
                                                                      << " 75+ 5.5=（" << "80.5";
-        QTest::newRow("10以内减法 takes back a sum of 10以内加法") << "10以内减法" << Values{0.3f, 0.4f} << " 9- 5=（" << "4";
-        QTest::newRow("equal operands make 0") << "一位数减一位数" << Values{0.7f, 0.7f} << " 7.3- 7.3=（" << "0";
+        QTest::newRow("10以内减法 takes back a sum of 10以内加法") << "10以内减法" << Values{0.3f, 0.45f} << " 9.5- 5.5=（" << "4";
+        QTest::newRow("equal operands ask nothing: drawn again") << "一位数减一位数" << Values{0.7f, 0.7f, 0.72f, 0.166667f}
+                                                                 << " 7.5- 2.5=（" << "5";
         QTest::newRow("a whole difference in its shortest form") << "一位数减一位数" << Values{0.72f, 0.166667f} << " 7.5- 2.5=（"
                                                                  << "5";
         QTest::newRow("a difference below 1") << "一位数减一位数" << Values{0.3f, 0.24444f} << " 3.7- 3.2=（" << "0.5";
@@ -216,16 +217,16 @@ private slots:
                                                        << "4.3";
         QTest::newRow("（容易） draws a difference that borrows again") << "两位数减一位数（容易）" << Values{0.0f, 0.5f, 0.2f, 0.0f}
                                                                         << " 18.2- 1=（" << "17.2";
-        QTest::newRow("a difference of thousands in its shortest form") << "四位数减四位数" << Values{0.5f, 0.0f} << " 5500- 1000=（"
-                                                                        << "4500";
+        QTest::newRow("a difference of thousands in its shortest form") << "四位数减四位数" << Values{0.5f, 0.0000556f} << " 5500- 1000.5=（"
+                                                                        << "4499.5";
         QTest::newRow("a whole product has no decimals") << "一位数乘法" << Values{0.166667f, 0.33333f} << " 2.5× 4=（" << "10";
         QTest::newRow("two decimals") << "一位数乘法" << Values{0.3f, 0.46667f} << " 3.7× 5.2=（" << "19.24";
         QTest::newRow("250内两位数乘一位数 redraws a from 10.0") << "250内两位数乘一位数" << Values{0.99f, 0.99f, 0.5f, 0.3f}
                                                                  << " 55× 3.7=（" << "203.5";
         QTest::newRow("5000内两位数乘两位数 keeps exactly 5000") << "5000内两位数乘两位数" << Values{0.25f, 0.6f} << " 62.5× 80=（"
                                                                  << "5000";
-        QTest::newRow("10000以上 draws a product below 10000 again") << "10000以上三位数乘两位数" << Values{0.0f, 0.0f, 0.5f, 0.5f}
-                                                                     << " 550× 75=（" << "41250";
+        QTest::newRow("10000以上 draws a product below 10000 again") << "10000以上三位数乘两位数" << Values{0.0f, 0.0f, 0.5f, 0.51f}
+                                                                     << " 550× 75.5=（" << "41525";
         QTest::newRow("the times table with the point in the quotient") << "直用乘法口诀除法" << Values{digit(8), digit(7), 0.1f}
                                                                         << " 5.6÷ 8=（" << "0.7";
         QTest::newRow("the times table with the point in the divisor") << "直用乘法口诀除法" << Values{digit(6), digit(7), 0.5f}
@@ -234,9 +235,9 @@ private slots:
                                                               << " 0.42÷ 0.6=（" << "0.7";
         QTest::newRow("the dividend without binary noise") << "三位数除以一位数" << Values{0.0375f, 0.09f} << " 125.35÷ 2.3=（"
                                                            << "54.5";
-        QTest::newRow("a divisor of two digits") << "两位数除以两位数" << Values{0.25f, 0.25f} << " 60÷ 20=（" << "3";
-        QTest::newRow("a dividend of four digits is drawn again") << "三位数除以三位数" << Values{0.99f, 0.99f, 0.0f, 0.5f}
-                                                                  << " 250÷ 100=（" << "2.5";
+        QTest::newRow("a divisor of two digits") << "两位数除以两位数" << Values{0.25f, 0.3125f} << " 70÷ 20=（" << "3.5";
+        QTest::newRow("a dividend of four digits is drawn again") << "三位数除以三位数" << Values{0.99f, 0.99f, 0.005f, 0.5f}
+                                                                  << " 252.5÷ 101=（" << "2.5";
     }
     void scriptedQuestions()
     {

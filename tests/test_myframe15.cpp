@@ -42,15 +42,6 @@ struct Range {
 // when it is right.
 using Check = std::function<QString(const Row&)>;
 
-std::vector<long long> numbersIn(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    std::vector<long long> numbers;
-    for (auto it = number.globalMatch(text); it.hasNext();)
-        numbers.push_back(it.next().captured().toLongLong());
-    return numbers;
-}
-
 // The key as a whole number, if it is written as plain digits.
 std::optional<long long> keyOf(const Row& row)
 {
@@ -99,7 +90,7 @@ Check pattern(Pattern kind)
             break;
         }
         case Pattern::Multiples:
-            if (step != terms[0] || terms.size() != 6 || !Range{8, 47}.holds(terms[0]) || before < 2 || before > 5)
+            if (step != terms[0] || terms.size() != 6 || !Range{4, 9}.holds(terms[0]) || before < 2 || before > 5)
                 return QStringLiteral("not six multiples with the 3rd to 6th missing");
             break;
         }
@@ -206,7 +197,8 @@ Check inOrder(Range numbers)
     };
 }
 
-Check complement(long long whole, Range part)
+// `wholes` wholes at most: the part of k × whole lies one whole further up for each k.
+Check complement(long long whole, Range part, int wholes = 1)
 {
     return [=](const Row& row) -> QString {
         const auto shown = matched(QStringLiteral("^(\\d+) \\+ （$"), row.before);
@@ -215,7 +207,10 @@ Check complement(long long whole, Range part)
         if (!shown || !sum || !key)
             return QStringLiteral("not a complement");
         const long long a = shown->captured(1).toLongLong();
-        if (sum->captured(1).toLongLong() != whole || !part.holds(a) || a + *key != whole)
+        const long long total = sum->captured(1).toLongLong();
+        const long long times = total / whole;
+        const Range partOfTotal{part.least + (times - 1) * whole, part.most + (times - 1) * whole};
+        if (total % whole != 0 || times < 1 || times > wholes || !partOfTotal.holds(a) || a + *key != total)
             return QStringLiteral("wrong whole, part out of range or a wrong key");
         return {};
     };
@@ -271,7 +266,7 @@ const std::map<QString, Check>& pageFiveChecks()
         {QStringLiteral("数字排序（简单）"), inOrder({1, 20})},
         {QStringLiteral("数字排序（中等）"), inOrder({10, 99})},
         {QStringLiteral("数字排序（困难）"), inOrder({100, 999})},
-        {QStringLiteral("求补数（简单）"), complement(10, {1, 9})},
+        {QStringLiteral("求补数（简单）"), complement(10, {1, 9}, 2)},
         {QStringLiteral("求补数（中等）"), complement(100, {10, 99})},
         {QStringLiteral("求补数（较难）"), complement(1000, {100, 999})},
         {QStringLiteral("求平均数（简单）"), mean(3, {1, 30})},
@@ -330,11 +325,11 @@ private slots:
             << "规律运算（简单）" << Values{0.5f, 0.99f, 0.3f} << " 12  ,   15 , （" << "）  ,   21" << "18";
         QTest::newRow("简单, d 3, s 1, n 4") << "规律运算（简单）" << Values{0.5f, 0.0f, 0.99f} << " 1  ,   4  ,   7 , （"
                                              << "）  ,   13" << "10";
-        QTest::newRow("中等, s 10, n 2") << "规律运算（中等）" << Values{0.06f, 0.3f} << " 10  ,   20  ,   30 , （"
-                                         << "）  ,   50  ,   60" << "40";
-        QTest::newRow("中等, the largest term: s 47, n 4")
-            << "规律运算（中等）" << Values{0.99f, 0.99f} << " 47  ,   94  ,   141  ,   188  ,   235 , （" << "）"
-            << "282";
+        QTest::newRow("中等, s 4, n 2") << "规律运算（中等）" << Values{0.06f, 0.3f} << " 4  ,   8  ,   12 , （"
+                                        << "）  ,   20  ,   24" << "16";
+        QTest::newRow("中等, the largest term: s 9, n 4")
+            << "规律运算（中等）" << Values{0.99f, 0.99f} << " 9  ,   18  ,   27  ,   36  ,   45 , （" << "）"
+            << "54";
     }
     void patternRows()
     {
@@ -539,9 +534,7 @@ private slots:
                 asked.insert(row.before + row.after);
                 keys.append(row.key);
             }
-            // 求补数（简单） has only nine questions (1 to 9 and what makes 10).
-            const int different = type == u"求补数（简单）" ? 9 : 10;
-            QVERIFY2(asked.size() >= different, qPrintable(QStringLiteral("%1 different rows").arg(asked.size())));
+            QVERIFY2(asked.size() == 10, qPrintable(QStringLiteral("%1 different rows").arg(asked.size())));
             QVERIFY2(mostOfOneAnswer(keys) <= sameAnswerAtMost, qPrintable(keys.join(u' ')));
         }
     }

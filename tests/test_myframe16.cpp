@@ -392,16 +392,17 @@ private slots:
     void mixedFormsByItem()
     {
         Values values;
+        // 25, 3, 6 and 2, then 4 in the second of each pair, which would otherwise repeat the first.
         for (int i = 0; i < 10; ++i)
-            values.insert(values.end(), {0.35f, 0.35f, 0.75f, 0.2f}); // 25, 3, 6, 2
+            values.insert(values.end(), {0.35f, 0.35f, 0.75f, i % 2 == 0 ? 0.2f : 0.5f});
         Practice practice;
         generate(practice, QStringLiteral("加减混合运算（简单）"), values);
-        const QString forms[5] = {" 25 +  3 +  6 -  2 = (", " 25 +  3  -  6 -  2 = (", " 25 +  3  -  6+  2 = (",
-                                  " 25  -  3 +  6+  2 = (", " 25  -  3 +  6  -  2 = ("};
-        const QString keys[5] = {"32", "20", "24", "30", "26"};
+        const QString forms[5] = {" 25 +  3 +  6 -  %1 = (", " 25 +  3  -  6 -  %1 = (", " 25 +  3  -  6+  %1 = (",
+                                  " 25  -  3 +  6+  %1 = (", " 25  -  3 +  6  -  %1 = ("};
+        const QString keys[10] = {"32", "30", "20", "18", "24", "26", "30", "32", "26", "24"};
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(practice.form().Label5[i].caption(), forms[i / 2]);
-            QCOMPARE(practice.form().state.mainKey()[i], keys[i / 2]);
+            QCOMPARE(practice.form().Label5[i].caption(), forms[i / 2].arg(i % 2 == 0 ? 2 : 4));
+            QCOMPARE(practice.form().state.mainKey()[i], keys[i]);
         }
     }
 
@@ -429,14 +430,14 @@ private slots:
         const Range any{1, 999};
         auto row = [](const char* type) -> QTestData& { return QTest::newRow(type) << QString::fromUtf8(type); };
         // type                      shape      ops  numbers in order                                   largest number  key          step  table  operators  signs       pairs
-        row("连加运算（简单）")          << chained << 3 << Ranges{{1, 9}, {1, 9}, {1, 9}, {1, 9}}           << any << Range{4, 36}    << 36LL   << false << "+"   << plus       << false;
+        row("连加运算（简单）")          << chained << 3 << Ranges{{1, 9}, {1, 9}, {1, 9}, {1, 9}}           << any << Range{4, 20}    << 20LL   << false << "+"   << plus       << false;
         row("连加运算（中等）")          << chained << 3 << Ranges{{10, 20}, {10, 20}, {10, 20}, {10, 20}}   << any << Range{40, 80}   << 80LL   << false << "+"   << plus       << false;
         row("连加运算（较难）")          << chained << 3 << Ranges{{10, 60}, {10, 60}, {100, 120}, {100, 120}} << any << Range{220, 360} << 360LL << false << "+"   << plus       << false;
         row("连减运算（简单）")          << chained << 3 << Ranges{{28, 35}, {1, 9}, {1, 9}, {1, 9}}         << any << Range{1, 32}    << 34LL   << false << "-"   << minus      << false;
-        row("连减运算（中等）")          << chained << 3 << Ranges{{151, 170}, {1, 100}, {1, 30}, {1, 20}}   << any << Range{1, 167}   << 169LL  << false << "-"   << minus      << false;
+        row("连减运算（中等）")          << chained << 3 << Ranges{{80, 99}, {1, 30}, {1, 20}, {1, 20}}      << any << Range{10, 96}   << 99LL   << false << "-"   << minus      << false;
         row("连减运算（较难）")          << chained << 3 << Ranges{{451, 500}, {100, 150}, {100, 150}, {100, 150}} << any << Range{1, 200} << 400LL << false << "-" << minus  << false;
         row("加减混合运算（简单）")      << chained << 3 << Ranges{{22, 30}, {1, 7}, {1, 7}, {1, 7}}         << any << Range{9, 43}    << 44LL   << false << "+-"  << mixedSigns << false;
-        row("加减混合运算（中等）")      << chained << 3 << Ranges{{61, 80}, {10, 20}, {10, 20}, {10, 20}}   << any << Range{31, 110}  << 120LL  << false << "+-"  << mixedSigns << false;
+        row("加减混合运算（中等）")      << chained << 3 << Ranges{{61, 80}, {10, 20}, {10, 20}, {10, 20}}   << any << Range{31, 100}  << 100LL  << false << "+-"  << mixedSigns << false;
         row("加减混合运算（较难）")      << chained << 3 << Ranges{{200, 500}, {10, 99}, {10, 99}, {10, 99}} << any << Range{12, 688}  << 698LL  << false << "+-"  << mixedSigns << false;
         row("方程运算1（简单）")         << "^x \\+ \\d+ = \\d+，x = \\($"                 << 1 << Ranges{{1, 99}, {2, 100}}    << any << Range{1, 99}    << 100LL  << false << "+"   << QStringList() << false;
         row("方程运算1（较难）")         << "^(x \\+ \\d+|\\d+ \\+ x) = \\d+，x = \\($"   << 1 << Ranges{{100, 899}, {200, 999}} << any << Range{100, 899} << 999LL << false << "+" << QStringList() << false;
@@ -450,7 +451,7 @@ private slots:
         row("加减乘混合运算（中等）")    << mixed << 2 << Ranges() << Range{10, 99} << Range{1, 999}  << 999LL  << false << "+-×"  << QStringList() << true;
         row("加减乘混合运算（较难）")    << mixed << 3 << Ranges() << any           << Range{1, 2000} << 2000LL << false << "+-×"  << QStringList() << true;
         row("加减乘除混合运算（简单）")  << mixed << 2 << Ranges() << Range{1, 81}  << Range{1, 100}  << 100LL  << true  << "+-×÷" << QStringList() << true;
-        row("加减乘除混合运算（中等）")  << mixed << 2 << Ranges() << Range{10, 99} << Range{1, 999}  << 999LL  << false << "+-×÷" << QStringList() << true;
+        row("加减乘除混合运算（中等）")  << mixed << 2 << Ranges() << Range{10, 171} << Range{1, 999}  << 999LL  << false << "+-×÷" << QStringList() << true;
         row("加减乘除混合运算（较难）")  << mixed << 3 << Ranges() << any           << Range{1, 2000} << 2000LL << false << "+-×÷" << QStringList() << true;
     }
     void everyTypeKeysItsQuestions()

@@ -210,7 +210,8 @@ void checkProportionPage(MainForm& form, const QString& type)
 void checkFractionToDecimalPage(MainForm& form, const QString& type)
 {
     static const QRegularExpression questionPattern(QStringLiteral("^(\\d+)/(\\d+) ([=≈]) \\($"));
-    static const QRegularExpression keyPattern(QStringLiteral("^(\\d+)\\.(\\d\\d)$"));
+    // An exact value keyed as its shortest decimal (0.5, 2), a rounded one with its two places.
+    static const QRegularExpression keyPattern(QStringLiteral("^(\\d+)(?:\\.(\\d{1,2}))?$"));
     QSet<QString> shown;
     QStringList answers;
     for (int i = 0; i < 10; ++i) {
@@ -219,7 +220,7 @@ void checkFractionToDecimalPage(MainForm& form, const QString& type)
         QVERIFY2(question.hasMatch() && key.hasMatch(), qPrintable(form.Label5[i].caption() + u' ' + form.state.mainKey()[i]));
         const long long n = question.captured(1).toLongLong();
         const long long d = question.captured(2).toLongLong();
-        const long long hundredths = key.captured(1).toLongLong() * 100 + key.captured(2).toLongLong();
+        const long long hundredths = key.captured(1).toLongLong() * 100 + key.captured(2).leftJustified(2, u'0').toLongLong();
         QVERIFY((2 * hundredths - 1) * d <= 200 * n && 200 * n < (2 * hundredths + 1) * d);
         const bool exact = 100 * n == hundredths * d;
         QCOMPARE(question.captured(3), exact ? QStringLiteral("=") : QStringLiteral("≈"));
@@ -229,7 +230,7 @@ void checkFractionToDecimalPage(MainForm& form, const QString& type)
         if (type == QStringLiteral("分数转小数（简单）"))
             QVERIFY(QList<long long>({2, 4, 5, 10, 20, 25}).contains(d) && n < d);
         else if (type == QStringLiteral("分数转小数（中等）"))
-            QVERIFY(d >= 3 && d <= 12 && n < d);
+            QVERIFY(QList<long long>({3, 6, 7, 8, 9, 11, 12}).contains(d) && n < d);
         else
             QVERIFY(d >= 2 && d <= 12 && n > d && n <= 4 * d);
         shown.insert(form.Label5[i].caption());
@@ -268,12 +269,12 @@ private slots:
         QTest::newRow("the least denominator is 2") << "分子为1加法（简单）" << Values{0.0f, 0.25f} << " 2          4" << plus << "3/4";
         QTest::newRow("中等: a two-digit a, no blank before it") << "分子为1加法（中等）" << Values{0.125f, 0.7f} << "12         7" << plus << "19/84";
         QTest::newRow("中等: b from 2") << "分子为1加法（中等）" << Values{0.0f, 0.0f} << "10         2" << plus << "3/5";
-        QTest::newRow("较难: 1/100 + 1/99") << "分子为1加法（较难）" << Values{0.999f, 0.98f} << "100        99" << plus << "199/9900";
+        QTest::newRow("较难: 1/50 + 1/20 over 100") << "分子为1加法（较难）" << Values{0.98f, 0.2561f} << "50        20" << plus << "7/100";
         QTest::newRow("1/2 - 1/4") << "分子为1减法（简单）" << Values{0.0f, 0.3f} << " 2          4" << minus << "1/4";
         QTest::newRow("1/3 - 1/6") << "分子为1减法（简单）" << Values{0.125f, 0.5f} << " 3          6" << minus << "1/6";
         QTest::newRow("a ≥ b draws both again") << "分子为1减法（简单）" << Values{0.5f, 0.1f, 0.4f, 0.4f, 0.0f, 0.15f} << " 2          3" << minus << "1/6";
         QTest::newRow("中等: six blanks") << "分子为1减法（中等）" << Values{0.0f, 0.5f} << "10       18" << minus << "2/45";
-        QTest::newRow("较难: a ≥ b is drawn again from 50..100") << "分子为1减法（较难）" << Values{0.5f, 0.0f, 0.0f, 0.5f} << "50        75" << minus << "1/150";
+        QTest::newRow("较难: a ≥ b is drawn again") << "分子为1减法（较难）" << Values{0.5f, 0.0f, 0.0f, 0.98f} << "10        50" << minus << "2/25";
     }
     void unitFractions()
     {
@@ -327,13 +328,16 @@ private slots:
     void page7FitsThePage()
     {
         auto script = std::make_unique<ScriptedRandom>();
-        for (int i = 0; i < 10; ++i) // a = 99 - i, b = 100
-            script->append({(49.5f - float(i)) / 51, 0.999f});
+        // The widest questions of 较难, the common denominator 100 at most.
+        const std::pair<int, int> denominators[] = {{50, 20}, {50, 10}, {50, 25}, {40, 20}, {30, 20},
+                                                    {36, 12}, {45, 15}, {28, 14}, {44, 11}, {35, 14}};
+        for (const auto& [a, b] : denominators)
+            script->append({(float(a - 26) + 0.5f) / 25, (float(b - 10) + 0.5f) / 41});
         practice.form().setRandomSource(std::move(script));
         QVERIFY(practice.click(QStringLiteral("分子为1加法（较难）")));
         MainForm& form = practice.form();
         QVERIFY(practice.handIn(QStringLiteral("Command16")));
-        QCOMPARE(form.Label25[0].caption(), QStringLiteral("×,正确答案是： 199/9900"));
+        QCOMPARE(form.Label25[0].caption(), QStringLiteral("×,正确答案是： 7/100"));
         const int resultBarWidth = practice.metrics.widthTwips(QStringLiteral("———"));
         for (int i = 0; i < 10; ++i) {
             QVERIFY(form.Label25[i].caption().startsWith(QStringLiteral("×,正确答案是：")));
@@ -368,14 +372,15 @@ private slots:
         const QString hard = QStringLiteral("分数转小数（较难）");
         QTest::newRow("1/2: 0.5") << easy << Values{0.0f, 0.0f} << "1/2 = (" << "0.5" << ")  √";
         QTest::newRow("1/2: 0.50") << easy << Values{0.0f, 0.0f} << "1/2 = (" << "0.50" << ")  √";
-        QTest::newRow("1/2: .5") << easy << Values{0.0f, 0.0f} << "1/2 = (" << ".5" << ")  × 正确答案是0.50";
-        QTest::newRow("1/2: 0.500") << easy << Values{0.0f, 0.0f} << "1/2 = (" << "0.500" << ")  × 正确答案是0.50";
-        QTest::newRow("3/4: 0.75") << middle << Values{0.15f, 0.7f} << "3/4 = (" << "0.75" << ")  √";
-        QTest::newRow("1/10: 0.1") << middle << Values{0.75f, 0.0f} << "1/10 = (" << "0.1" << ")  √";
+        QTest::newRow("1/2: .5") << easy << Values{0.0f, 0.0f} << "1/2 = (" << ".5" << ")  × 正确答案是0.5";
+        QTest::newRow("1/2: 0.500") << easy << Values{0.0f, 0.0f} << "1/2 = (" << "0.500" << ")  × 正确答案是0.5";
+        QTest::newRow("3/4: 0.75") << easy << Values{0.2f, 0.7f} << "3/4 = (" << "0.75" << ")  √";
+        QTest::newRow("1/10: 0.1") << easy << Values{0.55f, 0.0f} << "1/10 = (" << "0.1" << ")  √";
         // 0.375 rounds half up.
-        QTest::newRow("3/8: 0.38") << middle << Values{0.55f, 0.3f} << "3/8 ≈ (" << "0.38" << ")  √";
-        QTest::newRow("3/8: 0.375") << middle << Values{0.55f, 0.3f} << "3/8 ≈ (" << "0.375" << ")  × 正确答案是0.38";
-        QTest::newRow("3/8: 0.37") << middle << Values{0.55f, 0.3f} << "3/8 ≈ (" << "0.37" << ")  × 正确答案是0.38";
+        QTest::newRow("3/8: 0.38") << middle << Values{0.5f, 0.3f} << "3/8 ≈ (" << "0.38" << ")  √";
+        QTest::newRow("3/8: 0.375") << middle << Values{0.5f, 0.3f} << "3/8 ≈ (" << "0.375" << ")  × 正确答案是0.38";
+        QTest::newRow("3/8: 0.37, cut instead of rounded") << middle << Values{0.5f, 0.3f} << "3/8 ≈ (" << "0.37"
+                                                         << ")  × 正确答案是0.38，保留两位小数要用四舍五入法：看第三位小数，满5要向前一位进1";
         QTest::newRow("1/3: 0.33") << middle << Values{0.0f, 0.0f} << "1/3 ≈ (" << "0.33" << ")  √";
         QTest::newRow("1/3: 0.3") << middle << Values{0.0f, 0.0f} << "1/3 ≈ (" << "0.3" << ")  × 正确答案是0.33";
         QTest::newRow("1/3: 0.333") << middle << Values{0.0f, 0.0f} << "1/3 ≈ (" << "0.333" << ")  × 正确答案是0.33";
@@ -384,7 +389,7 @@ private slots:
         QTest::newRow("5/2: 2.50") << hard << Values{0.0f, 0.4f} << "5/2 = (" << "2.50" << ")  √";
         // Numerator 8 of 3 is 2.666…
         QTest::newRow("8/3: 2.67") << hard << Values{0.1f, 0.5f} << "8/3 ≈ (" << "2.67" << ")  √";
-        QTest::newRow("8/3: 2.66") << hard << Values{0.1f, 0.5f} << "8/3 ≈ (" << "2.66" << ")  × 正确答案是2.67";
+        QTest::newRow("8/3: 2.66") << hard << Values{0.1f, 0.5f} << "8/3 ≈ (" << "2.66" << ")  × 正确答案是2.67，保留两位小数要用四舍五入法：看第三位小数，满5要向前一位进1";
     }
     void fractionToDecimalMarks()
     {
@@ -397,7 +402,8 @@ private slots:
         QVERIFY(practice.click(type));
         MainForm& form = practice.form();
         QCOMPARE(form.seenPage(), 2);
-        QVERIFY(form.Label31.visible);
+        // The line on rounding stands only over a page that rounds.
+        QCOMPARE(form.Label31.visible, type != QStringLiteral("分数转小数（简单）"));
         QTEST(form.Label5[0].caption(), "question");
         QCOMPARE(form.Label6[0].caption(), QStringLiteral(")"));
         form.Text3[0].text = typed;
@@ -414,15 +420,16 @@ private slots:
         auto fractions = [](const char* type, FractionPromise promise) {
             QTest::newRow(type) << QString::fromUtf8(type) << promise;
         };
-        const auto unit = [](int lowest, int highest) {
-            return FractionPromise{.lowest = lowest, .highest = highest, .unitFractions = true, .mayBeWhole = true};
+        const auto unit = [](int lowest, int highest, int commonDenominatorAtMost = 0) {
+            return FractionPromise{.lowest = lowest, .highest = highest, .unitFractions = true, .mayBeWhole = true,
+                                   .commonDenominatorAtMost = commonDenominatorAtMost};
         };
         fractions("分子为1加法（简单）", unit(2, 9));
         fractions("分子为1加法（中等）", unit(2, 25));
-        fractions("分子为1加法（较难）", unit(50, 100));
+        fractions("分子为1加法（较难）", unit(10, 50, 100));
         fractions("分子为1减法（简单）", unit(2, 9));
         fractions("分子为1减法（中等）", unit(10, 25));
-        fractions("分子为1减法（较难）", unit(50, 100));
+        fractions("分子为1减法（较难）", unit(10, 50, 100));
         for (const char* op : {"加法", "减法"}) {
             const QByteArray name = QByteArray("分子为任意") + op;
             fractions(name + "（简单）", {.lowest = 2, .highest = 9});
@@ -433,13 +440,13 @@ private slots:
         for (const char* op : {"乘法", "除法"}) {
             const QByteArray name = QByteArray("分子为1") + op;
             fractions(name + "（简单）", {.lowest = 2, .highest = 9, .unitFractions = true});
-            fractions(name + "（中等）", {.lowest = 2, .highest = 12, .unitFractions = true});
+            fractions(name + "（中等）", {.lowest = 2, .highest = 25, .unitFractions = true});
             fractions(name + "（较难）", {.lowest = 10, .highest = 25, .unitFractions = true, .denominatorProductAtMost = 300});
         }
         for (const char* op : {"乘法", "除法"}) {
             const QByteArray name = QByteArray("分子为任意") + op;
             fractions(name + "（简单）", {.lowest = 2, .highest = 9});
-            fractions(name + "（中等）", {.lowest = 2, .highest = 20, .crossCancellations = 1});
+            fractions(name + "（中等）", {.lowest = 2, .highest = 19, .crossCancellations = 1});
             fractions(name + "（较难）", {.lowest = 10, .highest = 40, .crossCancellations = 2, .resultDenominatorAtMost = 100});
         }
         for (const char* level : {"（简单）", "（中等）", "（较难）"}) {
@@ -537,7 +544,8 @@ private slots:
             form.Timer1_Timer();
         QVERIFY(practice.handIn(QStringLiteral("Command18")));
         QCOMPARE(form.Label29[0].caption(), QStringLiteral("√"));
-        QCOMPARE(form.Label29[1].caption(), QStringLiteral("× 正确答案是：") + form.state.mainKey()[1]);
+        // A whole number written with a point is wrong on every page, and the mark says why.
+        QCOMPARE(form.Label29[1].caption(), QStringLiteral("× 正确答案是：") + form.state.mainKey()[1] + QStringLiteral("，整数不用写小数点"));
         QCOMPARE(form.Label30.caption(), QStringLiteral("用时 40秒，答对 1道题。"));
         QVERIFY(!form.Text11[0].enabled);
     }

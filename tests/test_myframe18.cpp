@@ -65,12 +65,13 @@ long long largestPrimeFactor(long long n)
 std::optional<long long> numberOfWords(const QString& words)
 {
     static const QString digitWords = QStringLiteral("零一二三四五六七八九");
+    static const QString twoAsSpoken = QStringLiteral("两");
     static const std::map<QChar, long long> places = {{u'十', 10}, {u'百', 100}, {u'千', 1000}};
     long long total = 0;
     long long level = 0;
     int digit = -1; // none pending
     for (const QChar c : words) {
-        if (const auto d = digitWords.indexOf(c); d >= 0) {
+        if (const auto d = c == twoAsSpoken[0] ? 2 : digitWords.indexOf(c); d >= 0) {
             if (digit >= 0)
                 return std::nullopt; // two digits in a row
             digit = d == 0 ? -1 : int(d);
@@ -94,8 +95,12 @@ std::optional<long long> numberOfWords(const QString& words)
 // What no correct reading shows, whatever its number.
 QString misreading(const QString& words)
 {
-    if (words.contains(u'两'))
+    // Textbooks read 两千 and 两万 (where 2 is all of the 万 level), 二 elsewhere.
+    static const QRegularExpression twoOutOfPlace(QStringLiteral("两(?![千万亿])"));
+    if (twoOutOfPlace.match(words).hasMatch())
         return QStringLiteral("两 instead of 二");
+    if (words.contains(QStringLiteral("二千")))
+        return QStringLiteral("二千 instead of 两千");
     if (words.contains(QStringLiteral("零零")))
         return QStringLiteral("two 零 in a row");
     if (words.endsWith(u'零') && words != u"零")
@@ -478,9 +483,9 @@ private slots:
             << "求最大公因数（简单）"
             << Values{pick(7, 19, 2), pick(9, 19, 2), pick(12, 19, 2), pick(12, 19, 2), pick(12, 19, 2), pick(18, 19, 2)}
             << " 12 和  18 的最大公因数是：(" << "" << "6";
-        QTest::newRow("120 和 120 is drawn again") << "求最大公因数（中等）"
-                                                   << Values{pick(120, 101, 20), pick(120, 101, 20), pick(20, 101, 20),
-                                                             pick(30, 101, 20)}
+        QTest::newRow("99 和 99 is drawn again") << "求最大公因数（中等）"
+                                                 << Values{pick(99, 80, 20), pick(99, 80, 20), pick(20, 80, 20),
+                                                           pick(30, 80, 20)}
                                                    << " 20 和  30 的最大公因数是：(" << "" << "10";
         // The common divisor 9 is the fourth of the list; 9 × 11 is below 100.
         QTest::newRow("a common divisor times coprime numbers, both of three digits")

@@ -24,7 +24,6 @@ const std::map<QString, KeyedPage> pageKeyed = {
     {QStringLiteral("3"), {"一位数加一位数", {0.05556f, 0.05556f}}},    // 1.5 + 1.5
     {QStringLiteral("10"), {"一位数乘法", {0.166667f, 0.33333f}}},       // 2.5 × 4
     {QStringLiteral("9"), {"一位数加一位数", {0.38889f, 0.38889f}}},     // 4.5 + 4.5
-    {QStringLiteral("0"), {"一位数减一位数", {0.7f, 0.7f}}},             // 7.3 - 7.3
     {QStringLiteral("0.5"), {"一位数减一位数", {0.3f, 0.24444f}}},       // 3.7 - 3.2
     {QStringLiteral("19.24"), {"一位数乘法", {0.3f, 0.46667f}}},         // 3.7 × 5.2
 };
@@ -46,7 +45,8 @@ private slots:
         QTest::newRow("3: the key") << "3" << "3" << true;
         QTest::newRow("3: more zeros") << "3" << "3.00" << true;
         QTest::newRow("3: blanks and full-width forms") << "3" << " ３．０ " << true;
-        QTest::newRow("3: a leading zero") << "3" << "03" << false;
+        // Zeros in front change no value, as in a whole number (094 is 94).
+        QTest::newRow("3: a leading zero") << "3" << "03" << true;
         QTest::newRow("3: a point without decimals") << "3" << "3." << false;
         QTest::newRow("3: another value") << "3" << "3.1" << false;
         QTest::newRow("3: a sign") << "3" << "+3" << false;
@@ -58,13 +58,12 @@ private slots:
         QTest::newRow("10: the digit 1") << "10" << "1" << false;
         QTest::newRow("9: with .0") << "9" << "9.0" << true;
         QTest::newRow("9: the key") << "9" << "9" << true;
-        QTest::newRow("9: a leading zero") << "9" << "09" << false;
+        QTest::newRow("9: a leading zero") << "9" << "09.0" << true;
         QTest::newRow("9: ten thousand nines") << "9" << QString(10000, u'9') << false;
         QTest::newRow("9: an emoji") << "9" << "😀" << false;
-        QTest::newRow("0: the key") << "0" << "0" << true;
-        QTest::newRow("0: with .0") << "0" << "0.0" << true;
-        QTest::newRow("0: two zeros") << "0" << "00" << false;
-        QTest::newRow("0: a minus") << "0" << "-0" << false;
+        QTest::newRow("0.5: leading zeros") << "0.5" << "00.5" << true;
+        QTest::newRow("0.5: a minus") << "0.5" << "-0.5" << false;
+        QTest::newRow("0.5: the full stop of an input method as the point") << "0.5" << "0。5" << true;
         QTest::newRow("0.5: the key") << "0.5" << "0.5" << true;
         QTest::newRow("0.5: no whole part") << "0.5" << ".5" << false;
         QTest::newRow("0.5: a fraction") << "0.5" << "1/2" << false;

@@ -96,7 +96,7 @@ private slots:
         QTRY_COMPARE(marksOf(window, QStringLiteral("10以内加法")), QStringLiteral("三下"));
         window.model().selectTab(6);
         window.render();
-        QCOMPARE(marksOf(window, QStringLiteral("加减乘除混合运算（中等）")), QStringLiteral("二下 ★☆☆"));
+        QCOMPARE(marksOf(window, QStringLiteral("加减乘除混合运算（中等）")), QStringLiteral("三下 ★☆☆"));
         saveScreenshot(&window, QStringLiteral("tree-long-names.png"));
     }
 

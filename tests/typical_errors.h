@@ -6,6 +6,7 @@
 #include "question.h"
 
 #include <QString>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -152,6 +153,59 @@ inline const Error twelveHourClock = [](const Question& q) -> std::optional<QStr
     return QStringList{QStringLiteral("%1:%2").arg(minutes / 60 - 12).arg(minutes % 60, 2, 10, QLatin1Char('0'))};
 };
 
+// 1:15 read as 3:05: the long hand taken for the hours, the short one for the minutes.
+inline const Error handsSwapped = [](const Question& q) -> std::optional<QStringList> {
+    const long long hour = q.result.numerator() / 60 % 12;
+    const long long minute = q.result.numerator() % 60;
+    if (minute % 5 != 0 || minute / 5 == hour)
+        return std::nullopt;
+    return QStringList{QStringLiteral("%1:%2").arg(minute == 0 ? 12 : minute / 5).arg(hour * 5, 2, 10, QLatin1Char('0'))};
+};
+// 2/3 → 0.66: the decimals after the second cut off, not rounded.
+inline const Error cutNotRounded = [](const Question& q) -> std::optional<QStringList> {
+    const long long n = q.result.numerator(), d = q.result.denominator();
+    const long long cut = 100 * n / d;
+    if ((200 * n + d) / (2 * d) == cut)
+        return std::nullopt;
+    return QStringList{typical::decimalNumeral(ExactNumber(cut, 100))};
+};
+// 1 + 2 × 5 → 15: worked from left to right, multiplication and division not first.
+inline const Error leftToRight = [](const Question& q) -> std::optional<QStringList> {
+    const QString text = q.pieces.value(0);
+    if (text.contains(u'('))
+        return std::nullopt;
+    static const QRegularExpression token(QStringLiteral("\\d+|[-+×÷]"));
+    long long value = 0;
+    QChar sign = u'+';
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured();
+        if (!found[0].isDigit()) {
+            sign = found[0];
+            continue;
+        }
+        const long long n = found.toLongLong();
+        if (sign == u'÷' && (n == 0 || value % n != 0))
+            return std::nullopt;
+        value = sign == u'+' ? value + n : sign == u'-' ? value - n : sign == u'×' ? value * n : value / n;
+    }
+    if (ExactNumber(value) == q.result || value < 0)
+        return std::nullopt;
+    return typical::boxes(value);
+};
+// 58 ÷ 7 的余数是 8: the quotient given.
+inline const Error quotientForRemainder = [](const Question& q) -> std::optional<QStringList> {
+    static const QRegularExpression division(QStringLiteral("^\\s*(\\d+) ÷ (\\d+)"));
+    const QRegularExpressionMatch match = division.match(q.pieces.value(0));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return typical::boxes(match.captured(1).toLongLong() / match.captured(2).toLongLong());
+};
+// The rate of a year taken for the months: not divided by 12.
+inline const Error monthsAsYears = [](const Question& q) -> std::optional<QStringList> {
+    const ExactNumber wrong = q.operands[0] * q.operands[1] / ExactNumber(100) * q.operands[2];
+    return QStringList{typical::decimalNumeral(ExactNumber(wrong.numerator() * 100 / wrong.denominator(), 100))};
+};
+
 // The error of the question's family that the marking names, where its shape lets one be made.
 inline std::optional<Error> typicalError(const Question& q)
 {
@@ -167,7 +221,15 @@ inline std::optional<Error> typicalError(const Question& q)
     case Family::DecimalDivision:
         return pointMovedLeft;
     case Family::ClockReading:
-        return twelveHourClock;
+        return q.result < ExactNumber(13 * 60) ? handsSwapped : twelveHourClock;
+    case Family::FractionToDecimal:
+        return cutNotRounded;
+    case Family::MixedOperations:
+        return leftToRight;
+    case Family::NumberSense:
+        return quotientForRemainder;
+    case Family::Interest:
+        return monthsAsYears;
     case Family::TimeConversion:
         return q.units.size() == 2 ? takenApartByHundred : q.operands.size() == 3 ? minutesAsHundredSeconds : hoursAsHundredMinutes;
     case Family::MoneyConversion:

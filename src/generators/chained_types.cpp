@@ -4,8 +4,10 @@
 #include "generator_tables.h"
 #include "number_text.h"
 #include "operations_page.h"
+#include "question_page.h"
 #include "random_source.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -33,28 +35,32 @@ const std::array<Separators, 5> mixedForms = {{
 
 enum class Signs { Plus, Minus, MixedByItem };
 
-// One exercise type: four numbers drawn a, b, c, d in this order, never redrawn.
-// The ranges keep every step of every question at least 1.
+// One exercise type: four numbers drawn a, b, c, d in this order, all drawn
+// again while a step of the question passes `most`, the numbers the type's
+// half-year counts within (一年级上 to 20, 二年级上 to 100). The ranges keep
+// every step of every question at least 1.
 struct ChainedType {
     TypeFacts facts;
     Draw a, b, c, d;
     Signs signs;
+    int most;
 };
 
 using enum Signs;
 
 const ChainedType types[] = {
-    // facts                                            a            b           c           d
-    {{"a1", "连加运算（简单）",     "一年级上", 6,  0}, {9, 1},      {9, 1},     {9, 1},     {9, 1},     Plus},
-    {{"a1", "连加运算（中等）",     "二年级上", 12, 1}, {11, 10},    {11, 10},   {11, 10},   {11, 10},   Plus},
-    {{"a1", "连加运算（较难）",     "三年级上", 20, 2}, {51, 10},    {51, 10},   {21, 100},  {21, 100},  Plus},
-    {{"a1", "连减运算（简单）",     "一年级下", 8,  0}, {8, 28},     {9, 1},     {9, 1},     {9, 1},     Minus},
-    {{"a1", "连减运算（中等）",     "二年级上", 14, 1}, {20, 151},   {100, 1},   {30, 1},    {20, 1},    Minus},
-    {{"a1", "连减运算（较难）",     "三年级上", 22, 2}, {50, 451},   {51, 100},  {51, 100},  {51, 100},  Minus},
-    {{"a1", "加减混合运算（简单）", "一年级下", 8,  0}, {9, 22},     {7, 1},     {7, 1},     {7, 1},     MixedByItem},
-    {{"a1", "加减混合运算（中等）", "二年级上", 14, 1}, {20, 61},    {11, 10},   {11, 10},   {11, 10},   MixedByItem},
+    // facts                                            a            b           c           d           signs        most
+    {{"a1", "连加运算（简单）",     "一年级上", 6,  0}, {9, 1},      {9, 1},     {9, 1},     {9, 1},     Plus,        20},
+    {{"a1", "连加运算（中等）",     "二年级上", 12, 1}, {11, 10},    {11, 10},   {11, 10},   {11, 10},   Plus,        100},
+    {{"a1", "连加运算（较难）",     "三年级上", 20, 2}, {51, 10},    {51, 10},   {21, 100},  {21, 100},  Plus,        1000},
+    {{"a1", "连减运算（简单）",     "一年级下", 8,  0}, {8, 28},     {9, 1},     {9, 1},     {9, 1},     Minus,       100},
+    // At least 80 − 30 − 20 − 20: every step stays at least 10.
+    {{"a1", "连减运算（中等）",     "二年级上", 14, 1}, {20, 80},    {30, 1},    {20, 1},    {20, 1},    Minus,       100},
+    {{"a1", "连减运算（较难）",     "三年级上", 22, 2}, {50, 451},   {51, 100},  {51, 100},  {51, 100},  Minus,       1000},
+    {{"a1", "加减混合运算（简单）", "一年级下", 8,  0}, {9, 22},     {7, 1},     {7, 1},     {7, 1},     MixedByItem, 100},
+    {{"a1", "加减混合运算（中等）", "二年级上", 14, 1}, {20, 61},    {11, 10},   {11, 10},   {11, 10},   MixedByItem, 100},
     // A start of 200 or more cannot be used up by three numbers below 100.
-    {{"a1", "加减混合运算（较难）", "三年级上", 22, 2}, {301, 200},  {90, 10},   {90, 10},   {90, 10},   MixedByItem},
+    {{"a1", "加减混合运算（较难）", "三年级上", 22, 2}, {301, 200},  {90, 10},   {90, 10},   {90, 10},   MixedByItem, 1000},
 };
 
 const Separators& separatorsOf(Signs signs, std::size_t item)
@@ -70,28 +76,45 @@ const Separators& separatorsOf(Signs signs, std::size_t item)
     return mixedForms[item / 2];
 }
 
+using Numbers = std::array<int, 4>;
+
+bool adds(const char* separator)
+{
+    return QString::fromUtf8(separator).contains(u'+');
+}
+
+// The numbers on the way: the first number, then what each step makes of it; the last is the answer.
+Numbers stepsOf(const Numbers& numbers, const Separators& separators)
+{
+    Numbers steps = numbers;
+    for (std::size_t i = 0; i < separators.size(); ++i)
+        steps[i + 1] = steps[i] + (adds(separators[i]) ? numbers[i + 1] : -numbers[i + 1]);
+    return steps;
+}
+
 Question drawQuestion(const ChainedType& type, std::size_t item, RandomSource& random)
 {
-    const std::array<int, 4> numbers = {draw(random, type.a.n, type.a.m), draw(random, type.b.n, type.b.m),
-                                        draw(random, type.c.n, type.c.m), draw(random, type.d.n, type.d.m)};
     const Separators& separators = separatorsOf(type.signs, item);
-    QString text = Str(numbers[0]);
-    int value = numbers[0];
-    for (std::size_t i = 0; i < separators.size(); ++i) {
-        const QString separator = QString::fromUtf8(separators[i]);
-        text += separator + Str(numbers[i + 1]);
-        value += separator.contains(u'+') ? numbers[i + 1] : -numbers[i + 1];
+    auto drawNumbers = [&] {
+        return Numbers{draw(random, type.a.n, type.a.m), draw(random, type.b.n, type.b.m),
+                       draw(random, type.c.n, type.c.m), draw(random, type.d.n, type.d.m)};
+    };
+    Numbers numbers = drawNumbers();
+    Numbers steps = stepsOf(numbers, separators);
+    while (*std::max_element(steps.begin(), steps.end()) > type.most) {
+        numbers = drawNumbers();
+        steps = stepsOf(numbers, separators);
     }
+    QString text = Str(numbers[0]);
+    for (std::size_t i = 0; i < separators.size(); ++i)
+        text += QString::fromUtf8(separators[i]) + Str(numbers[i + 1]);
     return operationsQuestion(Family::ChainedOperations, AnswerKind::Whole, {numbers.begin(), numbers.end()},
-                              text + QStringLiteral(" = ("), value);
+                              text + QStringLiteral(" = ("), steps.back());
 }
 
 std::vector<Question> drawPage(const ChainedType& type, RandomSource& random)
 {
-    std::vector<Question> page(10);
-    for (std::size_t i = 0; i < page.size(); ++i)
-        page[i] = drawQuestion(type, i, random);
-    return page;
+    return drawQuestionPage([&](int item) { return drawQuestion(type, std::size_t(item), random); });
 }
 
 } // namespace

@@ -31,7 +31,9 @@ QString readLevel(int value, bool opensTheNumber)
             words += u'零';
         zerosBefore = false;
         const bool bareTen = digit == 1 && place == 1 && opensTheNumber && words.isEmpty();
-        if (!bareTen)
+        if (digit == 2 && place == 3)
+            words += u'两';
+        else if (!bareTen)
             words += digitWords[digit];
         words += QString::fromUtf16(placeWords[place]);
     }
@@ -58,7 +60,10 @@ QString chineseReading(long long number)
         // the head of this level or a whole level of them, are one 零.
         if (!reading.isEmpty() && (zerosBefore || value < 1000))
             reading += u'零';
-        reading += readLevel(value, reading.isEmpty()) + QString::fromUtf16(level.word);
+        // A level of 2 alone is 两 before 万 or 亿 but 二 at the end: 两万, 十二.
+        const bool twoBeforeAWord = value == 2 && level.unit > 1;
+        reading += (twoBeforeAWord ? QStringLiteral("两") : readLevel(value, reading.isEmpty()))
+            + QString::fromUtf16(level.word);
         zerosBefore = false;
     }
     return reading;

@@ -69,9 +69,11 @@ using enum Carrying;
 // （容易） and （较难） differ as the textbook's questions without and with
 // carrying (借位 in a subtraction) do: （容易） never carries, in the tenths
 // or the ones, （较难） does at least once. Digit counts count the digits
-// before the point, as on the whole-number tab. Every page shows ten
-// different questions, at most one of them filler (see isFiller) and no answer
-// more than three times (question_page.h).
+// before the point, as on the whole-number tab. Every question has a decimal,
+// shown or for its answer (a draw may come out whole: 8.0 + 6.0 reads "8 + 6",
+// a whole-number question), and every page ten different
+// questions, no filler (see isFiller) and no answer more than three times
+// (question_page.h).
 const DecimalType types[] = {
     // facts                                                                 caption                       operation              a             b             made           digits  carrying     redraw a, b where they differ
     {{"a1", "10以内加法",              "三年级下", 5,  0},                   "10以内加法",                 Add,                   {10, 1},      {10, 1},      {0, 10}},
@@ -125,7 +127,9 @@ const DecimalType types[] = {
     {{"c1", "10000内两位数乘两位数",   "五年级上", 45, 0},                   asName,                       Multiply,              {90, 10},     {90, 10},     {0, 10000},    {2, 2}},
     {{"c1", "10000内三位数乘两位数",   "五年级上", 55, 0},                   asName,                       Multiply,              {900, 100},   {90, 10},     {0, 10000},    {3, 2}},
     {{"c1", "10000以上三位数乘两位数", "五年级上", 60, 0},                   asName,                       Multiply,              {900, 100},   {50, 50},     {10000},       {3, 2}},
-    {{"c1", "10000以上三位数乘三位数", "五年级上", 80, 0},                   asName,                       Multiply,              {900, 100},   {900, 100},   {10000},       {3, 3}},
+    // 五年级上 multiplies by a factor of two digits at most; a third is the same
+    // method once more, practised the half-year after.
+    {{"c1", "10000以上三位数乘三位数", "五年级下", 80, 0},                   asName,                       Multiply,              {900, 100},   {900, 100},   {10000},       {3, 3}},
 
     //                                                                                                                            divisor       quotient      dividend       dividend, divisor
     {{"d1", "直用乘法口诀除法",        "五年级上", 6,  0},                   asName,                       DivideInTheTimesTable, {8, 2},       {8, 2}},
@@ -135,11 +139,13 @@ const DecimalType types[] = {
     {{"d1", "两位数除以两位数",        "五年级上", 15, 0, "两位数除两位数"}, asName,                       Divide,                {40, 10},     {8, 1},       {},            {2, 2}},
     {{"d1", "三位数除以两位数",        "五年级上", 30, 0, "三位数除两位数"}, asName,                       Divide,                {50, 50},     {8, 2},       {},            {3, 2}},
     {{"d1", "四位数除以两位数",        "五年级上", 40, 0, "四位数除两位数"}, asName,                       Divide,                {65, 35},     {65, 35},     {},            {4, 2}},
-    {{"d1", "五位数除以两位数",        "五年级上", 50, 0, "五位数除两位数"}, asName,                       Divide,                {80, 20},     {500, 500},   {},            {5, 2}},
-    {{"d1", "三位数除以三位数",        "五年级上", 30, 0, "三位数除三位数"}, asName,                       Divide,                {201, 100},   {3, 1},       {},            {3, 3}},
-    {{"d1", "四位数除以三位数",        "五年级上", 45, 0, "四位数除三位数"}, asName,                       Divide,                {101, 100},   {40, 10},     {},            {4, 3}},
-    {{"d1", "五位数除以三位数",        "五年级上", 55, 0, "五位数除三位数"}, asName,                       Divide,                {600, 400},   {75, 25},     {},            {5, 3}},
-    {{"d1", "六位数除以三位数",        "五年级上", 65, 0, "六位数除三位数"}, asName,                       Divide,                {500, 500},   {800, 200},   {},            {6, 3}},
+    // 五年级上 divides numbers of four digits at most by divisors of two: five-
+    // and six-digit dividends and three-digit divisors follow the half-year after.
+    {{"d1", "五位数除以两位数",        "五年级下", 50, 0, "五位数除两位数"}, asName,                       Divide,                {80, 20},     {500, 500},   {},            {5, 2}},
+    {{"d1", "三位数除以三位数",        "五年级下", 30, 0, "三位数除三位数"}, asName,                       Divide,                {201, 100},   {3, 1},       {},            {3, 3}},
+    {{"d1", "四位数除以三位数",        "五年级下", 45, 0, "四位数除三位数"}, asName,                       Divide,                {101, 100},   {40, 10},     {},            {4, 3}},
+    {{"d1", "五位数除以三位数",        "五年级下", 55, 0, "五位数除三位数"}, asName,                       Divide,                {600, 400},   {75, 25},     {},            {5, 3}},
+    {{"d1", "六位数除以三位数",        "五年级下", 65, 0, "六位数除三位数"}, asName,                       Divide,                {500, 500},   {800, 200},   {},            {6, 3}},
 };
 
 // The arithmetic is done on whole numbers of hundredths, so that no bound,
@@ -240,7 +246,8 @@ bool fits(const DecimalType& type, const DrawnQuestion& question)
     const int carried = columnsCarried(question);
     const bool carryingFits = type.carrying == Any || (type.carrying == None ? carried == 0 : carried > 0);
     auto digitsFit = [](int digits, Hundredths value) { return digits == 0 || digitsBeforePoint(value) == digits; };
-    return question.answer >= 0 && made >= type.made.least * 100 && made <= type.made.most * 100
+    const bool hasADecimal = question.left % 100 != 0 || question.right % 100 != 0 || question.answer % 100 != 0;
+    return hasADecimal && question.answer >= 0 && made >= type.made.least * 100 && made <= type.made.most * 100
         && digitsFit(type.digits.left, question.left) && digitsFit(type.digits.right, question.right) && carryingFits;
 }
 
@@ -309,8 +316,7 @@ Question asQuestion(const DrawnQuestion& drawn)
 
 std::vector<Question> drawPage(const DecimalType& type, RandomSource& random)
 {
-    const auto drawn = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(type, random); },
-                                                   [](const DrawnQuestion& q) { return q.answer; },
+    const auto drawn = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(type, random); }, asQuestion,
                                                    [](const DrawnQuestion& q) { return q.filler; });
     return asQuestions(drawn, asQuestion);
 }

@@ -55,18 +55,18 @@ struct PairType {
 using enum Asked;
 using enum Pairs;
 
-// 简单 < 中等 < 较难 by the size of the numbers: greatest common divisors of
-// numbers up to 20, of 20..120, then of three-digit numbers found by short
-// division; least common multiples of 2..12, of 10..30 (at most 150), then of
-// 20..60 that share a factor (at most 360).
+// 简单 < 中等 < 较难 by the size of the numbers, so that no level asks what
+// another asks: greatest common divisors of numbers up to 20, of 20..99, then
+// of three-digit numbers found by short division; least common multiples of
+// 2..12, of 13..30 (at most 150), then of 31..60 that share a factor (at most 360).
 const PairType types[] = {
     // facts                                                                    caption                                          asked                  a          b          pairs                    lcm ≤  common divisors        shown
     {{"a1", "求最大公因数（简单）", "五年级下", 10, 0, "求最大公约数（简单）"}, "求最大公因数(简单)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   DifferentSharingAFactor},
-    {{"a1", "求最大公因数（中等）", "五年级下", 15, 1, "求最大公约数（中等）"}, "求最大公因数(中等)   在括号内填入适当的数", GreatestCommonDivisor, {101, 20}, {101, 20}, DifferentSharingAFactor},
+    {{"a1", "求最大公因数（中等）", "五年级下", 15, 1, "求最大公约数（中等）"}, "求最大公因数(中等)   在括号内填入适当的数", GreatestCommonDivisor, {80, 20},  {80, 20},  DifferentSharingAFactor},
     {{"a1", "求最大公因数（较难）", "五年级下", 20, 2, "求最大公约数（较难）"}, "求最大公因数(较难)   在括号内填入适当的数", GreatestCommonDivisor, {19, 2},   {19, 2},   DifferentCoprime,        0,     shortDivisionDivisors, 100, 999},
     {{"b1", "求最小公倍数（简单）", "五年级下", 10, 0},                         "求最小公倍数(简单)   在括号内填入适当的数", LeastCommonMultiple,   {11, 2},   {11, 2},   Different},
-    {{"b1", "求最小公倍数（中等）", "五年级下", 15, 1},                         "求最小公倍数(中等)   在括号内填入适当的数", LeastCommonMultiple,   {21, 10},  {21, 10},  Different,               150},
-    {{"b1", "求最小公倍数（较难）", "五年级下", 20, 2},                         "求最小公倍数(较难)   在括号内填入适当的数", LeastCommonMultiple,   {41, 20},  {41, 20},  DifferentSharingAFactor, 360},
+    {{"b1", "求最小公倍数（中等）", "五年级下", 15, 1},                         "求最小公倍数(中等)   在括号内填入适当的数", LeastCommonMultiple,   {18, 13},  {18, 13},  Different,               150},
+    {{"b1", "求最小公倍数（较难）", "五年级下", 20, 2},                         "求最小公倍数(较难)   在括号内填入适当的数", LeastCommonMultiple,   {30, 31},  {30, 31},  DifferentSharingAFactor, 360},
 };
 
 bool pairAsked(Pairs pairs, int a, int b)
@@ -144,10 +144,10 @@ Question pairQuestion(const PairType& type, const DrawnQuestion& drawn)
 
 std::vector<Question> drawPage(const PairType& type, RandomSource& random)
 {
-    const auto drawn = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(type, random); },
-                                                   [&](const DrawnQuestion& q) { return answerOf(type, q); },
-                                                   oneDividesTheOther);
-    return asQuestions(drawn, [&](const DrawnQuestion& q) { return pairQuestion(type, q); });
+    const auto asked = [&](const DrawnQuestion& q) { return pairQuestion(type, q); };
+    const auto drawn = drawQuestions<DrawnQuestion>([&](int) { return drawQuestion(type, random); }, asked,
+                                                   oneDividesTheOther, Fillers::OneAtMost);
+    return asQuestions(drawn, asked);
 }
 
 } // namespace

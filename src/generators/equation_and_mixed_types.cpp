@@ -5,6 +5,7 @@
 
 #include "generator_tables.h"
 #include "operations_page.h"
+#include "question_page.h"
 
 #include "form_arithmetic.h"
 #include "number_text.h"
@@ -80,10 +81,12 @@ const LetteredType types[] = {
         {{"a + b × c", "(a + b) × c"}, {{'a', 1, 7}, {'b', 2, 8}, {'c', 2, 9}}},
         {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 2, 9, "c"}, {'b', 1, 8, "c"}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 2, 9}, {'c', 1, 8}}}}},
-    {{"a1", "加减乘除混合运算（中等）", "二年级下", 18, 1}, 999, Any, {
-        {{"a + b ÷ c", "(a + b) ÷ c"}, {{'c', 2, 9}, {'a', 5, 11, "c"}, {'b', 5, 11, "c"}}},
+    // Two-digit numbers times or divided by one digit (88 ÷ 8) are 三年级下's;
+    // its quotients have two digits, so that it never asks what （简单） asks.
+    {{"a1", "加减乘除混合运算（中等）", "三年级下", 18, 1}, 999, Any, {
+        {{"a + b ÷ c", "(a + b) ÷ c"}, {{'c', 2, 9}, {'a', 10, 19, "c"}, {'b', 10, 19, "c"}}},
         {{"a × b - c", "a × (b - c)"}, {{'a', 2, 9}, {'b', 20, 99}, {'c', 10, 89}}},
-        {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 6, 11, "c"}, {'b', 5, 10, "c"}}},
+        {{"a - b ÷ c", "(a - b) ÷ c"}, {{'c', 2, 9}, {'a', 11, 19, "c"}, {'b', 10, 18, "c"}}},
         {{"a + b × c", "(a + b) × c"}, {{'a', 10, 99}, {'b', 2, 9}, {'c', 2, 9}}},
         {{"a ÷ b × c", "a ÷ (b × c)"}, {{'b', 2, 4}, {'c', 2, 4}, {'a', 3, 6, "bc"}}}}},
     {{"a1", "加减乘除混合运算（较难）", "三年级下", 30, 2}, 2000, Any, {
@@ -141,10 +144,16 @@ bool withinTimesTable(const Step& step)
     return true;
 }
 
+// × 1 and ÷ 1 ask nothing, a bracket that makes 1 (5 × (4 - 3)) least of all.
+bool timesOrDividesByOne(const Step& step)
+{
+    return (step.operation == u'×' || step.operation == u'÷') && (step.left == 1 || step.right == 1);
+}
+
 bool keepsTheRules(const LetteredType& type, const WorkedOut& worked)
 {
     return std::all_of(worked.steps.begin(), worked.steps.end(), [&](const Step& step) {
-        return step.result >= 1 && step.result <= type.most
+        return step.result >= 1 && step.result <= type.most && !timesOrDividesByOne(step)
             && (type.factors == Any || withinTimesTable(step));
     });
 }
@@ -199,23 +208,21 @@ std::vector<Question> drawGroup(const LetteredType& type, const Group& group, Ra
     return questions;
 }
 
-// Enough tries for the smallest types (方程运算3（简单） and 方程运算4（简单）, 88
-// questions each) to fill a page without a repeat; few enough that a source which keeps repeating itself
-// cannot hold the page up.
-constexpr int triesForNewQuestions = 100;
-
 std::vector<Question> drawPage(const LetteredType& type, RandomSource& random)
 {
     std::vector<Question> page(10);
     std::size_t filled = 0;
     auto onThePage = [&](const Question& question) {
         return std::any_of(page.begin(), page.begin() + std::ptrdiff_t(filled),
-                           [&](const Question& shown) { return shown.pieces == question.pieces; });
+                           [&](const Question& shown) { return asksTheSame(shown, question); });
     };
     for (std::size_t turn = 0; filled < page.size(); ++turn) {
         const Group& group = type.groups[turn % type.groups.size()];
         std::vector<Question> questions = drawGroup(type, group, random);
-        for (int tries = 1; tries < triesForNewQuestions && std::any_of(questions.begin(), questions.end(), onThePage);
+        // Groups of forms are drawn whole, so the page's own rule is kept here
+        // group by group; its tries fill the smallest types (方程运算3（简单）
+        // and 方程运算4（简单）, 88 questions each) without a repeat.
+        for (int tries = 1; tries < triesForAFittingQuestion && std::any_of(questions.begin(), questions.end(), onThePage);
              ++tries)
             questions = drawGroup(type, group, random);
         for (std::size_t i = 0; i < questions.size() && filled < page.size(); ++i)

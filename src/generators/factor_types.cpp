@@ -105,8 +105,7 @@ Question question(const FactorQuestion& asked)
 
 std::vector<Question> drawPage(const FactorType& type, RandomSource& random)
 {
-    const auto asked = drawQuestions<FactorQuestion>([&](int) { return drawQuestion(type, random); },
-                                                     [](const FactorQuestion& q) { return q.answer(); });
+    const auto asked = drawQuestions<FactorQuestion>([&](int) { return drawQuestion(type, random); }, question);
     return asQuestions(asked, question);
 }
 

@@ -48,6 +48,8 @@ struct Rules {
 // The six unit-fraction sums and differences the page was first made for keep
 // every pair they draw, whole results included.
 constexpr Rules firstScheme{.keepsWholeResults = true};
+// Their hardest level: the common denominator a pupil of 五年级下 finds, 100 at most.
+constexpr Rules unitFractionsToAHundred{.keepsWholeResults = true, .commonDenominatorAtMost = 100};
 
 // How the first six types space their denominator row: the first denominator
 // with or without its leading blank, then the blanks, then Str(b).
@@ -71,42 +73,46 @@ struct FractionType {
 using enum Numerators;
 
 // The levels grow with the denominators, and so with the common denominator
-// the pupil finds: with numerator 1, 简单 one-digit denominators, 中等 one of
-// 10..25 at least, 较难 denominators of 50..100; 任意加减 2..9, then 2..24
-// over a common denominator of at most 60, then 10..60, different but with a
-// common factor, over one of at most 120. 乘除 with numerator 1: 2..9, 2..12,
-// 10..25. 乘除 with any numerator train cancelling first (先约分): one cross
-// pair cancels at 中等, both at 较难. No denominator is ever 1: 1/1 is a whole
-// number, not a fraction to practise on. The rows stand in the order of the
-// tree, which asks 分子为1除法（较难） before its easier levels.
+// the pupil finds, so that no level asks what another asks: with numerator 1,
+// 简单 one-digit denominators, 中等 one of 10..25 at least, 较难 one of 26..50
+// and one of 10..50 over a common denominator of at most 100 (1/30 + 1/20 =
+// 1/12); 任意加减 2..9, then one of 10..24 and one of 2..9 over a common
+// denominator of at most 60, then 10..60, different but with a common factor,
+// over one of at most 120.
+// 乘除 with numerator 1: both one-digit, one of 10..25 and one one-digit, both
+// of 10..25. 乘除 with any numerator train cancelling first (先约分): one
+// cross pair cancels at 中等 (a first denominator of 10..19, a second of one
+// digit), both at 较难 (two of 10..40). No denominator is ever 1: 1/1 is a
+// whole number, not a fraction to practise on. The rows stand in the order of
+// the tree, which asks 分子为1除法（较难） before its easier levels.
 const FractionType types[] = {
     // facts                                              operation numerators first     second    rules        denominator row
     {{"a1", "分子为1加法（简单）",    "五年级下", 15, 0}, Add,      One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
     {{"a1", "分子为1加法（中等）",    "五年级下", 20, 1}, Add,      One,       {16, 10}, {8, 2},   firstScheme, Spacing{false, 8}},
-    {{"a1", "分子为1加法（较难）",    "五年级下", 25, 2}, Add,      One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
+    {{"a1", "分子为1加法（较难）",    "五年级下", 25, 2}, Add,      One,       {25, 26}, {41, 10}, unitFractionsToAHundred, Spacing{false, 7}},
     {{"a1", "分子为1减法（简单）",    "五年级下", 15, 0}, Subtract, One,       {8, 2},   {8, 2},   firstScheme, Spacing{true, 9}},
     {{"a1", "分子为1减法（中等）",    "五年级下", 20, 1}, Subtract, One,       {16, 10}, {16, 10}, firstScheme, Spacing{false, 6}},
-    {{"a1", "分子为1减法（较难）",    "五年级下", 25, 2}, Subtract, One,       {51, 50}, {51, 50}, firstScheme, Spacing{false, 7}},
+    {{"a1", "分子为1减法（较难）",    "五年级下", 25, 2}, Subtract, One,       {41, 10}, {25, 26}, unitFractionsToAHundred, Spacing{false, 7}},
 
     {{"a1", "分子为任意加法（简单）", "五年级下", 20, 0}, Add,      Proper,    {8, 2},   {8, 2}},
-    {{"a1", "分子为任意加法（中等）", "五年级下", 25, 1}, Add,      Proper,    {23, 2},  {23, 2},  {.commonDenominatorAtMost = 60}},
+    {{"a1", "分子为任意加法（中等）", "五年级下", 25, 1}, Add,      Proper,    {15, 10}, {8, 2},   {.commonDenominatorAtMost = 60}},
     {{"a1", "分子为任意加法（较难）", "五年级下", 30, 2}, Add,      Proper,    {51, 10}, {51, 10}, {.commonDenominatorAtMost = 120, .denominatorsDifferButShareAFactor = true}},
     {{"a1", "分子为任意减法（简单）", "五年级下", 20, 0}, Subtract, Proper,    {8, 2},   {8, 2}},
-    {{"a1", "分子为任意减法（中等）", "五年级下", 25, 1}, Subtract, Proper,    {23, 2},  {23, 2},  {.commonDenominatorAtMost = 60}},
+    {{"a1", "分子为任意减法（中等）", "五年级下", 25, 1}, Subtract, Proper,    {15, 10}, {8, 2},   {.commonDenominatorAtMost = 60}},
     {{"a1", "分子为任意减法（较难）", "五年级下", 30, 2}, Subtract, Proper,    {51, 10}, {51, 10}, {.commonDenominatorAtMost = 120, .denominatorsDifferButShareAFactor = true}},
 
     {{"a1", "分子为1乘法（简单）",    "六年级上", 10, 0}, Multiply, One,       {8, 2},   {8, 2}},
-    {{"a1", "分子为1乘法（中等）",    "六年级上", 12, 1}, Multiply, One,       {11, 2},  {11, 2}},
+    {{"a1", "分子为1乘法（中等）",    "六年级上", 12, 1}, Multiply, One,       {16, 10}, {8, 2}},
     {{"a1", "分子为1乘法（较难）",    "六年级上", 15, 2}, Multiply, One,       {16, 10}, {16, 10}, {.denominatorProductAtMost = 300}},
     {{"a1", "分子为1除法（较难）",    "六年级上", 18, 2}, Divide,   One,       {16, 10}, {16, 10}, {.denominatorProductAtMost = 300}},
     {{"a1", "分子为1除法（简单）",    "六年级上", 12, 0}, Divide,   One,       {8, 2},   {8, 2}},
-    {{"a1", "分子为1除法（中等）",    "六年级上", 15, 1}, Divide,   One,       {11, 2},  {11, 2}},
+    {{"a1", "分子为1除法（中等）",    "六年级上", 15, 1}, Divide,   One,       {16, 10}, {8, 2}},
 
     {{"a1", "分子为任意乘法（简单）", "六年级上", 15, 0}, Multiply, Proper,    {8, 2},   {8, 2}},
-    {{"a1", "分子为任意乘法（中等）", "六年级上", 20, 1}, Multiply, Proper,    {19, 2},  {19, 2},  {.crossCancellations = 1}},
+    {{"a1", "分子为任意乘法（中等）", "六年级上", 20, 1}, Multiply, Proper,    {10, 10}, {8, 2},   {.crossCancellations = 1}},
     {{"a1", "分子为任意乘法（较难）", "六年级上", 25, 2}, Multiply, Proper,    {31, 10}, {31, 10}, {.crossCancellations = 2, .resultDenominatorAtMost = 100}},
     {{"a1", "分子为任意除法（简单）", "六年级上", 18, 0}, Divide,   Proper,    {8, 2},   {8, 2}},
-    {{"a1", "分子为任意除法（中等）", "六年级上", 22, 1}, Divide,   Proper,    {19, 2},  {19, 2},  {.crossCancellations = 1}},
+    {{"a1", "分子为任意除法（中等）", "六年级上", 22, 1}, Divide,   Proper,    {10, 10}, {8, 2},   {.crossCancellations = 1}},
     {{"a1", "分子为任意除法（较难）", "六年级上", 28, 2}, Divide,   Proper,    {31, 10}, {31, 10}, {.crossCancellations = 2, .resultDenominatorAtMost = 100}},
 };
 
@@ -251,10 +257,9 @@ Question fractionQuestion(const FractionType& type, const FractionQuestion& draw
 
 std::vector<Question> drawPage(const FractionType& type, RandomSource& random)
 {
-    const auto questions = drawQuestions<FractionQuestion>(
-        [&](int) { return drawQuestion(type, random); },
-        [&](const FractionQuestion& q) { return resultOf(type.operation, q.first, q.second); });
-    return asQuestions(questions, [&](const FractionQuestion& q) { return fractionQuestion(type, q); });
+    const auto asked = [&](const FractionQuestion& q) { return fractionQuestion(type, q); };
+    const auto questions = drawQuestions<FractionQuestion>([&](int) { return drawQuestion(type, random); }, asked);
+    return asQuestions(questions, asked);
 }
 
 } // namespace

@@ -112,8 +112,9 @@ Question question(const InterestType& type, const Deposit& deposit, const char* 
 
 std::vector<Question> drawPage(const InterestType& type, RandomSource& random)
 {
+    // The saver's name is drawn for the whole page afterwards: the first one stands in while the page is drawn.
     const auto deposits = drawQuestions<Deposit>([&](int) { return drawDeposit(type, random); },
-                                                 [&](const Deposit& deposit) { return interestInFen(type, deposit); });
+                                                 [&](const Deposit& deposit) { return question(type, deposit, savers[0]); });
     std::vector<Question> questions(deposits.size());
     for (std::size_t i = 0; i < questions.size(); ++i)
         questions[i] = question(type, deposits[i], savers[draw(random, int(std::size(savers)))]);

@@ -100,7 +100,7 @@ std::vector<Question> drawPage(const ReadingType& type, RandomSource& random)
 {
     const auto numbers = drawQuestions<long long>(
         [&](int i) { return drawAskedNumber(type, random, zerosOfItem[i % std::size(zerosOfItem)]); },
-        [](long long number) { return number; });
+        [&](long long number) { return question(type.direction, number); });
     return asQuestions(numbers, [&](long long number) { return question(type.direction, number); });
 }
 

@@ -62,10 +62,11 @@ NumberRow stepsOfTwoOrThree(RandomSource& random)
     return patternRow(before, missing, after);
 }
 
-// The multiples s, 2s, … 6s of s = 8..47; the 3rd to 6th is missing.
+// The multiples s, 2s, … 6s of s = 4..9, a line of the times table (二年级上
+// counts within 100); the 3rd to 6th is missing.
 NumberRow multiples(RandomSource& random)
 {
-    const int s = draw(random, 40, 8);
+    const int s = draw(random, 6, 4);
     const int n = draw(random, 4, 1);
     std::vector<int> before{s};
     int j = 1;
@@ -86,7 +87,7 @@ struct RowLayout {
 };
 
 // The patterns: a box that shows three digits in the page's font (no term
-// passes 282), and the mark a little apart from the last term ("15  √").
+// passes 54), and the mark a little apart from the last term ("15  √").
 constexpr RowLayout pattern{600, 300};
 // The number-sense rows, whose answers reach four digits (10³).
 constexpr RowLayout numberSense{700, 300};
@@ -120,7 +121,7 @@ struct NumberRowType {
 using enum Family;
 
 // Each family's levels rise by a measure a teacher knows: the patterns by
-// their step (1; 2 or 3; a number of 8..47), remainders by the steps of the
+// their step (1; 2 or 3; a number of 4..9), remainders by the steps of the
 // division (the quotient given; a one-digit divisor; a two-digit one), the
 // comparisons, orderings and complements by the digits of their numbers, and
 // the means by how many numbers are added and how large they are.
@@ -136,7 +137,7 @@ const NumberRowType types[] = {
     {{"c1", "数字排序（简单）",   "一年级上", 10, 0}, NumberRows{NumberSense, inOrder, InOrder{.numbers = {1, 20}}}},
     {{"c1", "数字排序（中等）",   "一年级下", 15, 1}, NumberRows{NumberSense, inOrder, InOrder{.numbers = {10, 99}}}},
     {{"c1", "数字排序（困难）",   "二年级下", 20, 2}, NumberRows{NumberSense, inOrder, InOrder{.numbers = {100, 999}}, RowsReach::WholeWidth}},
-    {{"d1", "求补数（简单）",     "一年级上", 3,  0}, NumberRows{NumberSense, numberSense, Complement{.whole = 10, .part = {1, 9}}}},
+    {{"d1", "求补数（简单）",     "一年级上", 3,  0}, NumberRows{NumberSense, numberSense, Complement{.whole = 10, .part = {1, 9}, .wholes = 2}}},
     {{"d1", "求补数（中等）",     "二年级上", 6,  1}, NumberRows{NumberSense, numberSense, Complement{.whole = 100, .part = {10, 99}}}},
     {{"d1", "求补数（较难）",     "三年级上", 8,  2}, NumberRows{NumberSense, numberSense, Complement{.whole = 1000, .part = {100, 999}}}},
     {{"e1", "求平均数（简单）",   "四年级下", 15, 0}, NumberRows{NumberSense, numberSense, MeanOf{.count = 3, .numbers = {1, 30}}}},
@@ -167,9 +168,9 @@ constexpr int boxGap = 100;
 
 std::vector<Question> drawPage(const NumberRows& rule, RandomSource& random)
 {
-    const auto rows = drawQuestions<NumberRow>([&](int) { return rule.row(random); },
-                                               [](const NumberRow& row) { return row.answer; });
-    return asQuestions(rows, [&](const NumberRow& row) { return rowQuestion(rule.family, row); });
+    const auto asked = [&](const NumberRow& row) { return rowQuestion(rule.family, row); };
+    const auto rows = drawQuestions<NumberRow>([&](int) { return rule.row(random); }, asked);
+    return asQuestions(rows, asked);
 }
 
 std::vector<Question> drawPage(const PictureQuestion& rule, RandomSource& random)

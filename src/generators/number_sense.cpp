@@ -138,8 +138,9 @@ NumberRow InOrder::operator()(RandomSource& random) const
 
 NumberRow Complement::operator()(RandomSource& random) const
 {
-    const int shown = drawFrom(random, part);
-    return {QStringLiteral("%1 + （").arg(shown), QStringLiteral("） = %1").arg(whole), whole - shown};
+    const int times = wholes > 1 ? draw(random, wholes, 1) : 1;
+    const int shown = drawFrom(random, part) + (times - 1) * whole;
+    return {QStringLiteral("%1 + （").arg(shown), QStringLiteral("） = %1").arg(times * whole), times * whole - shown};
 }
 
 NumberRow MeanOf::operator()(RandomSource& random) const

@@ -43,10 +43,12 @@ struct InOrder {
     NumberRow operator()(RandomSource& random) const;
 };
 
-// "7 + （ ） = 10": what a part lacks to make the whole.
+// "7 + （ ） = 10": what a part lacks to make the whole. With wholes = 2 the
+// whole may be twice as large and the part one whole larger: "13 + （ ） = 20".
 struct Complement {
     int whole;
     Range part;
+    int wholes = 1;
     NumberRow operator()(RandomSource& random) const;
 };
 

@@ -101,7 +101,8 @@ Question question(const Proportion& proportion)
     };
     Question question;
     question.family = Family::Proportion;
-    question.kind = AnswerKind::Whole;
+    // Its box follows "x =", so x=6 is as right as 6, as on the equation pages.
+    question.kind = AnswerKind::Equation;
     for (int k = 0; k < 4; ++k)
         if (k != proportion.unknown)
             question.operands.push_back(proportion.terms[std::size_t(k)]);
@@ -115,8 +116,7 @@ Question question(const Proportion& proportion)
 
 std::vector<Question> drawPage(const ProportionType& type, RandomSource& random)
 {
-    const auto proportions = drawQuestions<Proportion>([&](int) { return drawProportion(type, random); },
-                                                       [](const Proportion& p) { return p.answer(); });
+    const auto proportions = drawQuestions<Proportion>([&](int) { return drawProportion(type, random); }, question);
     return asQuestions(proportions, question);
 }
 

@@ -1,6 +1,7 @@
 #include "time_and_money_rules.h"
 
 #include "number_text.h"
+#include "question_page.h"
 #include "random_source.h"
 
 #include <QStringList>
@@ -113,42 +114,36 @@ Question timeOrMoneyQuestion(Family family, const char* pattern, const Numbers& 
 
 std::vector<Question> drawPage(const ClockFaces& rule, RandomSource& random)
 {
-    std::vector<Question> questions(10);
-    for (Question& question : questions)
-        question = clockQuestion(drawTime(rule, random));
-    return questions;
+    return drawQuestionPage([&](int) { return clockQuestion(drawTime(rule, random)); });
 }
 
 std::vector<Question> drawPage(const OneBox& rule, RandomSource& random)
 {
-    std::vector<Question> questions(10);
-    for (Question& question : questions) {
+    return drawQuestionPage([&](int) {
         const Numbers numbers = drawNumbers(random, rule.draws, rule.draws, asDrawn, rule.keep);
         const long long result = rule.key(numbers);
-        question = timeOrMoneyQuestion(rule.family, rule.question, numbers, result);
+        Question question = timeOrMoneyQuestion(rule.family, rule.question, numbers, result);
         question.pieces.append(QString::fromUtf8(rule.unit));
         question.units = QStringList{unitOf(rule.unit)};
         question.keys = QStringList{keyText(result)};
-    }
-    return questions;
+        return question;
+    });
 }
 
 std::vector<Question> drawPage(const TwoBoxes& rule, RandomSource& random)
 {
     const bool redrawnAlike = std::all_of(std::begin(rule.redraws), std::end(rule.redraws),
                                           [](Draw d) { return d.n == 0 && d.m == 0; });
-    std::vector<Question> questions(10);
-    for (std::size_t i = 0; i < questions.size(); ++i) {
-        const Draws& draws = rule.drawsByItem ? rule.drawsByItem[i] : rule.draws;
+    return drawQuestionPage([&](int item) {
+        const Draws& draws = rule.drawsByItem ? rule.drawsByItem[item] : rule.draws;
         const Numbers numbers = drawNumbers(random, draws, redrawnAlike ? draws : rule.redraws, rule.shown, rule.keep);
         const long long result = rule.result(numbers);
-        Question& question = questions[i];
-        question = timeOrMoneyQuestion(rule.family, rule.question, numbers, result);
+        Question question = timeOrMoneyQuestion(rule.family, rule.question, numbers, result);
         question.kind = AnswerKind::TwoBoxes;
         question.pieces << QString::fromUtf8(rule.middle) << QString::fromUtf8(rule.closing);
         question.units = QStringList{unitOf(rule.middle), unitOf(rule.closing)};
         question.perLargerUnit = rule.perLargerUnit;
         question.keys = QStringList{keyText(result / rule.perLargerUnit), keyText(result % rule.perLargerUnit)};
-    }
-    return questions;
+        return question;
+    });
 }

@@ -58,6 +58,8 @@ using enum Carrying;
 // teens, as the first draws of its row do.
 constexpr Rule oneDigitSumsAbove10{{8, 2}, {8, 2}, {11, 18}};
 
+// 一年级下 and 二年级上 count within 100: no sum passes it there.
+//
 // The levels -简单 and -较难 differ as the textbook's 不进位 and 进位 (退位)
 // questions do: -简单 never carries (in a subtraction, borrows), -较难 always
 // does, in one column at least.
@@ -69,8 +71,9 @@ constexpr Rule oneDigitSumsAbove10{{8, 2}, {8, 2}, {11, 18}};
 // least N. Their draw ranges are the narrowest that still reach every such
 // question, so that few draws are wasted.
 //
-// Every page shows ten different questions, at most one of them filler (see
-// isFiller) and no answer more than three times (question_page.h).
+// Every page shows ten different questions, no filler (see isFiller) but once
+// at most on the types within 10 (fillersOf), and no answer more than three
+// times (question_page.h).
 const WholeNumberType types[] = {
     // facts                                                                operation  a             b             made               carrying     redraw a, b where they differ from a, b
     {{"a", "10以内加法",              "一年级上", 3,  0},                   Add,      {{10, 0},      {10, 0},      {0, 10}},                                                     "10以内加法    填空"},
@@ -82,9 +85,9 @@ const WholeNumberType types[] = {
     {{"a", "5000以内加法",            "三年级上", 20, 0},                   Add,      {{4001, 1000}, {4001, 0},    {0, 5000}}},
     {{"a", "一位数加一位数",          "一年级上", 3,  0},                   Add,      {{10, 0},      {10, 0}}},
     {{"a", "两位数加一位数-简单",     "一年级下", 4,  0},                   Add,      {{41, 10},     {10, 0},      {},                None}},
-    {{"a", "两位数加一位数-较难",     "一年级下", 5,  1},                   Add,      {{50, 50},     {10, 0},      {},                AtLeastOnce}},
+    {{"a", "两位数加一位数-较难",     "一年级下", 5,  1},                   Add,      {{50, 50},     {10, 0},      {0, 100},          AtLeastOnce}},
     {{"a", "两位数加两位数-简单",     "二年级上", 6,  0},                   Add,      {{21, 10},     {21, 10},     {},                None}},
-    {{"a", "两位数加两位数-较难",     "二年级上", 8,  1},                   Add,      {{50, 50},     {90, 10},     {},                AtLeastOnce}},
+    {{"a", "两位数加两位数-较难",     "二年级上", 8,  1},                   Add,      {{80, 10},     {80, 10},     {0, 100},          AtLeastOnce}},
     {{"a", "三位数加两位数",          "三年级上", 12, 0},                   Add,      {{900, 100},   {90, 10}}},
     {{"a", "三位数加三位数",          "三年级上", 15, 0},                   Add,      {{900, 100},   {900, 100}}},
     {{"a", "四位数加四位数",          "三年级上", 20, 0},                   Add,      {{9000, 1000}, {9000, 1000}}},
@@ -118,12 +121,15 @@ const WholeNumberType types[] = {
     {{"c", "10000内两位数乘两位数",   "三年级下", 35, 0},                   Multiply, {{90, 10},     {90, 10},     {0, 10000}}},
     {{"c", "10000内三位数乘两位数",   "四年级上", 45, 0},                   Multiply, {{900, 100},   {90, 10},     {0, 10000}}},
     {{"c", "10000以上三位数乘两位数", "四年级上", 50, 0},                   Multiply, {{900, 100},   {90, 10},     {10000}}},
-    {{"c", "10000以上三位数乘三位数", "四年级上", 70, 0},                   Multiply, {{900, 100},   {900, 100},   {10000}}},
+    // 人教版 stops at 三位数乘两位数 in 四年级上; a three-digit multiplier is
+    // the same written method once more, practised the half-year after.
+    {{"c", "10000以上三位数乘三位数", "四年级下", 70, 0},                   Multiply, {{900, 100},   {900, 100},   {10000}}},
 
     //                                                         divisor       quotient      dividend
     // The times table backwards, 1 included (as filler: once a page at most).
     {{"d", "直用乘法口诀除法",        "二年级下", 3,  0},                   Divide,   {{9, 1},       {9, 1}}},
-    {{"d", "两位数除以一位数",        "三年级下", 8,  0, "两位数除一位数"}, Divide,   {{8, 2},       {48, 2},      {10, 99}}},
+    // 表内除法 (24 ÷ 3) belongs to 二年级下: here the quotient has two digits.
+    {{"d", "两位数除以一位数",        "三年级下", 8,  0, "两位数除一位数"}, Divide,   {{8, 2},       {40, 10},     {10, 99}}},
     {{"d", "三位数除以一位数",        "三年级下", 15, 0, "三位数除一位数"}, Divide,   {{8, 2},       {488, 12},    {100, 999}}},
     {{"d", "四位数除以一位数",        "三年级下", 20, 0, "四位数除一位数"}, Divide,   {{8, 2},       {4888, 112},  {1000, 9999}}},
     // In 两位数除以两位数 and 三位数除以三位数 quotients start at 2: a number
@@ -132,10 +138,12 @@ const WholeNumberType types[] = {
     {{"d", "三位数除以两位数",        "四年级上", 25, 0, "三位数除两位数"}, Divide,   {{90, 10},     {98, 2},      {100, 999}}},
     {{"d", "四位数除以两位数",        "四年级上", 35, 0, "四位数除两位数"}, Divide,   {{90, 10},     {989, 11},    {1000, 9999}}},
     {{"d", "五位数除以两位数",        "四年级上", 45, 0, "五位数除两位数"}, Divide,   {{90, 10},     {9898, 102},  {10000, 99999}}},
-    {{"d", "三位数除以三位数",        "四年级上", 25, 0, "三位数除三位数"}, Divide,   {{400, 100},   {8, 2},       {100, 999}}},
-    {{"d", "四位数除以三位数",        "四年级上", 40, 0, "四位数除三位数"}, Divide,   {{900, 100},   {98, 2},      {1000, 9999}}},
-    {{"d", "五位数除以三位数",        "四年级上", 50, 0, "五位数除三位数"}, Divide,   {{900, 100},   {989, 11},    {10000, 99999}}},
-    {{"d", "六位数除以三位数",        "四年级上", 60, 0, "六位数除三位数"}, Divide,   {{900, 100},   {9899, 101},  {100000, 999999}}},
+    // 人教版 stops at two-digit divisors in 四年级上; three-digit ones use the
+    // same trial quotients, practised the half-year after.
+    {{"d", "三位数除以三位数",        "四年级下", 25, 0, "三位数除三位数"}, Divide,   {{400, 100},   {8, 2},       {100, 999}}},
+    {{"d", "四位数除以三位数",        "四年级下", 40, 0, "四位数除三位数"}, Divide,   {{900, 100},   {98, 2},      {1000, 9999}}},
+    {{"d", "五位数除以三位数",        "四年级下", 50, 0, "五位数除三位数"}, Divide,   {{900, 100},   {989, 11},    {10000, 99999}}},
+    {{"d", "六位数除以三位数",        "四年级下", 60, 0, "六位数除三位数"}, Divide,   {{900, 100},   {9899, 101},  {100000, 999999}}},
 };
 
 int drawFrom(RandomSource& random, Draw rule)
@@ -203,6 +211,14 @@ bool isFiller(const Question& question)
     }
 }
 
+// 0 and 1 are taught with the numbers to 10 and the times table: there a page
+// may ask 7 + 0 or 8 ÷ 1 once. On larger numbers 28 + 0 or 12 − 12 asks nothing.
+Fillers fillersOf(const WholeNumberType& type)
+{
+    auto withinTen = [](Draw d) { return d.n + d.m - 1 <= 10; };
+    return withinTen(type.rule.a) && withinTen(type.rule.b) ? Fillers::OneAtMost : Fillers::None;
+}
+
 Question drawQuestion(const WholeNumberType& type, int item, RandomSource& random)
 {
     const Rule& rule = item % 2 == 1 && type.oddItems ? *type.oddItems : type.rule;
@@ -247,9 +263,7 @@ QString pageCaption(const WholeNumberType& type)
 
 std::vector<Question> drawPage(const WholeNumberType& type, RandomSource& random)
 {
-    const auto page = drawQuestions<Question>([&](int item) { return drawQuestion(type, item, random); },
-                                              [](const Question& q) { return q.keys.value(0); }, isFiller);
-    return {page.begin(), page.end()};
+    return drawQuestionPage([&](int item) { return drawQuestion(type, item, random); }, isFiller, fillersOf(type));
 }
 
 } // namespace

@@ -40,10 +40,16 @@ QString numeratorsAndDenominatorsAdded(const Question& question, const Typed& ty
         return {};
     const auto [first, second] = *fractions;
     const long long sign = question.family == Family::FractionAddition ? 1 : -1;
+    const QString operation = question.family == Family::FractionAddition ? QStringLiteral("加") : QStringLiteral("减");
+    // Numerators added, denominators multiplied (1/3 + 1/2 typed as 2/6): the
+    // common denominator found, the numerators left as they were.
+    const long long numeratorsOnly = first.numerator() + sign * second.numerator();
+    if (first.denominator() != second.denominator() && typedPair(typed, numeratorsOnly, first.denominator() * second.denominator())
+        && ExactNumber(numeratorsOnly, first.denominator() * second.denominator()) != question.result)
+        return QStringLiteral("通分时分子也要跟着扩大，再把分子相%1").arg(operation);
     if (!typedFractionIs(typed, first.numerator() + sign * second.numerator(),
                          first.denominator() + sign * second.denominator()))
         return {};
-    const QString operation = question.family == Family::FractionAddition ? QStringLiteral("加") : QStringLiteral("减");
     return first.denominator() == second.denominator()
         ? QStringLiteral("分母相同，分母不变，只把分子相%1（不用通分）").arg(operation)
         : QStringLiteral("分母不同，要先通分，再把分子相%1").arg(operation);

@@ -1,6 +1,7 @@
-// Errors of written arithmetic: a carry forgotten, a borrow mishandled, a
-// neighbour in the times table, a digit in the wrong place, a decimal point
-// in the wrong place.
+// Errors of written arithmetic: a carry forgotten (in a sum or a product), a
+// borrow mishandled, a neighbour in the times table or two of its lines mixed
+// up, a digit in the wrong place, column sums written side by side, a decimal
+// point in the wrong place, numbers lined up at their ends, not their points.
 
 #include "known_errors.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -248,4 +250,88 @@ QString decimalPoint(const Question& question, const Typed& typed)
     default:
         return QStringLiteral("小数点的位置不对：小数点要对齐再算");
     }
+}
+
+QString timesTableMixUp(const Question& question, const Typed& typed)
+{
+    if (question.family != Family::WholeMultiplication || !operandsAreWhole(question, 2) || !typed.first)
+        return {};
+    const long long a = whole(question, 0);
+    const long long b = whole(question, 1);
+    const long long answer = *typed.first;
+    // A line whose product lies within 2 of the right one, both past 20, where
+    // the lines sound alike: 七八五十六 and 六九五十四, 五八四十 and 六七四十二.
+    // Below 20 such a neighbour is as likely a slip of counting.
+    if (!inTimesTable(a, b) || answer == a * b || std::abs(answer - a * b) > 2 || answer < 20 || a * b < 20)
+        return {};
+    for (int c = 2; c <= 9; ++c)
+        for (int d = c; d <= 9; ++d)
+            if (c * d == answer)
+                return QStringLiteral("两句口诀记混了：%1，%2").arg(timesTableLine(int(a), int(b)), timesTableLine(c, d));
+    return {};
+}
+
+QString multiplicationCarryForgotten(const Question& question, const Typed& typed)
+{
+    if (question.family != Family::WholeMultiplication || !operandsAreWhole(question, 2) || !typed.first)
+        return {};
+    // A number of several digits times a one-digit one, as written column by column.
+    const long long first = whole(question, 0);
+    const long long second = whole(question, 1);
+    const long long many = std::max(first, second);
+    const long long one = std::min(first, second);
+    if (one < 2 || one > 9 || many < 10)
+        return {};
+    const int columns = std::min(digitCount(many), columnCount - 1);
+    for (unsigned forgotten = 1; forgotten < (1u << (columns - 1)); ++forgotten) {
+        long long product = 0;
+        int carry = 0;
+        for (int column = 0; column < columns; ++column) {
+            const int total = digitAt(many, column) * int(one) + carry;
+            const bool last = column == columns - 1;
+            product += (last ? total : total % 10) * powerOfTen(column);
+            carry = (forgotten >> column) & 1u ? 0 : total / 10;
+        }
+        if (product == *typed.first && product != many * one) {
+            const int column = std::countr_zero(forgotten);
+            return QStringLiteral("%1乘得的数满十，要向%2进位，别忘了加上进上来的数")
+                .arg(QString::fromUtf8(columnNames[column]), QString::fromUtf8(columnNames[column + 1]));
+        }
+    }
+    return {};
+}
+
+QString columnSumsSideBySide(const Question& question, const Typed& typed)
+{
+    if (question.family != Family::WholeAddition || !operandsAreWhole(question, 2) || !typed.first)
+        return {};
+    const long long a = whole(question, 0);
+    const long long b = whole(question, 1);
+    // Each column's sum written down whole, the highest first: 78 + 67 gives 13 and 15, "1315".
+    QString sideBySide;
+    for (int column = std::max(digitCount(a), digitCount(b)) - 1; column >= 0; --column)
+        sideBySide += QString::number(digitAt(a, column) + digitAt(b, column));
+    if (sideBySide.toLongLong() == a + b || typed.boxes.value(0) != sideBySide)
+        return {};
+    return QStringLiteral("每一位相加满十要向前一位进1，不能把各位的和并排写下来（进位）");
+}
+
+QString pointsNotLinedUp(const Question& question, const Typed& typed)
+{
+    const bool adds = question.family == Family::DecimalAddition;
+    if ((!adds && question.family != Family::DecimalSubtraction) || question.operands.size() != 2 || !typed.number)
+        return {};
+    // The digits of both numbers lined up at their ends, the point then set as in the number with more decimals.
+    auto decimals = [](const QString& text) { return text.contains(u'.') ? int(text.size() - text.indexOf(u'.') - 1) : 0; };
+    const QString first = question.operands[0].decimalText();
+    const QString second = question.operands[1].decimalText();
+    const long long digitsFirst = QString(first).remove(u'.').toLongLong();
+    const long long digitsSecond = QString(second).remove(u'.').toLongLong();
+    const long long lined = adds ? digitsFirst + digitsSecond : digitsFirst - digitsSecond;
+    if (decimals(first) == decimals(second) || lined < 0)
+        return {};
+    const ExactNumber wrong = ExactNumber(lined) / ExactNumber(powerOfTen(std::max(decimals(first), decimals(second))));
+    if (wrong == question.result || *typed.number != wrong)
+        return {};
+    return QStringLiteral("小数点要对齐再算，不是末尾对齐（整数的小数点在个位后面）");
 }

@@ -46,6 +46,20 @@ QString borrowMishandled(const Question& question, const Typed& typed);
 QString timesTableNeighbour(const Question& question, const Typed& typed);
 QString wholePlaceValue(const Question& question, const Typed& typed);
 QString decimalPoint(const Question& question, const Typed& typed);
+QString timesTableMixUp(const Question& question, const Typed& typed);
+QString multiplicationCarryForgotten(const Question& question, const Typed& typed);
+QString columnSumsSideBySide(const Question& question, const Typed& typed);
+QString pointsNotLinedUp(const Question& question, const Typed& typed);
+
+// Reading the question: the operation, the order of operations, what is asked
+// (causes_reading_the_question.cpp).
+QString operationMistaken(const Question& question, const Typed& typed);
+QString workedLeftToRight(const Question& question, const Typed& typed);
+QString quotientForRemainder(const Question& question, const Typed& typed);
+QString cutNotRounded(const Question& question, const Typed& typed);
+QString interestWithoutTwelfths(const Question& question, const Typed& typed);
+QString clockHourOneTooMany(const Question& question, const Typed& typed);
+QString clockHandsSwapped(const Question& question, const Typed& typed);
 
 // Units of time and money (causes_units.cpp).
 QString conversionIntoSmallerUnit(const Question& question, const Typed& typed);

@@ -84,8 +84,9 @@ bool MainForm::openSelectedType(int tab)
     const TypePicture picture = type->look.picture;
     if (Picture Form::*shown = pageDescription(type->page).picture; shown && picture != TypePicture::Untouched)
         (this->*shown).visible = picture != TypePicture::Hidden;
-    if (type->look.roundingHint)
-        Label31.visible = true;
+    // Page 2's line on rounding stands over a page that rounds, over no other of its pages.
+    if (type->page == 2)
+        Label31.visible = type->look.roundingHint;
     const std::vector<Question> questions =
         askingAgain.empty() ? generate(*type, random()) : reviewPage(*type, askingAgain, random());
     showQuestions(type->page, questions, type->look.spacing);
