@@ -128,9 +128,13 @@ PageQuestions sheetQuestions(const ExerciseType& type, std::span<const Question>
         question.title = read.title;
         question.answerForm = answerFormatLine(asked);
         // A rounding page says how to round in a line of its own, where the page
-        // of the other types says how to write the answer.
+        // of the other types says how to write the answer; a page of fractions
+        // that all come out exact says nothing on screen, but a sheet still
+        // tells the pupil what to write.
         if (question.answerForm.isEmpty() && type.look.roundingHint)
             question.answerForm = QString::fromUtf8(roundingHint);
+        else if (question.answerForm.isEmpty() && asked.family == Family::FractionToDecimal)
+            question.answerForm = QStringLiteral("把分数化成小数，如 3/4 = 0.75");
         question.shape = shape;
         question.answers = asked.keys;
         switch (shape) {
