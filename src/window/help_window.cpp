@@ -1,4 +1,5 @@
 #include "help_window.h"
+#include "window_size.h"
 
 #include "page_font.h"
 
@@ -61,7 +62,7 @@ void showLicence(QWidget* parent)
         text->setPlainText(QString::fromUtf8(licence.readAll()));
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(text);
-    window->resize(640, 520);
+    resizeWithinScreen(window, {640, 520});
     window->show();
 }
 
@@ -89,7 +90,7 @@ QDialog* createHelpWindow(QWidget* parent)
     layout->addWidget(buttons);
     help->setFont(fontOfSize(10.5));
     // The whole page where the screen has room; a netbook's scrolls.
-    help->resize(QSize(640, 640).boundedTo(help->screen()->availableGeometry().size() * 0.9));
+    resizeWithinScreen(help, {640, 640});
     return help;
 }
 

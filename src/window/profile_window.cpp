@@ -1,4 +1,5 @@
 #include "profile_window.h"
+#include "window_size.h"
 
 #include "practice_record.h"
 #include "profile_choice.h"
@@ -75,7 +76,7 @@ public:
 
         connect(list, &QListWidget::currentRowChanged, this, [this](int row) { showChosen(row); });
         connect(&current, &CurrentProfile::changed, this, [this] { showProfiles(); });
-        resize(440, 400);
+        resizeWithinScreen(this, {440, 400});
     }
 
 protected:
