@@ -75,6 +75,7 @@ public:
         layout->addWidget(message);
 
         connect(list, &QListWidget::currentRowChanged, this, [this](int row) { showChosen(row); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] { choose(); });
         connect(&current, &CurrentProfile::changed, this, [this] { showProfiles(); });
         resizeWithinScreen(this, {440, 400});
     }
@@ -84,6 +85,8 @@ protected:
     {
         QWidget::showEvent(event);
         message->clear();
+        // Opened again, the focus is on the names, not on the button pressed last (删除, perhaps).
+        list->setFocus();
         refresh();
     }
 
@@ -154,11 +157,12 @@ private:
         return typed;
     }
 
+    // The child chosen sits down to practise: the window has done its work.
     void choose()
     {
         if (const Profile* chosen = chosenProfile()) {
             current.set(*chosen);
-            tell(QStringLiteral("现在是 %1 在练习。").arg(chosen->name));
+            close();
         }
     }
 
