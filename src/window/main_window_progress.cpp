@@ -88,7 +88,7 @@ void MainWindow::showTodayPlan()
 {
     if (!progress.read) {
         progress.planWanted = true;
-        if (!progress.asked)
+        if (!progress.asked && !progress.profilesPending)
             loadProgress();
         return;
     }
