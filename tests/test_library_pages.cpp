@@ -573,10 +573,13 @@ private slots:
                                              "<p class=\"item\"><b class=\"number\">1.</b> 比较：3 &lt; 5 &amp; 5 &gt; 3，"
                                              "\u2060<img src=\"fraction:1/2\"/>\u2060 的一半是（　　）</p>",
                                              "<p class=\"item\"><b class=\"number\">2.</b> 选一选</p>",
-                                             "<p class=\"choices\">A. 1　　　B. 2</p>", "<hr/>",
-                                             "<h2 class=\"key\">参考答案</h2>", "<h3 class=\"key\">一、填空题</h3>",
+                                             "<p class=\"choices\">A. 1　　　B. 2</p>",
+                                             "<p class=\"reveal\" style=\"-qt-user-state:0\"><a class=\"reveal\" href=\"#answer-1\">　看答案　</a></p>",
+                                             "<h2 class=\"key\" style=\"-qt-user-state:1;page-break-before:always\">参考答案</h2>",
+                                             "<h3 class=\"key\" style=\"-qt-user-state:1\">一、填空题</h3>",
                                              "<b class=\"number\">1.</b> \u2060<img src=\"fraction:1/4\"/>\u2060</p>",
-                                             "<h4 class=\"solution\">解答</h4>", "<p class=\"solution\">因为 2 比 1 大。</p>"};
+                                             "<h4 class=\"solution\" style=\"-qt-user-state:1\">解答</h4>",
+                                             "<p class=\"solution\" style=\"-qt-user-state:1\">因为 2 比 1 大。</p>"};
         QTest::newRow("olympiad") << QByteArray(olympiadFixture)
                                   << QStringList{"<h2>第1题</h2>", "<p class=\"q\">1+2+…+10＝？</p>", "href=\"#answer-1\"",
                                                  "<p class=\"solution\" style=\"-qt-user-state:1\">首尾相加，11×5＝55。</p>",
@@ -600,16 +603,20 @@ private slots:
         }
     }
 
-    // The short answers of a paper's key stand five to a row; a longer one,
-    // or one with its solution, on a line of its own.
-    void richTextKeyOfShortAnswersIsAGrid()
+    // The short answers of a paper's key stand five to a line, in a
+    // paragraph that hides behind 看答案 with the rest of the key; a longer
+    // one, or one with its solution, on a line of its own.
+    void richTextKeyOfShortAnswersStandsInLines()
     {
-        const QByteArray paper = examWithItem(R"({"q": "1＋1＝", "a": "2", "calc": "1+1"}, {"q": "2＋2＝", "a": "4", "calc": "2+2"})");
+        const QByteArray paper = examWithItem(R"({"q": "1＋1＝", "a": "2", "calc": "1+1"}, {"q": "2＋2＝", "a": "4", "calc": "2+2"}, )"
+                                              R"({"q": "3＋3＝", "a": "6", "calc": "3+3"}, {"q": "4＋4＝", "a": "8", "calc": "4+4"}, )"
+                                              R"({"q": "5＋5＝", "a": "10", "calc": "5+5"}, {"q": "6＋6＝", "a": "12", "calc": "6+6"})");
         const RenderedPage page = renderPages(parsePageSource(paper, QStringLiteral("卷.json")).page).front();
         const QString html = richTextPage(page.html, QStringLiteral("卷"), QString(), QString()).html;
-        QVERIFY2(html.contains(QStringLiteral("<table class=\"key\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>"
-                                              "<td><span class=\"number\">1.</span> 2</td><td><span class=\"number\">2.</span> 4</td>"
-                                              "</tr></table>")),
+        QVERIFY2(html.contains(QStringLiteral("<p class=\"key\" style=\"-qt-user-state:1\"><span class=\"number\">1.</span> 2　　　"
+                                              "<span class=\"number\">2.</span> 4　　　<span class=\"number\">3.</span> 6　　　"
+                                              "<span class=\"number\">4.</span> 8　　　<span class=\"number\">5.</span> 10</p>\n"
+                                              "<p class=\"key\" style=\"-qt-user-state:1\"><span class=\"number\">6.</span> 12</p>")),
                  qPrintable(html));
     }
 

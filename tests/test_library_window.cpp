@@ -322,7 +322,8 @@ private slots:
     }
 
     // A reading page prints from its own document: its text as text, without
-    // the buttons, with the answers shown and none of the others.
+    // the buttons, with the answers shown and none of the others; a paper's
+    // key, when shown, on a sheet of its own.
     void aReadingPagePrintsToPdf_data()
     {
         QTest::addColumn<int>("tab");
@@ -331,7 +332,10 @@ private slots:
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QStringList>("notPrinted");
         QTest::newRow("exam paper") << 12 << "三年级数学下册期末考试卷" << 0
-                                    << QStringList{"三年级数学下册期末考试卷", "一、填空题", "参考答案"} << QStringList{};
+                                    << QStringList{"三年级数学下册期末考试卷", "一、填空题"} << QStringList{"参考答案", "看答案"};
+        QTest::newRow("exam paper with its key shown") << 12 << "三年级数学下册期末考试卷" << 1
+                                                       << QStringList{"三年级数学下册期末考试卷", "一、填空题", "参考答案"}
+                                                       << QStringList{"看答案", "收起答案"};
         QTest::newRow("olympiad paper with an answer shown")
             << 13 << "小升初奥数试题及答案⑵" << 1 << QStringList{"小升初奥数试题及答案⑵", "第1题", "25－5＝20", "第2题"}
             << QStringList{"看答案", "收起答案", "68－12＝56"};
@@ -361,6 +365,9 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text.left(400)));
         for (const QString& unexpected : notPrinted)
             QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
+        // A paper's key starts a sheet of its own (pdftotext ends each page with a form feed).
+        if (const qsizetype key = text.indexOf(QStringLiteral("参考答案")); key >= 0)
+            QVERIFY2(text.left(key).remove(u' ').endsWith(u'\f'), qPrintable(text.left(key).right(200)));
         QVERIFY(!engineStarted());
     }
 

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 namespace {
@@ -217,6 +218,11 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         auto* help = window.findChild<QDialog*>(QStringLiteral("helpWindow"));
         QVERIFY(help && help->isVisible());
+        // It explains what the window shows without words of its own.
+        const QString explained = help->findChild<QTextBrowser*>(QStringLiteral("helpText"))->toPlainText();
+        for (const QString& shown : {QStringLiteral("★"), QStringLiteral("“一上”"), QStringLiteral("谁在练习"),
+                                     QStringLiteral("今日练习"), QStringLiteral("口算题卡")})
+            QVERIFY2(explained.contains(shown), qPrintable(shown));
         QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("aboutButton")), Qt::LeftButton);
         auto* about = help->findChild<QMessageBox*>(QStringLiteral("aboutBox"));
         QVERIFY(about && about->isVisible());
@@ -319,7 +325,8 @@ private slots:
         QVERIFY(!shown.contains(window.widget(QStringLiteral("Text4(0)"))));
     }
 
-    // The line of seconds counts what the summary will report, and gives way to it.
+    // The line of seconds counts what the summary will report, waits while
+    // the help stands over the page, and gives way to the summary.
     void theClockLineCountsTheSeconds()
     {
         MainWindow window(buildDir());
@@ -332,6 +339,13 @@ private slots:
         QCOMPARE(line->text(), QStringLiteral("用时 0 秒"));
         QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("用时 1 秒"), 10000);
         MainForm& form = window.model().form;
+        // While the help stands over the page the seconds wait.
+        window.showHelp();
+        const int before = form.state.elapsedSeconds;
+        QTest::qWait(2200);
+        QCOMPARE(form.state.elapsedSeconds, before);
+        window.findChild<QDialog*>(QStringLiteral("helpWindow"))->close();
+        QTRY_COMPARE_WITH_TIMEOUT(form.state.elapsedSeconds, before + 1, 10000);
         QCOMPARE(line->text(), QStringLiteral("用时 %1 秒").arg(form.state.elapsedSeconds));
         for (int press = 0; press < 2; ++press) // the second hands in the empty page
             QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command2"))), Qt::LeftButton);

@@ -51,6 +51,7 @@ struct SeededBook {
     QDate today = QDate::currentDate();
     std::vector<Question> hourQuestions = drawnQuestions(2, hours, 5);
     std::vector<Question> clockQuestions = drawnQuestions(2, clockFaces, 6);
+    std::vector<Question> moneyQuestions = drawnQuestions(2, money, 7);
 
     explicit SeededBook(bool anythingDue = true)
     {
@@ -58,7 +59,7 @@ struct SeededBook {
         const QDate made = anythingDue ? today.addDays(-1) : today;
         record.add(markedPage(made, 2, hours, hourQuestions, 3));
         record.add(markedPage(made, 2, clockFaces, clockQuestions, 1));
-        record.add(markedPage(today, 2, money, drawnQuestions(2, money, 7), 2));
+        record.add(markedPage(today, 2, money, moneyQuestions, 2));
         record.flush();
     }
 };
@@ -144,10 +145,13 @@ private slots:
         auto* answers = book->findChild<QTableWidget*>(QStringLiteral("mistakeAnswers"));
         QCOMPARE(answers->rowCount(), 3);
         const Question& first = seeded.hourQuestions[0];
-        QCOMPARE(rowOf(answers, 0), QStringList({first.text, "40", first.keys.join(u' '), "单位换算的进率记错了", "今天"}));
+        // The right answer of a question due today waits until it is done again; one due tomorrow shows.
+        QCOMPARE(rowOf(answers, 0), QStringList({first.text, "40", "做完再看", "单位换算的进率记错了", "今天"}));
         types->setCurrentCell(1, 0);
         QCOMPARE(answers->rowCount(), 1);
         QCOMPARE(rowOf(answers, 0)[0], seeded.clockQuestions[0].text);
+        types->setCurrentCell(2, 0);
+        QCOMPARE(rowOf(answers, 0).mid(2), QStringList({seeded.moneyQuestions[0].keys.join(u' '), "单位换算的进率记错了", "明天"}));
         types->setCurrentCell(0, 0);
 
         // Every cell shows its whole text.
@@ -159,6 +163,27 @@ private slots:
         for (auto* button : book->findChildren<QPushButton*>())
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
         saveScreenshot(book, QStringLiteral("mistake-book.png"));
+    }
+
+    // 关闭 and Esc close the book, as they close a dialog.
+    void closesByItsButtonAndByEsc_data()
+    {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("关闭") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void closesByItsButtonAndByEsc()
+    {
+        QFETCH(bool, byEsc);
+        SeededBook seeded;
+        MainWindow window(buildDir(), seeded.path);
+        QWidget* book = openBook(window);
+        QVERIFY(book && QTest::qWaitForWindowExposed(book));
+        if (byEsc)
+            QTest::keyClick(book, Qt::Key_Escape);
+        else
+            QTest::mouseClick(book->findChild<QPushButton*>(QStringLiteral("closeMistakeBook")), Qt::LeftButton);
+        QVERIFY(!book->isVisible());
     }
 
     // 今天的错题 asks the chosen type's due questions again on its own page;

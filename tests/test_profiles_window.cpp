@@ -285,8 +285,23 @@ private slots:
         grade->setCurrentText(QStringLiteral("三年级上"));
         press(profiles, "changeProfile");
         QTRY_COMPARE(list->item(1)->text(), QStringLiteral("贝贝（三年级上）"));
+        // 就是我 chooses the child and closes the window; a double-click on a name does the same.
         press(profiles, "chooseProfile");
         QCOMPARE(window.currentProfile().profile().name, QStringLiteral("贝贝"));
+        QVERIFY(!profiles->isVisible());
+        QCOMPARE(profileWindow(window, 2), profiles);
+        QTRY_COMPARE(list->item(1)->text(), QStringLiteral("贝贝（三年级上）　← 正在练习"));
+        const QPoint first = list->visualItemRect(list->item(0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(window.currentProfile().profile().name, QStringLiteral("安安"));
+        QVERIFY(!profiles->isVisible());
+        QCOMPARE(profileWindow(window, 2), profiles);
+        list->setCurrentRow(1);
+        press(profiles, "chooseProfile");
+        QCOMPARE(window.currentProfile().profile().name, QStringLiteral("贝贝"));
+        QCOMPARE(profileWindow(window, 2), profiles);
         QTRY_COMPARE(list->item(1)->text(), QStringLiteral("贝贝（三年级上）　← 正在练习"));
         saveScreenshot(profiles, QStringLiteral("profile-window.png"));
         markAPage(window, QStringLiteral("10以内加法"));
@@ -315,6 +330,11 @@ private slots:
         // The last child stays.
         press(profiles, "removeProfile");
         QCOMPARE(said(profiles), QStringLiteral("至少要留下一个人，不能删除。"));
+
+        // Opened again, the names have the focus, not 删除 pressed last.
+        profiles->close();
+        QCOMPARE(profileWindow(window, 1), profiles);
+        QCOMPARE(profiles->focusWidget(), list);
     }
 
     // 生成周报 asks where to save, writes the current child's week there and says so.

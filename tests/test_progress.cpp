@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Pages written as a teacher notes them, newest first: "12-03 9/10 40" is a
@@ -144,6 +146,51 @@ private slots:
         QCOMPARE(texts, plan);
     }
 
+    // A plan of a pupil whose record holds little is filled up to a quarter
+    // of an hour with the half-year's types, new ones first; a full plan and
+    // a grade that is none are left as they are.
+    void aThinPlanIsFilledToAQuarterHour_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("a new pupil of 一年级上") << "一年级上" << "" << true;
+        QTest::newRow("a new pupil of 六年级下") << "六年级下" << "" << true;
+        QTest::newRow("one type started") << "二年级上" << "1:50以内加法 12-08 6/10 80" << true;
+        QTest::newRow("a grade that is none") << "七年级上" << "" << false;
+    }
+    void aThinPlanIsFilledToAQuarterHour()
+    {
+        QFETCH(QString, grade);
+        QFETCH(QString, pages);
+        QFETCH(bool, filled);
+        const std::vector<PracticeEntry> practised = pagesOf(pages);
+        std::vector<PlanItem> plan = todayPlan(grade, practised, {}, TypeGrades::all(), QDate(2026, 12, 10));
+        const std::vector<PlanItem> thin = plan;
+        fillToAQuarterHour(plan, grade, practised, TypeGrades::all());
+        if (!filled) {
+            QCOMPARE(plan.size(), thin.size());
+            return;
+        }
+        QVERIFY2(planTime(plan, TypeGrades::all()) >= planSeconds, qPrintable(QString::number(planTime(plan, TypeGrades::all()))));
+        for (std::size_t i = 0; i < thin.size(); ++i)
+            QCOMPARE(plan[i].exerciseType, thin[i].exerciseType);
+        // More pages of a type are asked for only once every type of the half-year is on the plan.
+        const bool morePages = std::any_of(plan.begin(), plan.end(), [](const PlanItem& item) { return item.pages > 1; });
+        QVERIFY(!morePages || std::all_of(TypeGrades::all().begin(), TypeGrades::all().end(), [&](const TypeGrade& type) {
+                    return type.grade != grade || std::any_of(plan.begin(), plan.end(), [&](const PlanItem& item) {
+                               return item.tab == type.tab && item.exerciseType == type.exerciseType;
+                           });
+                }));
+        QStringList types;
+        for (const PlanItem& item : plan) {
+            const TypeGrade* type = TypeGrades::find(item.tab, item.exerciseType);
+            QVERIFY(type && type->grade == grade);
+            QVERIFY2(!types.contains(item.exerciseType + QString::number(item.tab)), qPrintable(item.exerciseType));
+            types.append(item.exerciseType + QString::number(item.tab));
+        }
+    }
+
     void planItemsAreDoneByAPageAfterThePlan_data()
     {
         QTest::addColumn<QString>("pages");
@@ -153,6 +200,15 @@ private slots:
         QTest::newRow("the same name on another tab") << "3:20以内加法 12-10 10/10 60" << false;
         QTest::newRow("a page of the next day") << "1:20以内加法 12-11 10/10 60" << false;
         QTest::newRow("no pages") << "" << false;
+    }
+
+    // An item of several pages is done once that many are marked.
+    void anItemOfSeveralPagesIsDoneByAsMany()
+    {
+        PlanItem item{PlanItem::Kind::next, 1, QStringLiteral("20以内加法"), 0, {}, 2};
+        const QDateTime planMade(QDate(2026, 12, 10), QTime(8, 0));
+        QVERIFY(!planItemDone(item, pagesOf(QStringLiteral("1:20以内加法 12-10 8/10 60")), planMade));
+        QVERIFY(planItemDone(item, pagesOf(QStringLiteral("1:20以内加法 12-10 8/10 60; 1:20以内加法 12-10 9/10 50")), planMade));
     }
 
     void planItemsAreDoneByAPageAfterThePlan()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -140,18 +141,26 @@ private slots:
         QStringList rows;
         for (int i = 0; i < list->count(); ++i)
             rows.append(list->item(i)->text());
-        QCOMPARE(rows, QStringList({"○  错题本：加减乘除混合运算（中等） 2 题 · 四则运算", "○  再练一页：50以内加法 · 加减乘除",
-                                    "○  学新题：100以内加法 · 加减乘除"}));
-        saveScreenshot(window.findChild<QWidget*>(QStringLiteral("todayWindow")), QStringLiteral("today-plan.png"));
+        // Filled up to a quarter of an hour with more of the half-year's types.
+        QCOMPARE(rows.mid(0, 3), QStringList({"○  错题本：加减乘除混合运算（中等） 2 题 · 四则运算", "○  再练一页：50以内加法 · 加减乘除",
+                                              "○  学新题：100以内加法 · 加减乘除"}));
+        QVERIFY(rows.size() > 3);
+        QWidget* today = window.findChild<QWidget*>(QStringLiteral("todayWindow"));
+        saveScreenshot(today, QStringLiteral("today-plan.png"));
 
-        // Each item opens its page; a page marked ticks its item.
+        // Each item opens its page, and the plan steps out of its way; a page marked ticks its item.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QVERIFY(!today->isVisible());
         QCOMPARE(window.model().form.state.currentTab, 1);
         QCOMPARE(window.windowTitle(), QStringLiteral("快乐学数学 - 50以内加法"));
         answerAndSubmit(window);
         QTRY_VERIFY(list->item(1)->text().startsWith(QStringLiteral("✔")));
         QVERIFY(list->item(0)->text().startsWith(QStringLiteral("○")));
-        saveScreenshot(window.findChild<QWidget*>(QStringLiteral("todayWindow")), QStringLiteral("today-plan-ticked.png"));
+        // Not done while the rest of its quarter of an hour waits.
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("todaySummary"))->text().contains(QStringLiteral("都做完了")));
+        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("todayButton"))), Qt::LeftButton);
+        QTRY_VERIFY(today->isVisible());
+        saveScreenshot(today, QStringLiteral("today-plan-ticked.png"));
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QCOMPARE(window.model().form.state.currentTab, 6);
@@ -159,7 +168,7 @@ private slots:
     }
 
     // Without a record, or before the first page makes it, the tree has its
-    // grades and 今日练习 its first type, and no file is made for them.
+    // grades and 今日练习 starts with its first type, and no file is made for them.
     void withoutARecordTheGradesStillShow_data()
     {
         QTest::addColumn<bool>("keepsRecord");
@@ -179,8 +188,8 @@ private slots:
         QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("todayButton"))), Qt::LeftButton);
         auto* list = window.findChild<QListWidget*>(QStringLiteral("todayList"));
         QVERIFY(list);
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("○  学新题：10以内加法 · 加减乘除"));
+        QVERIFY(list->count() > 1);
+        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("○  学新题：10以内加法")), qPrintable(list->item(0)->text()));
         QVERIFY(QDir(folder.path()).isEmpty());
     }
 };

@@ -48,7 +48,7 @@ std::vector<PracticeEntry> seededPages()
         page(december(9), clock, 5, 125),
         page(december(13), addition, 9, 45, ann, QTime(23, 59)), // Sunday's last minute
         page(december(14), clock, 0, 30),                        // the Monday after
-        page(december(8), clock, 10, 30, ben),                   // Ben's
+        page(december(8), clock, 10, 21, ben),                   // Ben's, 21 seconds: 1 分钟
     };
 }
 
@@ -92,7 +92,7 @@ private slots:
         QTest::addColumn<int>("mistakesMade");
         QTest::addColumn<QList<int>>("rightPerDay");
         QTest::addColumn<QStringList>("typesWithPercent");
-        // 270 seconds are 4.5 minutes, told as 5.
+        // 270 seconds are 4.5 minutes, told as 5: rounded up, a week with pages never says 0 分钟.
         QTest::newRow("Ann: the edges of the week count, the days around it do not")
             << ann << 4 << 32 << 3 << 5 << 8 << QList<int>{18, 0, 5, 0, 0, 0, 9}
             << QStringList{QStringLiteral("20以内加法 27/30 90%"), QStringLiteral("认识钟表 5/10 50%")};

@@ -34,6 +34,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 QRect availableScreen()
@@ -356,6 +359,52 @@ private slots:
         const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= room,
                  qPrintable(QStringLiteral("%1 px in %2").arg(box->fontMetrics().horizontalAdvance(box->text())).arg(room)));
+    }
+
+    // Every window and dialog of the program opens whole on the screen, a
+    // netbook's 1024x600 included, with room for a title bar, and nothing in
+    // it squeezed or cut off.
+    void everyWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("错题本") << "mistakeBookWindow";
+        QTest::newRow("练习记录") << "recordWindow";
+        QTest::newRow("谁在练习") << "profileWindow";
+        QTest::newRow("帮助") << "helpWindow";
+        QTest::newRow("今日练习") << "todayWindow";
+    }
+    void everyWindowFitsTheScreen()
+    {
+        QFETCH(QString, window);
+        QTemporaryDir folder;
+        MainWindow main(buildDir(), folder.filePath(QStringLiteral("record.db")));
+        openWindow(main);
+        const std::map<QString, std::function<void()>> opens{
+            {QStringLiteral("mistakeBookWindow"), [&] { main.showMistakeBook(); }},
+            {QStringLiteral("recordWindow"), [&] { main.showRecord(); }},
+            {QStringLiteral("profileWindow"), [&] { main.showProfiles(); }},
+            {QStringLiteral("helpWindow"), [&] { main.showHelp(); }},
+            {QStringLiteral("todayWindow"),
+             [&] { QTest::mouseClick(static_cast<QPushButton*>(main.widget(QStringLiteral("todayButton"))), Qt::LeftButton); }},
+        };
+        opens.at(window)();
+        QWidget* shown = nullptr;
+        QTRY_VERIFY((shown = main.findChild<QWidget*>(window)) && shown->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        constexpr int titleBar = 32;
+        const QRect screen = availableScreen();
+        QVERIFY2(shown->width() <= screen.width() && shown->height() + titleBar <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(shown->width()).arg(shown->height()).arg(screen.width()).arg(screen.height())));
+        QVERIFY2(shown->size().expandedTo(shown->minimumSizeHint()) == shown->size(),
+                 qPrintable(QStringLiteral("squeezed below %1x%2").arg(shown->minimumSizeHint().width()).arg(shown->minimumSizeHint().height())));
+        for (QWidget* child : shown->findChildren<QWidget*>()) {
+            if (!child->isVisible() || child->isWindow())
+                continue;
+            const QRect inWindow(child->mapTo(shown, QPoint()), child->size());
+            QVERIFY2(shown->rect().contains(inWindow), qPrintable(describe(child)));
+            if (auto* button = qobject_cast<QPushButton*>(child))
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(describe(button)));
+        }
     }
 
     void theLibraryFits_data()

@@ -84,10 +84,64 @@ std::vector<PlanItem> todayPlan(const QString& grade, const std::vector<Practice
     return plan;
 }
 
+int planTime(const std::vector<PlanItem>& plan, const std::vector<TypeGrade>& gradeMap)
+{
+    int seconds = 0;
+    for (const PlanItem& item : plan) {
+        const auto type = std::find_if(gradeMap.begin(), gradeMap.end(), [&](const TypeGrade& each) {
+            return each.tab == item.tab && each.exerciseType == item.exerciseType;
+        });
+        if (type == gradeMap.end())
+            continue;
+        const int questions = item.kind == PlanItem::Kind::dueMistakes ? item.mistakes : questionsPerPage * item.pages;
+        seconds += type->paceSeconds * questions;
+    }
+    return seconds;
+}
+
+void fillToAQuarterHour(std::vector<PlanItem>& plan, const QString& grade, const std::vector<PracticeEntry>& pages,
+                        const std::vector<TypeGrade>& gradeMap)
+{
+    const auto practised = pagesByType(pages);
+    int seconds = planTime(plan, gradeMap);
+    for (const bool started : {false, true}) {
+        for (const TypeGrade& type : gradeMap) {
+            if (seconds >= planSeconds)
+                return;
+            const TypeKey key{type.tab, type.exerciseType};
+            if (type.grade != grade || listed(plan, key) || practised.contains(key) != started)
+                continue;
+            plan.push_back(started ? PlanItem{PlanItem::Kind::weakest, type.tab, type.exerciseType, 0,
+                                              QStringLiteral("再练一页：") + type.exerciseType}
+                                   : PlanItem{PlanItem::Kind::next, type.tab, type.exerciseType, 0,
+                                              QStringLiteral("学新题：") + type.exerciseType});
+            seconds += type.paceSeconds * questionsPerPage;
+        }
+    }
+    // A half-year of few types: more pages of them.
+    std::vector<PlanItem*> ofTypes;
+    for (PlanItem& item : plan)
+        if (item.kind != PlanItem::Kind::dueMistakes)
+            ofTypes.push_back(&item);
+    for (std::size_t next = 0; !ofTypes.empty() && seconds < planSeconds; next = (next + 1) % ofTypes.size()) {
+        PlanItem& item = *ofTypes[next];
+        const TypeGrade* type = TypeGrades::find(item.tab, item.exerciseType);
+        if (!type || type->paceSeconds <= 0)
+            break;
+        if (item.pages++ == 1)
+            item.text = (item.kind == PlanItem::Kind::next ? QStringLiteral("学新题：") : QStringLiteral("再练：")) + item.exerciseType;
+        seconds += type->paceSeconds * questionsPerPage;
+    }
+    for (PlanItem* item : ofTypes)
+        if (item->pages > 1)
+            item->text += QStringLiteral("（%1 页）").arg(item->pages);
+}
+
 bool planItemDone(const PlanItem& item, const std::vector<PracticeEntry>& pages, const QDateTime& planMade)
 {
-    return std::any_of(pages.begin(), pages.end(), [&](const PracticeEntry& page) {
+    const auto marked = std::count_if(pages.begin(), pages.end(), [&](const PracticeEntry& page) {
         return page.tab == item.tab && page.exerciseType == item.exerciseType && page.submitted >= planMade
                && page.submitted.date() == planMade.date();
     });
+    return marked >= (item.kind == PlanItem::Kind::dueMistakes ? 1 : item.pages);
 }

@@ -77,7 +77,8 @@ WeeklyReportData weeklyReportData(const Profile& pupil, QDate day, const std::ve
         report.right += ofDay.right;
         report.questions += ofDay.questions;
     }
-    report.minutes = (seconds + 30) / 60;
+    // Rounded up: a week with a page of 21 seconds says 1 分钟, never 0.
+    report.minutes = (seconds + 59) / 60;
     for (auto& [name, type] : types)
         report.types.push_back(type);
     std::stable_sort(report.types.begin(), report.types.end(),

@@ -45,7 +45,7 @@ struct WeeklyReportData {
     std::vector<DayOfWeek> days;   // seven, Monday first
     std::vector<TypeOfWeek> types; // the most pages first, then by name
     int daysPractised = 0;
-    int minutes = 0; // all the seconds of the week's pages, to the nearest minute
+    int minutes = 0; // all the seconds of the week's pages, in minutes rounded up
     int pages = 0;
     int questions = 0;
     int right = 0;

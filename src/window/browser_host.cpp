@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QPrintDialog>
@@ -240,7 +241,19 @@ bool BrowserHost::print()
     dialog.setWindowTitle(QStringLiteral("打印这一页"));
     const bool accepted = dialog.exec() == QDialog::Accepted;
     askingToPrint = false;
-    return accepted && printInto(std::move(printer));
+    // Printed into a file, the page says where the file is once it is written.
+    const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    return accepted && printInto(std::move(printer), [this, file](bool printed) {
+        if (file.isEmpty())
+            return;
+        auto* told = new QMessageBox(printed ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("打印这一页"),
+                                     printed ? QStringLiteral("这一页存到了：%1").arg(file)
+                                             : QStringLiteral("这一页没有存成：%1").arg(file),
+                                     QMessageBox::Ok, this);
+        told->setObjectName(QStringLiteral("printedToFile"));
+        told->setAttribute(Qt::WA_DeleteOnClose);
+        told->open();
+    });
 }
 
 bool BrowserHost::printInto(std::unique_ptr<QPrinter> printer, std::function<void(bool)> done)

@@ -1,4 +1,5 @@
 #include "help_window.h"
+#include "window_size.h"
 
 #include "page_font.h"
 
@@ -32,6 +33,21 @@ const char* const helpPage = R"(
 <li>每一页的成绩都记在“练习记录”里。</li>
 </ul>
 
+<h2>左边的标记</h2>
+<ul>
+<li>题目后面的“一上”“五下”，是课本里第一次学这种题的年级和学期：“一上”就是一年级上册。勾上“只看我的年级”，就只列出这个学期的题。</li>
+<li>★ 是练得怎么样，看最近三页：答对八成以上得 ★；答对九成以上，而且不比这个年级的同学慢，得 ★★；三天各做一页，全对而且够快，得 ★★★。</li>
+</ul>
+
+<h2>谁在练习、今日练习</h2>
+<ul>
+<li>几个孩子用同一台电脑时，按右上角的“谁在练习”，选自己的名字，按“就是我”（或者双击名字）。每人有自己的练习记录和错题本。换了人，屏幕上的题就换成新的一页。</li>
+<li>“今日练习”按练习记录，排出今天大约 15 分钟的题：先是错题本里今天要重做的题，再是练得不够好的题和还没学过的新题。点一项就开始做，做完一页就打一个 ✔。</li>
+</ul>
+
+<h2>口算题卡</h2>
+<p>按“打印”（Ctrl+P）时，可以选“口算题卡”，写上要几张：每张都是这种题目的新题，老师可以发给全班，答案印在后面。</p>
+
 <h2>键盘</h2>
 <table cellspacing="0" cellpadding="4">
 <tr><td><b>Enter</b></td><td>在答案框里：到下一个框；在最后一个框里：到“提交答案”</td></tr>
@@ -61,7 +77,7 @@ void showLicence(QWidget* parent)
         text->setPlainText(QString::fromUtf8(licence.readAll()));
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(text);
-    window->resize(640, 520);
+    resizeWithinScreen(window, {640, 520});
     window->show();
 }
 
@@ -89,7 +105,7 @@ QDialog* createHelpWindow(QWidget* parent)
     layout->addWidget(buttons);
     help->setFont(fontOfSize(10.5));
     // The whole page where the screen has room; a netbook's scrolls.
-    help->resize(QSize(640, 640).boundedTo(help->screen()->availableGeometry().size() * 0.9));
+    resizeWithinScreen(help, {640, 640});
     return help;
 }
 

@@ -66,6 +66,10 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
     watchProfile();
     buildProgressControls();
     connect(&clock, &QTimer::timeout, this, [this] {
+        // The pupil cannot answer while a dialog (printing, a question) or
+        // the help stands over the page: 用时 waits for them.
+        if (QApplication::activeModalWidget() || (helpWindow && helpWindow->isVisible()))
+            return;
         windowModel.form.Timer1_Timer();
         renderClockLine();
     });

@@ -229,6 +229,7 @@ private:
         bool asked = false;
         bool read = false;
         bool planWanted = false; // 今日练习 was pressed before the record answered
+        bool profilesPending = false; // who practises is still being read: nothing is read for anyone else
         TreeMarks marks;
         std::vector<PracticeEntry> pages; // newest first
         std::vector<Mistake> mistakes;    // due today

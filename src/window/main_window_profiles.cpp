@@ -63,8 +63,10 @@ void MainWindow::readProfiles()
         loadProgress();
         return;
     }
+    progress.profilesPending = true;
     openedRecord().profiles().then(this, [this](const std::optional<std::vector<Profile>>& profiles) {
         if (!profiles || profiles->empty()) {
+            progress.profilesPending = false;
             if (!progress.asked)
                 loadProgress();
             return;
@@ -72,6 +74,7 @@ void MainWindow::readProfiles()
         // The child who practised last is the one who practises, unless the
         // question below names another; closed without a choice, it stays.
         findPractisedLast(*profiles, [this, profiles = *profiles](const Profile& last) {
+            progress.profilesPending = false;
             whoPractises.set(last);
             // The stars and the plan of the child read, unless a change of
             // child or 今日练习 has asked for them already.

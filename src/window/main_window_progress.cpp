@@ -88,7 +88,7 @@ void MainWindow::showTodayPlan()
 {
     if (!progress.read) {
         progress.planWanted = true;
-        if (!progress.asked)
+        if (!progress.asked && !progress.profilesPending)
             loadProgress();
         return;
     }
@@ -98,6 +98,7 @@ void MainWindow::showTodayPlan()
     now = now.addMSecs(-now.time().msec());
     if (!progress.planMade.isValid() || progress.planMade.date() != now.date()) {
         progress.plan = todayPlan(progress.marks.grade, progress.pages, progress.mistakes, TypeGrades::all(), now.date());
+        fillToAQuarterHour(progress.plan, progress.marks.grade, progress.pages, TypeGrades::all());
         progress.planMade = now;
     }
     if (!todayWindow)

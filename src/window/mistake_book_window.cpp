@@ -1,4 +1,5 @@
 #include "mistake_book_window.h"
+#include "window_size.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,7 +56,7 @@ public:
     {
         setObjectName(QStringLiteral("mistakeBookWindow"));
         setWindowTitle(QStringLiteral("错题本"));
-        resize(820, 600);
+        resizeWithinScreen(this, {820, 600});
         auto* layout = new QVBoxLayout(this);
         statusLine = new QLabel(this);
         statusLine->setObjectName(QStringLiteral("mistakeBookStatus"));
@@ -82,11 +83,15 @@ public:
         printButton->setObjectName(QStringLiteral("printMistakes"));
         printButton->setAccessibleName(QStringLiteral("打印"));
         printButton->setAccessibleDescription(QStringLiteral("把今天要重做的错题打印成练习纸，后面跟着答案"));
-        for (QPushButton* button : {reviewButton, printButton}) {
+        auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
+        closeButton->setObjectName(QStringLiteral("closeMistakeBook"));
+        for (QPushButton* button : {reviewButton, printButton, closeButton}) {
             button->setStyleSheet(QStringLiteral("padding: 5px 18px;"));
             buttons->addWidget(button);
         }
         layout->addLayout(buttons);
+        connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+        connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 
         connect(typesTable, &QTableWidget::currentCellChanged, this, [this] { showAnswers(); });
         connect(reviewButton, &QPushButton::clicked, this, [this] { review(); });
@@ -173,7 +178,9 @@ private:
         answersTable->setRowCount(int(lastFirst.size()));
         for (int row = 0; row < int(lastFirst.size()); ++row) {
             const Mistake& mistake = lastFirst[row];
-            fillRow(answersTable, row, {mistake.text, mistake.answer, mistake.key, mistake.cause, dayText(mistake.progress.due, today)});
+            // The right answer of a question due today waits until the pupil has done it again.
+            const QString key = mistake.progress.due <= today ? QStringLiteral("做完再看") : mistake.key;
+            fillRow(answersTable, row, {mistake.text, mistake.answer, key, mistake.cause, dayText(mistake.progress.due, today)});
         }
     }
 

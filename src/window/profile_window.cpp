@@ -1,4 +1,5 @@
 #include "profile_window.h"
+#include "window_size.h"
 
 #include "practice_record.h"
 #include "profile_choice.h"
@@ -74,8 +75,9 @@ public:
         layout->addWidget(message);
 
         connect(list, &QListWidget::currentRowChanged, this, [this](int row) { showChosen(row); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] { choose(); });
         connect(&current, &CurrentProfile::changed, this, [this] { showProfiles(); });
-        resize(440, 400);
+        resizeWithinScreen(this, {440, 400});
     }
 
 protected:
@@ -83,6 +85,8 @@ protected:
     {
         QWidget::showEvent(event);
         message->clear();
+        // Opened again, the focus is on the names, not on the button pressed last (删除, perhaps).
+        list->setFocus();
         refresh();
     }
 
@@ -153,11 +157,12 @@ private:
         return typed;
     }
 
+    // The child chosen sits down to practise: the window has done its work.
     void choose()
     {
         if (const Profile* chosen = chosenProfile()) {
             current.set(*chosen);
-            tell(QStringLiteral("现在是 %1 在练习。").arg(chosen->name));
+            close();
         }
     }
 

@@ -27,10 +27,14 @@ TodayWindow::TodayWindow(QWidget* parent, std::function<void(const PlanItem&)> o
     list->setAccessibleDescription(QStringLiteral("点一项，就打开这种题目"));
     list->setCursor(Qt::PointingHandCursor);
     layout->addWidget(list);
+    // The page opened is the pupil's to see: the plan steps out of its way
+    // until 今日练习 is pressed again.
     auto openRow = [this](QListWidgetItem* item) {
         const int row = list->row(item);
-        if (row >= 0 && row < int(items.size()))
-            this->open(items[std::size_t(row)]);
+        if (row < 0 || row >= int(items.size()))
+            return;
+        hide();
+        this->open(items[std::size_t(row)]);
     };
     connect(list, &QListWidget::itemClicked, this, openRow);
     connect(list, &QListWidget::itemActivated, this, openRow);

@@ -2,6 +2,7 @@
 
 #include "type_grades.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTreeWidget>
 
@@ -54,41 +55,37 @@ QFont TreeMarkDelegate::markFont(const QFont& treeFont, double scale)
 
 void TreeMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const QString grade = index.data(treeGradeRole).toString();
-    if (grade.isEmpty())
+    if (grade.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
+    }
     const QString stars = index.data(treeStarsRole).toString();
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QColor gradeColour = selected ? option.palette.color(QPalette::HighlightedText) : QColor(0x6b, 0x6b, 0x6b);
+    // Dark enough to read on the pale orange of a selected row as on white.
+    const QColor gradeColour(0x55, 0x55, 0x55);
     const QColor starColour(0xd9, 0x7a, 0x00);
-    painter->save();
-    // One line where the name leaves room for it; the longest names leave
-    // room only for the grade above the stars, smaller.
-    const int nameEnds = option.rect.left() + option.fontMetrics.horizontalAdvance(index.data().toString()) + 8;
+    // The grade and the stars keep one line at their size; a name too long
+    // to leave them room is cut short (pointing at it shows it whole).
     const QFont lineFont = markFont(option.font, 0.8);
     const QFontMetrics line(lineFont);
     const QString gap = stars.isEmpty() ? QString() : QStringLiteral(" ");
     const int lineWidth = line.horizontalAdvance(grade + gap + stars);
-    if (option.rect.right() - 2 - lineWidth >= nameEnds) {
-        painter->setFont(lineFont);
-        const QRect marks(option.rect.right() - 2 - lineWidth, option.rect.top(), lineWidth, option.rect.height());
-        painter->setPen(gradeColour);
-        painter->drawText(marks, Qt::AlignLeft | Qt::AlignVCenter, grade + gap);
-        painter->setPen(starColour);
-        painter->drawText(marks, Qt::AlignRight | Qt::AlignVCenter, stars);
-    } else {
-        const QFont smallFont = markFont(option.font, 0.62);
-        painter->setFont(smallFont);
-        const QFontMetrics small(smallFont);
-        const int width = std::max(small.horizontalAdvance(grade), small.horizontalAdvance(stars));
-        const QRect marks(option.rect.right() - width - 2, option.rect.top(), width, option.rect.height());
-        const QRect top(marks.left(), marks.top(), marks.width(), marks.height() / 2);
-        const QRect bottom(marks.left(), top.bottom() + 1, marks.width(), marks.height() - top.height());
-        painter->setPen(gradeColour);
-        painter->drawText(stars.isEmpty() ? marks : top, Qt::AlignRight | (stars.isEmpty() ? Qt::AlignVCenter : Qt::AlignBottom), grade);
-        painter->setPen(starColour);
-        painter->drawText(bottom, Qt::AlignRight | Qt::AlignTop, stars);
-    }
+    const QRect marks(option.rect.right() - 2 - lineWidth, option.rect.top(), lineWidth, option.rect.height());
+    QStyleOptionViewItem name = option;
+    name.rect.setRight(marks.left() - 6);
+    name.textElideMode = Qt::ElideRight;
+    // The row's background, the selection's colour included, spans the whole row.
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    row.text.clear();
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &row, painter, option.widget);
+    QStyledItemDelegate::paint(painter, name, index);
+    painter->save();
+    painter->setFont(lineFont);
+    painter->setPen(gradeColour);
+    painter->drawText(marks, Qt::AlignLeft | Qt::AlignVCenter, grade + gap);
+    painter->setPen(starColour);
+    painter->drawText(marks, Qt::AlignRight | Qt::AlignVCenter, stars);
     painter->restore();
 }

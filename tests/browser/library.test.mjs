@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Opens every library page of a build folder (the start page and 123_files/*.htm)
 // in headless Chromium at the size of the program's page and checks that
-// none is wider than it, and that each puzzle and olympiad problem keeps its
+// none is wider than it, and that each puzzle, olympiad problem and exam key keeps its
 // answer behind its 看答案 button until the button is pressed, by mouse or by key.
 //
 //   node tests/browser/library.test.mjs <build folder>     (or TALLOWBY_BUILD_DIR)
@@ -45,7 +45,7 @@ async function checkFits(page) {
   check(fit.scrollWidth <= fit.width, `${fit.scrollWidth}px wide in a ${fit.width}px browser: ${fit.outside.join(' ')}`);
 }
 
-// Each answer of a puzzle or an olympiad problem is hidden until its
+// Each answer of a puzzle or an olympiad problem, and an exam paper's key, is hidden until its
 // 看答案 button is pressed: the first by a click, the others by the keyboard.
 async function checkAnswersWait(page) {
   const reveals = page.locator('details.reveal');
@@ -55,7 +55,7 @@ async function checkAnswersWait(page) {
     const button = reveal.locator('summary');
     check(await button.count() === 1, `answer ${i + 1} has no 看答案 button`);
     check((await button.innerText()).trim() === '看答案', `answer ${i + 1}'s button says “${await button.innerText()}”`);
-    const answer = reveal.locator('.answer');
+    const answer = reveal.locator(':scope > :not(summary)').first();
     check(!(await answer.isVisible()), `answer ${i + 1} is shown before 看答案 is pressed`);
     if (i === 0) {
       await button.click();
@@ -82,7 +82,7 @@ try {
       await checkFits(page);
       const answers = await checkAnswersWait(page);
       const kind = await page.locator('body').getAttribute('class');
-      check(answers > 0 || !['puzzle', 'olympiad'].includes(kind) || file.endsWith('答案.htm'),
+      check(answers > 0 || !['puzzle', 'olympiad', 'exam'].includes(kind) || file.endsWith('答案.htm'),
             `a ${kind} page without a 看答案 button`);
       passed++;
     } catch (error) {

@@ -148,7 +148,9 @@ QList<RenderedPage> examPages(const PageSource& page)
         key += element(QStringLiteral("h3"), richText(shortHeading(section.heading)))
             + element(QStringLiteral("ol"), answers, QStringLiteral("items"));
     }
-    body += element(QStringLiteral("section"), key, QStringLiteral("key"));
+    // The key waits behind a 看答案 button, as an olympiad paper's answers
+    // do, so that the paper can be handed to a pupil.
+    body += reveal(element(QStringLiteral("section"), key, QStringLiteral("key")));
     return {{pageFileName(page.title), document(page.title, QStringLiteral("exam"), body)}};
 }
 

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +90,7 @@ const Node* findChild(const Node& parent, const QString& name)
 struct Context {
     QString role;    // "think", "box", "solution", "key" or empty
     int answer = -1; // the user state of the blocks: K for the answer behind button K
+    bool newSheet = false; // the block starts a new sheet on paper
 };
 
 class Converter {
@@ -136,7 +138,7 @@ private:
         if (node.name == u"table")
             return table(node);
         if (node.name == u"ol" && node.hasClass(QStringLiteral("items")))
-            return context.role == u"key" && allShort(node) ? keyGrid(node) : numberedItems(node, context);
+            return context.role == u"key" && allShort(node) ? keyGrid(node, context) : numberedItems(node, context);
         if (node.name == u"ul" && node.hasClass(QStringLiteral("choices")))
             return choices(node, context);
         if (node.name == u"details" && node.hasClass(QStringLiteral("reveal")))
@@ -170,8 +172,13 @@ private:
     // A block with its class and, inside an answer or a control line, its user state.
     static QString open(const QString& tag, const QString& className, const Context& context)
     {
-        const QString state = context.answer < 0 ? QString() : QStringLiteral(" style=\"-qt-user-state:%1\"").arg(context.answer);
-        return QStringLiteral("<%1%2%3>").arg(tag, classAttribute(className), state);
+        QStringList style;
+        if (context.answer >= 0)
+            style.append(QStringLiteral("-qt-user-state:%1").arg(context.answer));
+        if (context.newSheet)
+            style.append(QStringLiteral("page-break-before:always"));
+        const QString styleAttribute = style.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(style.join(u';'));
+        return QStringLiteral("<%1%2%3>").arg(tag, classAttribute(className), styleAttribute);
     }
 
     // A paragraph takes its own class, else that of where it stands; the
@@ -199,10 +206,24 @@ private:
     QString section(const Node& node, const Context& context)
     {
         if (node.hasClass(QStringLiteral("key")))
-            return QStringLiteral("<hr/>\n") + blocks(node, Context{QStringLiteral("key"), context.answer});
+            return key(node, context);
         // A line between two problems of an olympiad paper.
         const bool between = node.hasClass(QStringLiteral("problem")) && problems++ > 0;
         return (between ? QStringLiteral("<hr class=\"problem\"/>\n") : QString()) + blocks(node, context);
+    }
+
+    // A paper's answer key stands on a sheet of its own when printed, so that
+    // the questions can be handed out without it.
+    QString key(const Node& node, const Context& context)
+    {
+        QString html;
+        bool first = true;
+        for (const Node& child : node.children) {
+            if (child.isBlank())
+                continue;
+            html += block(child, Context{QStringLiteral("key"), context.answer, std::exchange(first, false)});
+        }
+        return html;
     }
 
     QString figure(const Node& node, const Context& context)
@@ -296,24 +317,25 @@ private:
         return true;
     }
 
-    QString keyGrid(const Node& list)
+    // Five to a line, as a paper prints them; in paragraphs, which the view
+    // can hide and show behind a 看答案 button, as it cannot a table's cells.
+    QString keyGrid(const Node& list, const Context& context)
     {
         constexpr int perRow = 5;
-        QString rows, row;
+        std::vector<QStringList> rows;
         int number = 0;
         for (const Node& item : list.children) {
             if (item.isBlank())
                 continue;
+            if (number % perRow == 0)
+                rows.emplace_back();
             const Node* answer = findChild(item, QStringLiteral("p"));
-            row += QStringLiteral("<td><span class=\"number\">%1.</span> %2</td>").arg(++number).arg(answer ? inlines(*answer) : QString());
-            if (number % perRow == 0) {
-                rows += QStringLiteral("<tr>%1</tr>").arg(row);
-                row.clear();
-            }
+            rows.back().append(QStringLiteral("<span class=\"number\">%1.</span> %2").arg(++number).arg(answer ? inlines(*answer) : QString()));
         }
-        if (!row.isEmpty())
-            rows += QStringLiteral("<tr>%1</tr>").arg(row);
-        return QStringLiteral("<table class=\"key\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">%1</table>\n").arg(rows);
+        QString html;
+        for (const QStringList& row : rows)
+            html += open(QStringLiteral("p"), QStringLiteral("key"), context) + row.join(QStringLiteral("\u3000\u3000\u3000")) + QStringLiteral("</p>\n");
+        return html;
     }
 
     QString choices(const Node& list, const Context& context)

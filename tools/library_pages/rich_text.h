@@ -5,7 +5,8 @@
 // no inline SVG. A page as renderPages writes it (or the start page, written
 // by hand in the same well-formed HTML) is turned into that subset:
 //   - boxes become one-cell tables, numbered questions carry their number,
-//     the short answers of a paper's key stand in a grid;
+//     the short answers of a paper's key stand five to a line, and the key
+//     starts a new sheet on paper;
 //   - a figure becomes a PNG beside the page (the build draws it);
 //   - a fraction {3/4} becomes <img src="fraction:3/4"/>, which the text view
 //     draws stacked in the type of its line;

@@ -1,6 +1,7 @@
 // tallowby-screenshots DIR: opens the real window (offscreen when there is no
 // display), plays a round on each kind of practice page, looks up an entry of
-// the dictionary, opens a story and a game, and saves what it looked like.
+// the dictionary, opens a story, an exam paper before and after 看答案 and a
+// game, and saves what it looked like.
 // Then it opens the window on screens of a small laptop, a netbook, a laptop
 // and a large screen at double scale (offscreen, each in a process of its
 // own), as it opens there, after a round trip through another tab (with the
@@ -37,6 +38,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -91,6 +93,7 @@ const LibraryShot libraryShots[] = {
     {9, "适合一年级的游戏", 0, "5-start.png"},
     {11, "高斯的故事", 0, "5-story.png"},
     {12, "三年级数学下册期末考试卷", 0, "5-exam.png"},
+    {12, "三年级数学下册期末考试卷", 1, "5-exam-answers.png"},
     {13, "小升初奥数试题及答案⑵", 5, "5-olympiad.png"},
     {10, "计算年龄", 1, "5-puzzle.png"},
 };
@@ -142,8 +145,22 @@ void typeInto(QLineEdit* box, const QString& text)
     QApplication::sendEvent(box, &composed);
 }
 
+// A wrong answer as the page's boxes take it: the key's numbers doubled
+// (a fraction not in lowest terms), else a number that is not the key.
+using WrongAnswer = QString (*)(const QString& key);
+
+QString anotherNumber(const QString& key)
+{
+    return key == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString doubled(const QString& key)
+{
+    return QString::number(key.toInt() * 2);
+}
+
 // Answers the page in view as a pupil would, two questions wrong, and marks it.
-bool answerAndMark(MainWindow& window)
+bool answerAndMark(MainWindow& window, WrongAnswer wrongly = anotherNumber)
 {
     MainForm& form = window.model().form;
     const int page = form.seenPage();
@@ -155,7 +172,7 @@ bool answerAndMark(MainWindow& window)
         for (std::size_t i = 0; i < controls.boxes[part].size(); ++i) {
             const QString& key = keys[part][i];
             const bool wrong = i == 3 || i == 7;
-            const QString answer = wrong ? (key == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1")) : key;
+            const QString answer = wrong ? wrongly(key) : key;
             auto* box = qobject_cast<QLineEdit*>(window.widget(nameOf(form, &controls.boxes[part][i])));
             if (!box)
                 return false;
@@ -213,10 +230,13 @@ QPixmap underItsTitle(const QPixmap& shot, const QString& title)
 
 // In a process of its own, on the screen the platform was given: the window as
 // it opens there, a marked page of sums, one of fractions, the sums again after
-// that round trip, with the title, and an olympiad paper, then maximised.
+// that round trip, with the title, the 错题本 and 练习记录 windows of those
+// pages, and an olympiad paper, then maximised.
 int photographFitted(const QDir& folder, const QString& screen)
 {
-    MainWindow window(programFolder());
+    // A record of its own, which the pages marked here fill, for the 错题本 and 练习记录 windows.
+    const QTemporaryDir recordFolder;
+    MainWindow window(programFolder(), recordFolder.filePath(QStringLiteral("record.db")));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -238,6 +258,17 @@ int photographFitted(const QDir& folder, const QString& screen)
     if (!savePicture(underItsTitle(shotOf(window), window.windowTitle()), folder,
                      QStringLiteral("fit-%1-round-trip.png").arg(screen)))
         return 1;
+    for (const auto& [show, name] : {std::pair(&MainWindow::showMistakeBook, "mistakeBookWindow"),
+                                      std::pair(&MainWindow::showRecord, "recordWindow")}) {
+        (window.*show)();
+        auto* shown = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!shown || !QTest::qWaitForWindowExposed(shown))
+            return 1;
+        QTest::qWait(500); // the record is read
+        if (!savePicture(shown->grab(), folder, QStringLiteral("fit-%1-%2.png").arg(screen, QString::fromLatin1(name))))
+            return 1;
+        shown->close();
+    }
     tabs->setCurrentIndex(12);
     if (!clickTreeNode(window, QStringLiteral("小升初奥数试题及答案⑵")) || !save(QStringLiteral("-olympiad")))
         return 1;
@@ -314,6 +345,12 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+
+    // Two fractions not in lowest terms: their marks give the right answer with the cause.
+    tabs->setCurrentIndex(4);
+    if (!clickTreeNode(window, QStringLiteral("分子为任意加法（较难）")) || !answerAndMark(window, doubled)
+        || !save(QStringLiteral("p7-fraction-long-cause.png")))
+        return 1;
 
     tabs->setCurrentIndex(7);
     if (!clickTreeNode(window, QStringLiteral("28、百分数")) || !save(QStringLiteral("4-dictionary.png")))

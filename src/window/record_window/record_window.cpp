@@ -3,6 +3,7 @@
 // the record's thread each time it is shown, and says when pages wait.
 
 #include "record_window_plugin.h"
+#include "window_size.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -40,7 +41,7 @@ public:
     {
         setObjectName(QStringLiteral("recordWindow"));
         setWindowTitle(QStringLiteral("练习记录"));
-        resize(880, 640);
+        resizeWithinScreen(this, {880, 640});
         auto* layout = new QVBoxLayout(this);
         // Reading, a file set aside, pages that wait to be written: one line above the table.
         statusLine = new QLabel(this);
@@ -196,6 +197,10 @@ private:
         auto* right = new QBarSet(QStringLiteral("平均答对题数"));
         auto* seconds = new QLineSeries;
         seconds->setName(QStringLiteral("平均用时（秒）"));
+        // A day of its own is a point: a line needs two.
+        seconds->setPointsVisible(true);
+        seconds->setPointLabelsVisible(true);
+        seconds->setPointLabelsFormat(QStringLiteral("@yPoint"));
         QStringList dates;
         int most = 10; // seconds: an empty chart gets whole numbers on its axis too
         for (const auto& [date, day] : days) {
