@@ -25,10 +25,7 @@ class SchoolFaultsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!PostgresCluster::available())
-            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");
-        cluster = std::make_unique<PostgresCluster>();
-        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");
+        START_POSTGRES_CLUSTER(cluster);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path()); // where the drivers' pages wait
         QSqlDatabase owner = addServerConnection(*serverAddress(cluster->ownerAddress()), QStringLiteral("owner"));
         QVERIFY(openServer(owner) == FileFault::none);

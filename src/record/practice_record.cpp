@@ -275,7 +275,7 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
     writeFailed = true;
     while (!pending.empty() && ensureOpen()) {
         try {
-            storePage(*database, pending.front().waiting.page, pending.front().waiting.token);
+            storePage(*database, pageToStore(pending.front().waiting.page), pending.front().waiting.token);
         } catch (const SqlFailure& failure) {
             fail(failure.error);
             break;
@@ -294,6 +294,16 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
         if (!page.spilled)
             page.spilled = spill.keep(page.waiting);
     publish();
+}
+
+PracticeEntry PracticeRecord::pageToStore(PracticeEntry page) const
+{
+    // On a pupil's login every page is the pupil's: one marked before the
+    // window knew who logged in (the server did not answer at the start)
+    // would else be refused for ever.
+    if (ownProfile)
+        page.profile = *ownProfile;
+    return page;
 }
 
 void PracticeRecord::adoptLeftPages()
@@ -317,8 +327,18 @@ bool PracticeRecord::ensureOpen()
 
 FileFault PracticeRecord::openFile()
 {
-    if (onServer)
-        return serverAddress(path) ? openServer(*database) : FileFault::cannotOpen;
+    if (onServer) {
+        if (!serverAddress(path))
+            return FileFault::cannotOpen;
+        const FileFault opening = openServer(*database);
+        try {
+            if (opening == FileFault::none)
+                ownProfile = ownProfileOf(*database);
+        } catch (const SqlFailure& failure) {
+            return serverFaultOf(failure.error);
+        }
+        return opening;
+    }
     // A folder, a pipe or a device where the file should be is not ours: it
     // is never set aside, whatever SQLite makes of it.
     const QFileInfo file(path);

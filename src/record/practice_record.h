@@ -104,6 +104,7 @@ private:
     QFuture<std::optional<Value>> read(std::function<Value(QSqlDatabase&)> reading);
     void work();
     void writeWaiting(bool evenIfTriedLately);
+    PracticeEntry pageToStore(PracticeEntry page) const;
     // Takes the pages that programs which have ended left waiting.
     void adoptLeftPages();
     bool ensureOpen();
@@ -127,6 +128,7 @@ private:
     bool writeFailed = false;
     Clock::time_point nextTry; // when pages that failed are tried again
     FileFault fault{};
+    std::optional<int> ownProfile; // on a pupil's login to a school's server, the pupil's profile
     std::deque<Pending> pending;
     QString notice;
     QString movedAside; // the path of the damaged file set aside

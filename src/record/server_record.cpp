@@ -103,6 +103,14 @@ void bringServerUpToDate(QSqlDatabase& database)
     transaction.commit();
 }
 
+std::optional<int> ownProfileOf(QSqlDatabase& database)
+{
+    QSqlQuery own = runSql(database, QStringLiteral("SELECT own_profile()"));
+    if (!own.next() || own.value(0).isNull())
+        return std::nullopt;
+    return own.value(0).toInt();
+}
+
 FileFault openServer(QSqlDatabase& database)
 {
     if (!database.open())

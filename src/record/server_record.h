@@ -46,6 +46,10 @@ QSqlDatabase addServerConnection(const ServerAddress& address, const QString& co
 // an owner's login brings it up to date, anyone else's only uses it.
 FileFault openServer(QSqlDatabase& database);
 
+// The profile of the pupil whose login this is; none for any other login
+// (the owner's, a teacher's).
+std::optional<int> ownProfileOf(QSqlDatabase& database);
+
 // Makes or migrates the record's tables, roles and policies; throws SqlFailure.
 void bringServerUpToDate(QSqlDatabase& database);
 
