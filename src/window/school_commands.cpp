@@ -213,16 +213,8 @@ int schoolCommandFromCommandLine(int argc, char* argv[])
     const QCommandLineOption help = options.addHelpOption();
     QTextStream out(stdout);
     QTextStream errors(stderr);
-    if (!options.parse(application.arguments())) {
-        errors << options.errorText() << Qt::endl;
+    if (!readCommandOptions(options, application.arguments(), help, errors, QStringLiteral("tallowby --class-report --help 列出选项")))
         return 2;
-    }
-    if (options.isSet(help))
-        options.showHelp(0);
-    if (!options.positionalArguments().isEmpty()) {
-        errors << "不认识 " << options.positionalArguments().front() << "（tallowby --class-report --help 列出选项）" << Qt::endl;
-        return 2;
-    }
     if (options.isSet(names.setup))
         return schoolSetup(options.value(names.setup), out, errors);
     if (options.isSet(names.classAdd))
