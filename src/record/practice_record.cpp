@@ -273,6 +273,11 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
         database->close();
     }
     writeFailed = true;
+    // A page on its way to a server is in a spill file first: a program killed
+    // while the server takes it (or before it answers) loses nothing, and the
+    // next one sends it again, stored once by its token.
+    if (onServer)
+        keepWaitingPages();
     while (!pending.empty() && ensureOpen()) {
         try {
             storePage(*database, pageToStore(pending.front().waiting.page), pending.front().waiting.token);
@@ -290,10 +295,15 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
     }
     // What could not be written is kept on disk too, so that closing the
     // program or a crash does not lose it.
+    keepWaitingPages();
+    publish();
+}
+
+void PracticeRecord::keepWaitingPages()
+{
     for (Pending& page : pending)
         if (!page.spilled)
             page.spilled = spill.keep(page.waiting);
-    publish();
 }
 
 PracticeEntry PracticeRecord::pageToStore(PracticeEntry page) const
