@@ -142,6 +142,17 @@ private slots:
         QCOMPARE(pagesOf(record, pupil).size(), std::size_t(4));
     }
 
+    // An address that names no server is never opened: the page waits on this computer.
+    void anAddressWithoutAServerKeepsThePageWaiting()
+    {
+        PracticeRecord record(QStringLiteral("postgresql:///nothing"));
+        record.add(page(1, 1));
+        QVERIFY(!record.flush());
+        QCOMPARE(record.status().waiting, 1);
+        QCOMPARE(record.status().unkept, 0);
+        QVERIFY(localPlaceOf(QStringLiteral("postgresql:///nothing")).startsWith(dataHome.path()));
+    }
+
     void aReportReadsTheServerWithoutWriting()
     {
         const RecordReader reader(cluster->ownerAddress(), {});

@@ -220,8 +220,8 @@ QFuture<QString> PracticeRecord::removeProfile(int id, QDate day)
 
 void PracticeRecord::work()
 {
-    if (const std::optional<ServerAddress> server = serverAddress(path)) {
-        database = std::make_unique<QSqlDatabase>(addServerConnection(*server, connection));
+    if (onServer) {
+        database = std::make_unique<QSqlDatabase>(addServerConnection(serverAddress(path).value_or(ServerAddress{}), connection));
     } else {
         database = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection));
         database->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
@@ -337,18 +337,8 @@ bool PracticeRecord::ensureOpen()
 
 FileFault PracticeRecord::openFile()
 {
-    if (onServer) {
-        if (!serverAddress(path))
-            return FileFault::cannotOpen;
-        const FileFault opening = openServer(*database);
-        try {
-            if (opening == FileFault::none)
-                ownProfile = ownProfileOf(*database);
-        } catch (const SqlFailure& failure) {
-            return serverFaultOf(failure.error);
-        }
-        return opening;
-    }
+    if (onServer) // an address that names no server is never opened
+        return serverAddress(path) ? openServerRecord(*database, ownProfile) : FileFault::cannotOpen;
     // A folder, a pipe or a device where the file should be is not ours: it
     // is never set aside, whatever SQLite makes of it.
     const QFileInfo file(path);
@@ -411,7 +401,7 @@ void PracticeRecord::fail(const QSqlError& error)
 QString PracticeRecord::problem() const
 {
     if (onServer)
-        return serverProblem();
+        return serverProblem(fault, path);
     switch (fault) {
     case FileFault::busy:
         return QStringLiteral("练习记录文件正被别的程序占用");
@@ -432,25 +422,6 @@ QString PracticeRecord::problem() const
         break;
     }
     return QStringLiteral("练习记录文件 %1 写不进去").arg(path);
-}
-
-QString PracticeRecord::serverProblem() const
-{
-    const std::optional<ServerAddress> server = serverAddress(path);
-    const QString shown = server ? server->shown() : path;
-    switch (fault) {
-    case FileFault::unreachable:
-        return QStringLiteral("连不上学校的服务器 %1").arg(shown);
-    case FileFault::refused:
-        return QStringLiteral("学校的服务器 %1 不让这个登录写练习记录").arg(shown);
-    case FileFault::cannotOpen:
-        return QStringLiteral("学校的服务器 %1 上还没有练习记录（先由管理员运行 tallowby --school-setup）").arg(shown);
-    case FileFault::newer:
-        return QStringLiteral("学校服务器上的练习记录是新版本的程序写的，这个版本不往里写");
-    default:
-        break;
-    }
-    return QStringLiteral("学校的服务器 %1 写不进练习记录").arg(shown);
 }
 
 void PracticeRecord::publish()

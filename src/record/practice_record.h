@@ -115,7 +115,6 @@ private:
     bool setAside();
     void fail(const QSqlError& error);
     QString problem() const;
-    QString serverProblem() const;
     void publish();
 
     const QString path;      // the record's file, or a school server's address
