@@ -2,7 +2,8 @@
 // PostgreSQL server, as the computer room does: 40 tallowby-driver processes
 // (each a pupil's program, logged in with the PIN of the pupil's card) mark 20
 // pages each. Told: how long a marked page takes until the server has stored
-// it (the median and the slowest), that all 800 pages are stored once, and how
+// it (the median and the slowest; and for one pupil's program alone), that all
+// 820 pages are stored once, and how
 // long tallowby --class-report takes for the class.
 
 #include "driver_support.h"
@@ -99,8 +100,19 @@ int main(int argc, char* argv[])
             waiting += answer[u"waiting"].toInt();
         }
     }
+    // The same pupil's program alone, the others idle: what a page costs without a queue.
+    std::vector<double> alone;
+    for (int page = 0; page < pagesEach; ++page) {
+        QElapsedTimer sent;
+        drivers.front()->send(QStringList{command("seed", pagesEach * pupils + page)} + markAPage(page).mid(1)
+                              + QStringList{command("mistakes")});
+        sent.start();
+        waiting += drivers.front()->answer()[u"waiting"].toInt();
+        alone.push_back(sent.nsecsElapsed() / 1e6);
+    }
     for (auto& driver : drivers)
         driver->finish();
+    const int marked = pupils * pagesEach + pagesEach;
     const QString stored = cluster.psql(QStringLiteral("SELECT COUNT(*) || ' ' || COUNT(DISTINCT token) FROM pages")).value_or(QString());
 
     const QString teacher = serverAddress(cluster.address())->withLogin(added.teacherLogin, added.teacherPassword);
@@ -121,13 +133,14 @@ int main(int argc, char* argv[])
                .arg(median(markedToStored), 0, 'f', 1)
                .arg(*std::max_element(markedToStored.begin(), markedToStored.end()), 0, 'f', 1)
         << Qt::endl;
-    out << "  pages stored and distinct tokens: " << stored << " (target: " << pupils * pagesEach << " " << pupils * pagesEach
+    out << QStringLiteral("  marked -> stored, one pupil's program alone: median %1 ms").arg(median(alone), 0, 'f', 1) << Qt::endl;
+    out << "  pages stored and distinct tokens: " << stored << " (target: " << marked << " " << marked
         << "); pages that had to wait: " << waiting << Qt::endl;
     out << QStringLiteral("  tallowby --class-report for the class: median %1 ms of 5 runs%2 (target: within 2000 ms)")
                .arg(median(reportTimes), 0, 'f', 1)
                .arg(reported ? QString() : QStringLiteral(", BUT IT FAILED"))
         << Qt::endl;
-    const bool met = stored == QStringLiteral("%1 %1").arg(pupils * pagesEach) && reported && median(markedToStored) < 1000
+    const bool met = stored == QStringLiteral("%1 %1").arg(marked) && reported && median(markedToStored) < 1000
         && median(reportTimes) < 2000;
     return met ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 #include <arpa/inet.h>
@@ -144,3 +145,14 @@ private:
     int port = 0;
     bool ready = false;
 };
+
+// In a test's initTestCase: starts the cluster into `cluster` (a
+// std::unique_ptr<PostgresCluster>), or skips the test, saying why, when
+// PostgreSQL is not installed.
+#define START_POSTGRES_CLUSTER(cluster)                                                                               \
+    do {                                                                                                              \
+        if (!PostgresCluster::available())                                                                            \
+            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");     \
+        cluster = std::make_unique<PostgresCluster>();                                                               \
+        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");                                  \
+    } while (false)

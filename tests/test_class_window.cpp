@@ -49,14 +49,13 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
-        if (!PostgresCluster::available())
-            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");
-        cluster = std::make_unique<PostgresCluster>();
-        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");
+        START_POSTGRES_CLUSTER(cluster);
         QSqlDatabase owner = addServerConnection(*serverAddress(cluster->ownerAddress()), QStringLiteral("owner"));
         QVERIFY(openServer(owner) == FileFault::none);
         added = addClass(owner, className,
-                         {{1, QStringLiteral("小明"), QStringLiteral("1")}, {2, QStringLiteral("小红"), QStringLiteral("2")}},
+                         {{1, QStringLiteral("小明"), QStringLiteral("1")},
+                          {2, QStringLiteral("小红"), QStringLiteral("2")},
+                          {3, QStringLiteral("小刚"), QStringLiteral("3")}},
                          QDate::currentDate());
         owner.close();
         owner = QSqlDatabase();
@@ -75,7 +74,7 @@ private slots:
         fill(join.get(), "className", className);
         press(join.get(), "findNames");
         auto* names = join->findChild<QComboBox*>(QStringLiteral("classNames"));
-        QCOMPARE(names->count(), 2);
+        QCOMPARE(names->count(), 3);
         names->setCurrentText(QStringLiteral("小明"));
         const QString pin = added.cards[0].pin;
         fill(join.get(), "classPin", pin == u"0000" ? QStringLiteral("1111") : QStringLiteral("0000"));
@@ -115,6 +114,31 @@ private slots:
         QCOMPARE(recordPlace(settings, QStringLiteral("record.db")), QStringLiteral("record.db"));
     }
 
+    // While the server is away the window says so in the words it uses for a
+    // locked file, and the page goes up by itself once the server answers.
+    void theWindowTellsOfPagesThatWaitForTheServer()
+    {
+        const GateAnswer answer = askPupilLogin(server, className, QStringLiteral("小红"), added.cards[1].pin);
+        QVERIFY2(answer.problem.isEmpty(), qPrintable(answer.problem));
+        const QString place = serverUri(server, answer.login.login, answer.login.password);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM pages p JOIN profiles f ON f.id = p.profile WHERE f.name = '小红'");
+        MainWindow window(buildDir(), place, folder.filePath(QStringLiteral("other-settings.ini")));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] {
+            return window.widget(QStringLiteral("profileButton"))->property("text").toString() == QStringLiteral("谁在练习：小红");
+        }));
+        QVERIFY(cluster->stop());
+        markAPage(window, QStringLiteral("20以内加法"));
+        auto* line = window.findChild<QLabel*>(QStringLiteral("recordNotice"));
+        QVERIFY(QTest::qWaitFor([&] { return line->isVisible(); }));
+        QCOMPARE(line->text(), QStringLiteral("练习记录暂时存不进去，答题不受影响"));
+        QVERIFY2(line->toolTip().contains(QStringLiteral("连不上学校的服务器")), qPrintable(line->toolTip()));
+        saveScreenshot(&window, QStringLiteral("window-server-away.png"));
+        QVERIFY(cluster->start());
+        QVERIFY(QTest::qWaitFor([&] { return !line->isVisible(); }, 15000));
+        QCOMPARE(cluster->psql(count).value_or(QString()), QStringLiteral("1"));
+    }
+
     void theTeacherReadsTheClass()
     {
         std::unique_ptr<QWidget> view(createClassWindow(nullptr, {}));
@@ -128,10 +152,13 @@ private slots:
         QVERIFY2(said(view.get(), "classSummary").contains(QStringLiteral("密码不对")), qPrintable(said(view.get(), "classSummary")));
         fill(view.get(), "teacherPassword", added.teacherPassword);
         press(view.get(), "showClassReport");
-        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->item(1, 0)->text(), QStringLiteral("小红"));
-        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("没有练习"));
-        QVERIFY2(said(view.get(), "classSummary").contains(QStringLiteral("全班 2 人")), qPrintable(said(view.get(), "classSummary")));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("小刚"));
+        QCOMPARE(table->item(2, 5)->text(), QStringLiteral("没有练习"));
+        QVERIFY2(said(view.get(), "classSummary").contains(QStringLiteral("全班 3 人，没有练习的 1 人")),
+                 qPrintable(said(view.get(), "classSummary")));
         saveScreenshot(view.get(), QStringLiteral("class-window.png"));
     }
 

@@ -52,10 +52,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
-        if (!PostgresCluster::available())
-            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");
-        cluster = std::make_unique<PostgresCluster>();
-        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");
+        START_POSTGRES_CLUSTER(cluster);
     }
 
     void cleanupTestCase() { cluster.reset(); }

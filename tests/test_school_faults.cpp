@@ -25,10 +25,7 @@ class SchoolFaultsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!PostgresCluster::available())
-            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");
-        cluster = std::make_unique<PostgresCluster>();
-        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");
+        START_POSTGRES_CLUSTER(cluster);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path()); // where the drivers' pages wait
         QSqlDatabase owner = addServerConnection(*serverAddress(cluster->ownerAddress()), QStringLiteral("owner"));
         QVERIFY(openServer(owner) == FileFault::none);
@@ -97,7 +94,42 @@ private slots:
         QCOMPARE(storedPages(1), QStringLiteral("%1 %1").arg(count));
     }
 
+    // A driver killed while the server takes its page (held up by a lock on
+    // the pages) loses nothing: the page waits in the spill file, and the
+    // next program sends it, stored once.
+    void aKillWhileAPageGoesUpLosesNothing()
+    {
+        const QString record = records[1];
+        const QString before = storedPages(2);
+        QProcess holder; // the owner holds the pages for a few seconds
+        holder.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), cluster->socketFolder(),
+                                              QStringLiteral("-p"), QString::number(cluster->serverPort()), QStringLiteral("-U"),
+                                              PostgresCluster::owner(), QStringLiteral("-d"), PostgresCluster::database(),
+                                              QStringLiteral("-c"),
+                                              QStringLiteral("BEGIN; LOCK TABLE pages IN EXCLUSIVE MODE; SELECT pg_sleep(4); COMMIT;")});
+        QVERIFY(QTest::qWaitFor([&] { return locksOnPages(QStringLiteral("mode = 'ExclusiveLock' AND granted")) == u"1"; }, 10000));
+        {
+            LiveDriver driver(QStringList{QStringLiteral("--record"), record}, environment);
+            driver.send(QStringList{command("profile", nameOf(2))} + markPages(1));
+            QVERIFY(QTest::qWaitFor([&] { return locksOnPages(QStringLiteral("NOT granted")) == u"1"; }, 10000));
+            driver.kill();
+        }
+        QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(storedPages(2), before);
+        const Run next = drive({command("mistakes")}, {QStringLiteral("--record"), record}, environment);
+        QCOMPARE(next.errors, QString());
+        const int count = before.section(u' ', 0, 0).toInt() + 1;
+        QCOMPARE(storedPages(2), QStringLiteral("%1 %1").arg(count));
+    }
+
 private:
+    // How many locks on the pages table meet the condition.
+    QString locksOnPages(const QString& condition) const
+    {
+        return cluster->psql(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE relation = 'pages'::regclass AND ") + condition)
+            .value_or(QString());
+    }
+
     static QString nameOf(int number) { return QStringLiteral("学生%1").arg(number); }
 
     QString recordOf(const LoginCard& card) const

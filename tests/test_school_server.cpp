@@ -46,10 +46,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path())); // where pages that wait are kept
-        if (!PostgresCluster::available())
-            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");
-        cluster = std::make_unique<PostgresCluster>();
-        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");
+        START_POSTGRES_CLUSTER(cluster);
         Connection owner(cluster->ownerAddress(), QStringLiteral("owner"));
         QSqlDatabase database = owner.database();
         QVERIFY(openServer(database) == FileFault::none);
@@ -170,10 +167,10 @@ private slots:
         theirs.profile = bId;
         QVERIFY(record.mistakes(theirs).result().value_or(std::vector<Mistake>{{}}).empty());
         QCOMPARE(record.addProfile(QStringLiteral("冒名"), QStringLiteral("三年级上")).result(), 0);
-        // A page written as B's is refused by the server: it waits, and the pupil is told.
+        // A page that names B is stored as A's: A's login writes no row of B's.
         record.add(page(bId));
-        QVERIFY(!record.flush());
-        QVERIFY2(record.status().problem.contains(QStringLiteral("不让这个登录")), qPrintable(record.status().problem));
+        QVERIFY(record.flush());
+        QCOMPARE(record.pages(aId).result().value_or(std::vector<PracticeEntry>{}).size(), std::size_t(2));
         QCOMPARE(cluster->psql(QStringLiteral("SELECT exercise FROM pages WHERE profile = %1").arg(bId)).value_or(QString()),
                  hostileName);
         QCOMPARE(cluster->psql(QStringLiteral("SELECT COUNT(*) FROM pages WHERE profile = %1").arg(bId)).value_or(QString()),

@@ -40,10 +40,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path())); // where pages that wait are kept
-        if (!PostgresCluster::available())
-            QSKIP("PostgreSQL 15 is not installed (/usr/lib/postgresql/15/bin): make test installs postgresql.");
-        cluster = std::make_unique<PostgresCluster>();
-        QVERIFY2(cluster->isReady(), "the test's PostgreSQL cluster did not start");
+        START_POSTGRES_CLUSTER(cluster);
     }
 
     void cleanupTestCase() { cluster.reset(); }
@@ -143,6 +140,17 @@ private slots:
         QVERIFY(record.flush());
         QCOMPARE(record.status().waiting, 0);
         QCOMPARE(pagesOf(record, pupil).size(), std::size_t(4));
+    }
+
+    // An address that names no server is never opened: the page waits on this computer.
+    void anAddressWithoutAServerKeepsThePageWaiting()
+    {
+        PracticeRecord record(QStringLiteral("postgresql:///nothing"));
+        record.add(page(1, 1));
+        QVERIFY(!record.flush());
+        QCOMPARE(record.status().waiting, 1);
+        QCOMPARE(record.status().unkept, 0);
+        QVERIFY(localPlaceOf(QStringLiteral("postgresql:///nothing")).startsWith(dataHome.path()));
     }
 
     void aReportReadsTheServerWithoutWriting()

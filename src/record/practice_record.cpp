@@ -220,8 +220,8 @@ QFuture<QString> PracticeRecord::removeProfile(int id, QDate day)
 
 void PracticeRecord::work()
 {
-    if (const std::optional<ServerAddress> server = serverAddress(path)) {
-        database = std::make_unique<QSqlDatabase>(addServerConnection(*server, connection));
+    if (onServer) {
+        database = std::make_unique<QSqlDatabase>(addServerConnection(serverAddress(path).value_or(ServerAddress{}), connection));
     } else {
         database = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection));
         database->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
@@ -273,9 +273,14 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
         database->close();
     }
     writeFailed = true;
+    // A page on its way to a server is in a spill file first: a program killed
+    // while the server takes it (or before it answers) loses nothing, and the
+    // next one sends it again, stored once by its token.
+    if (onServer)
+        keepWaitingPages();
     while (!pending.empty() && ensureOpen()) {
         try {
-            storePage(*database, pending.front().waiting.page, pending.front().waiting.token);
+            storePage(*database, pageToStore(pending.front().waiting.page), pending.front().waiting.token);
         } catch (const SqlFailure& failure) {
             fail(failure.error);
             break;
@@ -290,10 +295,25 @@ void PracticeRecord::writeWaiting(bool evenIfTriedLately)
     }
     // What could not be written is kept on disk too, so that closing the
     // program or a crash does not lose it.
+    keepWaitingPages();
+    publish();
+}
+
+void PracticeRecord::keepWaitingPages()
+{
     for (Pending& page : pending)
         if (!page.spilled)
             page.spilled = spill.keep(page.waiting);
-    publish();
+}
+
+PracticeEntry PracticeRecord::pageToStore(PracticeEntry page) const
+{
+    // On a pupil's login every page is the pupil's: one marked before the
+    // window knew who logged in (the server did not answer at the start)
+    // would else be refused for ever.
+    if (ownProfile)
+        page.profile = *ownProfile;
+    return page;
 }
 
 void PracticeRecord::adoptLeftPages()
@@ -317,8 +337,8 @@ bool PracticeRecord::ensureOpen()
 
 FileFault PracticeRecord::openFile()
 {
-    if (onServer)
-        return serverAddress(path) ? openServer(*database) : FileFault::cannotOpen;
+    if (onServer) // an address that names no server is never opened
+        return serverAddress(path) ? openServerRecord(*database, ownProfile) : FileFault::cannotOpen;
     // A folder, a pipe or a device where the file should be is not ours: it
     // is never set aside, whatever SQLite makes of it.
     const QFileInfo file(path);
@@ -381,7 +401,7 @@ void PracticeRecord::fail(const QSqlError& error)
 QString PracticeRecord::problem() const
 {
     if (onServer)
-        return serverProblem();
+        return serverProblem(fault, path);
     switch (fault) {
     case FileFault::busy:
         return QStringLiteral("练习记录文件正被别的程序占用");
@@ -402,25 +422,6 @@ QString PracticeRecord::problem() const
         break;
     }
     return QStringLiteral("练习记录文件 %1 写不进去").arg(path);
-}
-
-QString PracticeRecord::serverProblem() const
-{
-    const std::optional<ServerAddress> server = serverAddress(path);
-    const QString shown = server ? server->shown() : path;
-    switch (fault) {
-    case FileFault::unreachable:
-        return QStringLiteral("连不上学校的服务器 %1").arg(shown);
-    case FileFault::refused:
-        return QStringLiteral("学校的服务器 %1 不让这个登录写练习记录").arg(shown);
-    case FileFault::cannotOpen:
-        return QStringLiteral("学校的服务器 %1 上还没有练习记录（先由管理员运行 tallowby --school-setup）").arg(shown);
-    case FileFault::newer:
-        return QStringLiteral("学校服务器上的练习记录是新版本的程序写的，这个版本不往里写");
-    default:
-        break;
-    }
-    return QStringLiteral("学校的服务器 %1 写不进练习记录").arg(shown);
 }
 
 void PracticeRecord::publish()

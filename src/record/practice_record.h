@@ -30,7 +30,8 @@ enum class FileFault;
 // disk, a read-only or locked file) waits in memory and in a small spill file
 // of this program's, and is written when the file takes it again; it counts
 // as stored only once SQLite has committed it, and as kept only once it is in
-// the record or a spill file. Only a file that SQLite cannot read (not a
+// the record or a spill file. A page for a school's server is in a spill file
+// before it is sent. Only a file that SQLite cannot read (not a
 // database, failing its check) or whose tables of ours lack their columns is
 // set aside under a dated name; tables, indexes and statistics of others are
 // left alone, and tables of ours that are missing are made anew. A busy file
@@ -104,6 +105,9 @@ private:
     QFuture<std::optional<Value>> read(std::function<Value(QSqlDatabase&)> reading);
     void work();
     void writeWaiting(bool evenIfTriedLately);
+    PracticeEntry pageToStore(PracticeEntry page) const;
+    // Puts every waiting page that is not in a spill file yet into one.
+    void keepWaitingPages();
     // Takes the pages that programs which have ended left waiting.
     void adoptLeftPages();
     bool ensureOpen();
@@ -111,7 +115,6 @@ private:
     bool setAside();
     void fail(const QSqlError& error);
     QString problem() const;
-    QString serverProblem() const;
     void publish();
 
     const QString path;      // the record's file, or a school server's address
@@ -127,6 +130,7 @@ private:
     bool writeFailed = false;
     Clock::time_point nextTry; // when pages that failed are tried again
     FileFault fault{};
+    std::optional<int> ownProfile; // on a pupil's login to a school's server, the pupil's profile
     std::deque<Pending> pending;
     QString notice;
     QString movedAside; // the path of the damaged file set aside

@@ -58,11 +58,12 @@ std::optional<ServerAddress> serverAddress(const QString& place)
 
 QString localPlaceOf(const QString& place)
 {
-    const std::optional<ServerAddress> server = serverAddress(place);
-    if (!server)
+    if (!isServerAddress(place))
         return place;
+    // An address that names no server still keeps its pages on this computer.
+    const ServerAddress server = serverAddress(place).value_or(ServerAddress{QStringLiteral("unknown"), 0, {}, {}, {}});
     static const QRegularExpression unsafe(QStringLiteral("[^\\w.-]"), QRegularExpression::UseUnicodePropertiesOption);
-    QString name = QStringLiteral("school-%1-%2-%3-%4").arg(server->host).arg(server->port).arg(server->database, server->user);
+    QString name = QStringLiteral("school-%1-%2-%3-%4").arg(server.host).arg(server.port).arg(server.database, server.user);
     name.replace(unsafe, QStringLiteral("_"));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name + QStringLiteral(".db"));
 }
@@ -103,6 +104,14 @@ void bringServerUpToDate(QSqlDatabase& database)
     transaction.commit();
 }
 
+std::optional<int> ownProfileOf(QSqlDatabase& database)
+{
+    QSqlQuery own = runSql(database, QStringLiteral("SELECT own_profile()"));
+    if (!own.next() || own.value(0).isNull())
+        return std::nullopt;
+    return own.value(0).toInt();
+}
+
 FileFault openServer(QSqlDatabase& database)
 {
     if (!database.open())
@@ -119,6 +128,37 @@ FileFault openServer(QSqlDatabase& database)
         const FileFault fault = serverFaultOf(failure.error);
         return fault == FileFault::refused ? FileFault::cannotOpen : fault;
     }
+}
+
+FileFault openServerRecord(QSqlDatabase& database, std::optional<int>& ownProfile)
+{
+    const FileFault opening = openServer(database);
+    try {
+        if (opening == FileFault::none)
+            ownProfile = ownProfileOf(database);
+    } catch (const SqlFailure& failure) {
+        return serverFaultOf(failure.error);
+    }
+    return opening;
+}
+
+QString serverProblem(FileFault fault, const QString& place)
+{
+    const std::optional<ServerAddress> server = serverAddress(place);
+    const QString shown = server ? server->shown() : place;
+    switch (fault) {
+    case FileFault::unreachable:
+        return QStringLiteral("连不上学校的服务器 %1").arg(shown);
+    case FileFault::refused:
+        return QStringLiteral("学校的服务器 %1 不让这个登录写练习记录").arg(shown);
+    case FileFault::cannotOpen:
+        return QStringLiteral("学校的服务器 %1 上还没有练习记录（先由管理员运行 tallowby --school-setup）").arg(shown);
+    case FileFault::newer:
+        return QStringLiteral("学校服务器上的练习记录是新版本的程序写的，这个版本不往里写");
+    default:
+        break;
+    }
+    return QStringLiteral("学校的服务器 %1 写不进练习记录").arg(shown);
 }
 
 FileFault serverFaultOf(const QSqlError& error)

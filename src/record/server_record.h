@@ -46,6 +46,17 @@ QSqlDatabase addServerConnection(const ServerAddress& address, const QString& co
 // an owner's login brings it up to date, anyone else's only uses it.
 FileFault openServer(QSqlDatabase& database);
 
+// Opens the server as the practice record does, and tells whose login it is:
+// ownProfile is the pupil's profile, or none for any other login.
+FileFault openServerRecord(QSqlDatabase& database, std::optional<int>& ownProfile);
+
+// Why pages wait for the server at `place`, in a line for the window; the address shown without its password.
+QString serverProblem(FileFault fault, const QString& place);
+
+// The profile of the pupil whose login this is; none for any other login
+// (the owner's, a teacher's).
+std::optional<int> ownProfileOf(QSqlDatabase& database);
+
 // Makes or migrates the record's tables, roles and policies; throws SqlFailure.
 void bringServerUpToDate(QSqlDatabase& database);
 

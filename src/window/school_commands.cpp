@@ -31,16 +31,21 @@ struct SchoolOptions {
     QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("班级周报也写成 CSV 文件。"), QStringLiteral("FILE")};
 };
 
-// A connection to the server, opened and checked, closed and removed with it.
+// A connection to the server, closed and removed with it.
 class ServerConnection {
 public:
-    explicit ServerConnection(const ServerAddress& address) { addServerConnection(address, connectionName); }
+    explicit ServerConnection(const ServerAddress& address) : address(address) { addServerConnection(address, connectionName); }
     ~ServerConnection()
     {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
     }
     QSqlDatabase database() const { return QSqlDatabase::database(connectionName, false); }
+    // Opens it and brings the record's layout up to date; false, and says why, when that fails.
+    bool open(QTextStream& errors) const;
+
+private:
+    ServerAddress address;
 };
 
 QString faultText(FileFault fault, const ServerAddress& address)
@@ -59,6 +64,15 @@ QString faultText(FileFault fault, const ServerAddress& address)
     }
 }
 
+bool ServerConnection::open(QTextStream& errors) const
+{
+    QSqlDatabase opened = database();
+    const FileFault fault = openServer(opened);
+    if (fault != FileFault::none)
+        errors << faultText(fault, address) << Qt::endl;
+    return fault == FileFault::none;
+}
+
 int schoolSetup(const QString& uri, QTextStream& out, QTextStream& errors)
 {
     const std::optional<ServerAddress> address = serverAddress(uri);
@@ -67,11 +81,8 @@ int schoolSetup(const QString& uri, QTextStream& out, QTextStream& errors)
         return 2;
     }
     const ServerConnection connection(*address);
-    QSqlDatabase database = connection.database();
-    if (const FileFault fault = openServer(database); fault != FileFault::none) {
-        errors << faultText(fault, *address) << Qt::endl;
+    if (!connection.open(errors))
         return 1;
-    }
     out << "学校服务器 " << address->shown() << " 上的练习记录准备好了（第 " << serverRecordVersion << " 版）。" << Qt::endl;
     return 0;
 }
@@ -107,11 +118,9 @@ int classAdd(const QString& uri, const QCommandLineParser& options, const School
         return 2;
     }
     const ServerConnection connection(*address);
-    QSqlDatabase database = connection.database();
-    if (const FileFault fault = openServer(database); fault != FileFault::none) {
-        errors << faultText(fault, *address) << Qt::endl;
+    if (!connection.open(errors))
         return 1;
-    }
+    QSqlDatabase database = connection.database();
     ClassAdded added;
     try {
         added = addClass(database, className, list.pupils, QDate::currentDate());
@@ -204,16 +213,8 @@ int schoolCommandFromCommandLine(int argc, char* argv[])
     const QCommandLineOption help = options.addHelpOption();
     QTextStream out(stdout);
     QTextStream errors(stderr);
-    if (!options.parse(application.arguments())) {
-        errors << options.errorText() << Qt::endl;
+    if (!readCommandOptions(options, application.arguments(), help, errors, QStringLiteral("tallowby --class-report --help 列出选项")))
         return 2;
-    }
-    if (options.isSet(help))
-        options.showHelp(0);
-    if (!options.positionalArguments().isEmpty()) {
-        errors << "不认识 " << options.positionalArguments().front() << "（tallowby --class-report --help 列出选项）" << Qt::endl;
-        return 2;
-    }
     if (options.isSet(names.setup))
         return schoolSetup(options.value(names.setup), out, errors);
     if (options.isSet(names.classAdd))

@@ -86,16 +86,8 @@ int weeklyReportFromCommandLine(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream errors(stderr);
-    if (!options.parse(application.arguments())) {
-        errors << options.errorText() << Qt::endl;
+    if (!readCommandOptions(options, application.arguments(), help, errors, QStringLiteral("周报的选项见 tallowby --report --help")))
         return 2;
-    }
-    if (options.isSet(help))
-        options.showHelp(0);
-    if (!options.positionalArguments().isEmpty()) {
-        errors << "不认识 " << options.positionalArguments().front() << "（周报的选项见 tallowby --report --help）" << Qt::endl;
-        return 2;
-    }
     QDate day = QDate::currentDate();
     if (options.isSet(week)) {
         day = QDate::fromString(options.value(week), Qt::ISODate);

@@ -245,6 +245,22 @@ void prepareForNoWindow()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+bool readCommandOptions(QCommandLineParser& options, const QStringList& arguments, const QCommandLineOption& help,
+                        QTextStream& errors, const QString& seeHelp)
+{
+    if (!options.parse(arguments)) {
+        errors << options.errorText() << Qt::endl;
+        return false;
+    }
+    if (options.isSet(help))
+        options.showHelp(0);
+    if (!options.positionalArguments().isEmpty()) {
+        errors << "不认识 " << options.positionalArguments().front() << "（" << seeHelp << "）" << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
 bool asksForWorksheets(int argc, char* argv[])
 {
     return commandLineHas(argc, argv, "--worksheet");

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QCommandLineOption;
+class QCommandLineParser;
 class QTextStream;
 
 // One exercise type of a worksheet and its share of each sheet's questions.
@@ -41,6 +43,12 @@ bool commandLineHas(int argc, char* argv[], const char* option);
 // Before the QApplication of a command without a window: Qt's own messages
 // silenced, and no screen needed (fonts are all it takes).
 void prepareForNoWindow();
+
+// Reads a command's options, and shows its help and ends the program when
+// asked. False, with why on `errors`, for options it cannot read or a word
+// that is no option; seeHelp says where the options are listed.
+bool readCommandOptions(QCommandLineParser& options, const QStringList& arguments, const QCommandLineOption& help,
+                        QTextStream& errors, const QString& seeHelp);
 
 // Whether the command line asks for worksheets instead of the window.
 bool asksForWorksheets(int argc, char* argv[]);
