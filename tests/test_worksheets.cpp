@@ -12,8 +12,13 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -799,6 +804,43 @@ private slots:
         window.printPage();
         QVERIFY(choiceSeen);
         QVERIFY(printDialogSeen);
+    }
+
+    // Printed into a PDF file, the page says where the file went.
+    void printingIntoAFileSaysWhere()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("练习纸.pdf"));
+        MainWindow window(buildDir(), folder.filePath(QStringLiteral("record.db")), folder.filePath(QStringLiteral("window.conf")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        clickNode(window, QStringLiteral("20以内加法"));
+        QString told;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown)
+                return;
+            if (shown->objectName() == u"worksheetChoice") {
+                shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(shown)) {
+                // The dialog hands its own file field to the printer when accepted.
+                auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                QVERIFY(file);
+                file->setText(pdf);
+                dialog->printer()->setOutputFileName(pdf);
+                dialog->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                told = box->text();
+                box->accept();
+            }
+        });
+        answer.start();
+        window.printPage();
+        QTRY_VERIFY(!told.isEmpty());
+        QCOMPARE(told, QStringLiteral("练习纸存到了：%1").arg(QDir::toNativeSeparators(pdf)));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -70,6 +71,19 @@ bool askPrinter(QWidget* window, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// Printed into a PDF file, the sheets say where the file went, or that it
+// could not be written: the print dialog itself never tells.
+void tellWhereSaved(QWidget* window, const QPrinter& printer, int pagesPrinted)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    const QString file = QDir::toNativeSeparators(printer.outputFileName());
+    if (pagesPrinted > 0)
+        QMessageBox::information(window, QStringLiteral("打印练习纸"), QStringLiteral("练习纸存到了：%1").arg(file));
+    else
+        QMessageBox::warning(window, QStringLiteral("打印练习纸"), QStringLiteral("练习纸没有存成：%1").arg(file));
+}
+
 } // namespace
 
 void printPracticePage(QWidget* window, const PageSnapshot& page, const Drawings& drawings)
@@ -92,11 +106,12 @@ void printPracticePage(QWidget* window, const PageSnapshot& page, const Drawings
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const DrawnWorksheets drawn =
         drawWorksheets({{exerciseType, 1, page.practiceState().currentTab}}, sheets, 0, std::nullopt);
-    if (drawn.layout)
-        printWorksheets(printer, *drawn.layout, drawn.sheets, drawings);
+    const int pages = drawn.layout ? printWorksheets(printer, *drawn.layout, drawn.sheets, drawings) : 0;
     QApplication::restoreOverrideCursor();
     if (!drawn.layout)
         QMessageBox::information(window, QStringLiteral("打印"), drawn.refusal);
+    else
+        tellWhereSaved(window, printer, pages);
 }
 
 void printSheets(QWidget* window, const QString& docName, const SheetLayout& layout,
@@ -108,6 +123,7 @@ void printSheets(QWidget* window, const QString& docName, const SheetLayout& lay
     if (!askPrinter(window, printer))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    printWorksheets(printer, layout, sheets, drawings);
+    const int pages = printWorksheets(printer, layout, sheets, drawings);
     QApplication::restoreOverrideCursor();
+    tellWhereSaved(window, printer, pages);
 }
