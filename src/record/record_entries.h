@@ -5,6 +5,7 @@
 // and reads them on its own thread.
 
 #include "catalogue.h"
+#include "marked_page.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,16 +13,8 @@
 
 #include <vector>
 
-// One question of a marked page.
-struct RecordedQuestion {
-    int slot = 0;
-    QString text;   // as shown, e.g. "钟面 7:45"
-    QString answer; // as typed
-    QString key;
-    bool right = false;
-    QString cause; // the likely cause of a wrong answer, or empty
-    QString value; // the question as a value: canonical JSON text, opaque to the record; empty when none
-};
+// One question of a marked page: the record keeps it as the form marked it.
+using RecordedQuestion = MarkedQuestion;
 
 // The profile that exists from the start; the pages of older records belong to it.
 inline constexpr int defaultProfile = 1;
