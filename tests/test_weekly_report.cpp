@@ -1,6 +1,7 @@
 // The figures of a weekly report, computed from a seeded week of pages and
 // mistakes: which pages count for the week, and what is added up.
 
+#include "strand_levels.h"
 #include "weekly_report_data.h"
 
 #include <QTest>
@@ -176,6 +177,61 @@ private slots:
         for (const StarGain& gain : *report.starsGained)
             found.append(QStringLiteral("%1 %2→%3").arg(gain.exerciseType).arg(gain.before).arg(gain.after));
         QCOMPARE(found, gains);
+    }
+
+    // A strand's level at the start of a week is the one on the eve of its
+    // Monday; at its end, that of its last day answered by Sunday. A strand
+    // begun after Sunday is not in the week at all.
+    void strandLevelsOverAWeek_data()
+    {
+        QTest::addColumn<QList<int>>("days");   // the December days answered on, oldest first
+        QTest::addColumn<QList<int>>("rungs");  // the level at the end of each
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("startRung");     // -2: no level before the week
+        QTest::addColumn<int>("endRung");
+        QTest::addColumn<bool>("practised");
+        QTest::newRow("climbed in the week") << QList<int>{1, 8, 10} << QList<int>{2, 3, 5} << true << 2 << 5 << true;
+        QTest::newRow("begun in the week") << QList<int>{7, 13} << QList<int>{0, 1} << true << -2 << 1 << true;
+        QTest::newRow("Sunday's level is the end") << QList<int>{4, 13, 14} << QList<int>{1, 2, 6} << true << 1 << 2 << true;
+        QTest::newRow("Monday's level counts in the week") << QList<int>{6, 7} << QList<int>{3, 1} << true << 3 << 1 << true;
+        QTest::newRow("not answered in the week") << QList<int>{1, 2} << QList<int>{4, 4} << true << 4 << 4 << false;
+        QTest::newRow("begun after the week") << QList<int>{14, 15} << QList<int>{0, 1} << false << 0 << 0 << false;
+        QTest::newRow("never answered") << QList<int>{} << QList<int>{} << false << 0 << 0 << false;
+        QTest::newRow("below the first rung") << QList<int>{9} << QList<int>{-1} << true << -2 << -1 << true;
+        QTest::newRow("days out of order") << QList<int>{10, 2} << QList<int>{5, 3} << true << 3 << 5 << true;
+    }
+    void strandLevelsOverAWeek()
+    {
+        QFETCH(QList<int>, days);
+        QFETCH(QList<int>, rungs);
+        QFETCH(bool, shown);
+        QFETCH(int, startRung);
+        QFETCH(int, endRung);
+        QFETCH(bool, practised);
+        StrandLevels addition{QStringLiteral("加法"), 12, {}};
+        for (int k = 0; k < days.size(); ++k)
+            addition.days.push_back({december(days[k]), rungs[k], QStringLiteral("第%1级").arg(rungs[k])});
+        const StrandLevels untouched{QStringLiteral("减法"), 10, {}};
+        const std::vector<StrandInPeriod> week = strandsInPeriod({untouched, addition}, december(7), december(13));
+        QCOMPARE(int(week.size()), shown ? 1 : 0);
+        if (!shown)
+            return;
+        const StrandInPeriod& strand = week.front();
+        QCOMPARE(strand.strand, QStringLiteral("加法"));
+        QCOMPARE(strand.atStart.has_value(), startRung != -2);
+        if (strand.atStart)
+            QCOMPARE(strand.atStart->rung, startRung);
+        QCOMPARE(levelWords(strand.atStart), startRung == -2 ? QStringLiteral("还没练过") : QStringLiteral("第%1级").arg(startRung));
+        QCOMPARE(strand.atEnd.rung, endRung);
+        QCOMPARE(strand.practisedInPeriod, practised);
+        QCOMPARE(strand.rungsClimbed(), startRung == -2 ? 0 : endRung - startRung);
+    }
+
+    void strandLevelsOfAPeriodThatIsNone()
+    {
+        const StrandLevels addition{QStringLiteral("加法"), 12, {{december(8), 2, QStringLiteral("x")}}};
+        QVERIFY(strandsInPeriod({addition}, december(13), december(7)).empty());
+        QVERIFY(strandsInPeriod({addition}, QDate(), december(13)).empty());
     }
 };
 
