@@ -4,6 +4,7 @@
 // the record's pages and mistakes. Plain values: the report is painted from them.
 
 #include "record_entries.h"
+#include "strand_levels.h"
 
 #include <QDate>
 #include <QString>
@@ -57,6 +58,10 @@ struct WeeklyReportData {
     // they were not computed: the report then leaves the part out rather than
     // say "none".
     std::optional<std::vector<StarGain>> starsGained;
+    // Each strand of 智能练习 the child had answered in by Sunday: the level
+    // on the eve of Monday and on Sunday. Filled in by whoever learnt the
+    // levels from the record; empty otherwise.
+    std::vector<StrandInPeriod> strands;
 };
 
 // The week from Monday to Sunday that holds the day.

@@ -30,7 +30,7 @@ AdaptiveWindow::AdaptiveWindow(QWidget* parent, const QStringList& levels, std::
     setWindowTitle(QStringLiteral("智能练习"));
     setFont(fontOfSize(11));
     auto* layout = new QVBoxLayout(this);
-    summary = new QLabel(QStringLiteral("选一样来练，按“开始”。题目跟着你的水平走：会了的少出，正要学的多出。"), this);
+    summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("adaptiveSummary"));
     summary->setWordWrap(true);
     layout->addWidget(summary);
@@ -72,9 +72,16 @@ AdaptiveWindow::AdaptiveWindow(QWidget* parent, const QStringList& levels, std::
     setMinimumWidth(420);
 }
 
+void AdaptiveWindow::showWaiting()
+{
+    summary->setText(QStringLiteral("正在读练习记录，看看你每一样能做到哪里……"));
+    startButton->setEnabled(false);
+}
+
 void AdaptiveWindow::showStrands(const std::vector<StrandChoice>& strands, int level, const QString& current)
 {
     const QString keep = current.isEmpty() ? chosenStrand() : current;
+    summary->setText(QStringLiteral("选一样来练，按“开始”。题目跟着你的水平走：会了的少出，正要学的多出。"));
     shown = strands;
     list->clear();
     for (const StrandChoice& strand : strands) {

@@ -30,6 +30,8 @@ public:
     AdaptiveWindow(QWidget* parent, const QStringList& levels, std::function<void(const QString&)> start,
                    std::function<void(int)> chooseLevel);
 
+    // While the child's levels are read: the list empty, nothing to start.
+    void showWaiting();
     // Shows the strands and the child's level; the row of `current` stays chosen.
     void showStrands(const std::vector<StrandChoice>& strands, int level, const QString& current = {});
     // The strand whose row is chosen; empty when none is.
