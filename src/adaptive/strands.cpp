@@ -1,0 +1,87 @@
+#include "strands.h"
+
+#include "type_grades.h"
+#include "type_table.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// Each strand and the tree categories of one tab its types come from.
+struct StrandRule {
+    const char* name;
+    int tab;
+    QStringList categories;
+};
+
+const StrandRule strandRules[] = {
+    {"加法", 1, {QStringLiteral("a")}},
+    {"减法", 1, {QStringLiteral("b")}},
+    {"乘法", 1, {QStringLiteral("c")}},
+    {"除法", 1, {QStringLiteral("d")}},
+    {"混合运算", 6, {QStringLiteral("a1")}},
+    {"时间", 2, {QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("c1")}},
+    {"人民币", 2, {QStringLiteral("d1")}},
+    {"小数", 3, {QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("c1"), QStringLiteral("d1")}},
+    {"分数", 5, {QStringLiteral("a1"), QStringLiteral("c1")}},
+    {"因数与倍数", 7, {QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("c1")}},
+};
+
+// Easier first: the half-year that teaches it, then its level word, then the table's order.
+std::vector<const ExerciseType*> ladderOf(const StrandRule& rule)
+{
+    std::vector<const ExerciseType*> ladder;
+    for (const ExerciseType& type : ExerciseTypes::all())
+        if (type.tab == rule.tab && rule.categories.contains(type.category))
+            ladder.push_back(&type);
+    std::stable_sort(ladder.begin(), ladder.end(), [](const ExerciseType* a, const ExerciseType* b) {
+        return std::tuple(TypeGrades::gradeIndex(a->grade), a->level) < std::tuple(TypeGrades::gradeIndex(b->grade), b->level);
+    });
+    return ladder;
+}
+
+} // namespace
+
+namespace Strands {
+
+const std::vector<Strand>& all()
+{
+    static const std::vector<Strand> strands = [] {
+        std::vector<Strand> made;
+        for (const StrandRule& rule : strandRules)
+            made.push_back({QString::fromUtf8(rule.name), rule.tab, ladderOf(rule)});
+        return made;
+    }();
+    return strands;
+}
+
+QStringList names()
+{
+    QStringList names;
+    for (const Strand& strand : all())
+        names.append(strand.name);
+    return names;
+}
+
+const Strand* find(const QString& name)
+{
+    const std::vector<Strand>& strands = all();
+    const auto found = std::find_if(strands.begin(), strands.end(), [&](const Strand& s) { return s.name == name; });
+    return found == strands.end() ? nullptr : &*found;
+}
+
+std::optional<StrandPlace> placeOf(int tab, const QString& exerciseType)
+{
+    const ExerciseType* type = ExerciseTypes::find(tab, exerciseType);
+    if (!type)
+        return std::nullopt;
+    for (const Strand& strand : all()) {
+        const auto rung = std::find(strand.ladder.begin(), strand.ladder.end(), type);
+        if (rung != strand.ladder.end())
+            return StrandPlace{&strand, int(rung - strand.ladder.begin())};
+    }
+    return std::nullopt;
+}
+
+} // namespace Strands
