@@ -45,14 +45,28 @@ double deltaForChance(double chance)
     return (low + high) / 2;
 }
 
-double stepSize(int answers)
+namespace {
+
+double stepSize(int answers, double settling, double smallest)
 {
-    constexpr double first = 0.4, smallest = 0.08;
-    return std::max(smallest, first / std::sqrt(1 + std::max(0, answers) / 10.0));
+    constexpr double first = 0.4;
+    return std::max(smallest, first / std::sqrt(1 + std::max(0, answers) / settling));
+}
+
+} // namespace
+
+double abilityStep(int answers)
+{
+    return stepSize(answers, 40, 0.15);
+}
+
+double difficultyStep(int answers)
+{
+    return stepSize(answers, 10, 0.05);
 }
 
 RatingChange ratingChange(double ability, double difficulty, double score, int abilityAnswers, int difficultyAnswers)
 {
     const double surprise = score - expectedScore(ability - difficulty);
-    return {stepSize(abilityAnswers) * surprise, -stepSize(difficultyAnswers) * surprise};
+    return {abilityStep(abilityAnswers) * surprise, -difficultyStep(difficultyAnswers) * surprise};
 }

@@ -35,8 +35,12 @@ double chanceRight(double delta);
 // The δ at which chanceRight gives this chance (0 < chance < 1).
 double deltaForChance(double chance);
 
-// The step K after `answers` earlier answers: 0.4 / sqrt(1 + answers/10), never below 0.08.
-double stepSize(int answers);
+// The step K after `answers` earlier answers. A type's difficulty stays as it
+// is, so its step shrinks soon: 0.4 / sqrt(1 + n/10), never below 0.05. A
+// child's ability grows as they learn, so its step shrinks four times slower
+// and stays larger: 0.4 / sqrt(1 + n/40), never below 0.15.
+double abilityStep(int answers);
+double difficultyStep(int answers);
 
 // One answer's change to the two ratings.
 struct RatingChange {

@@ -15,7 +15,7 @@
 #include <vector>
 
 // The difficulty a type starts with: its rung on the ladder, one step a rung.
-inline constexpr double rungStep = 1.0;
+inline constexpr double rungStep = 0.5;
 
 struct Rating {
     double value = 0;

@@ -25,10 +25,12 @@ std::vector<int> planRound(const std::vector<double>& chances, int edge, double 
         below.push_back(std::max(0, e - step)); // the first rung itself when none is below it
     const int coreQuestions = roundQuestions - questionsFromBelow - questionsFromAbove;
     // The core is shared between the edge and the rung above it, so that the
-    // whole page comes as close as it can to the target.
+    // whole page comes as close as it can to the target; a child who cannot
+    // do the edge yet (the first rung, below the target) gets no harder ones.
+    const int mostHarder = e < last && chance(e) >= target ? coreQuestions : 0;
     int bestHarder = 0;
     double bestMiss = INFINITY;
-    for (int harder = 0; harder <= (e < last ? coreQuestions : 0); ++harder) {
+    for (int harder = 0; harder <= mostHarder; ++harder) {
         const int above = std::min(last, harder > 0 ? e + 2 : e + 1);
         double expected = chance(above) * questionsFromAbove + chance(e) * (coreQuestions - harder)
                           + chance(std::min(last, e + 1)) * harder;

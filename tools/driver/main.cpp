@@ -266,8 +266,11 @@ QString Session::review(const QJsonArray& command)
 
 QString Session::selectProfile(const QJsonArray& command)
 {
-    if (command.size() != 2 || !isText(command, 1))
-        return QStringLiteral("profile takes one name");
+    if (command.size() < 2 || command.size() > 3 || !isText(command, 1))
+        return QStringLiteral("profile takes a name, and the grade of a new one");
+    const QString grade = command.size() == 3 ? command[2].toString() : gradeHalfYears().first();
+    if (!gradeHalfYears().contains(grade))
+        return QStringLiteral("a grade is one of ") + gradeHalfYears().join(u' ');
     if (!record)
         return QStringLiteral("no profiles without --record FILE");
     const QString name = command[1].toString().trimmed(); // as the record keeps it
@@ -275,7 +278,7 @@ QString Session::selectProfile(const QJsonArray& command)
     if (!profiles)
         return QStringLiteral("the practice record cannot be read now");
     const auto found = std::find_if(profiles->begin(), profiles->end(), [&](const Profile& p) { return p.name == name; });
-    const int chosen = found != profiles->end() ? found->id : record->addProfile(name, gradeHalfYears().first()).result();
+    const int chosen = found != profiles->end() ? found->id : record->addProfile(name, grade).result();
     if (chosen == 0)
         return QStringLiteral("no profile with an empty name, nor in a record that cannot be written");
     profile = chosen;
