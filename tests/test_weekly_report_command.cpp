@@ -132,6 +132,49 @@ private slots:
             QVERIFY2(!text.contains(hidden), qPrintable(hidden + QStringLiteral(" in ") + text));
     }
 
+    // The level of each strand of 智能练习 the child has answered in by the
+    // week's Sunday, before Monday and on Sunday; none of a strand not begun.
+    void theReportShowsTheStrandsLevels_data()
+    {
+        QTest::addColumn<QString>("week");
+        QTest::addColumn<QStringList>("shows");
+        QTest::addColumn<QStringList>("hides");
+        QTest::newRow("begun before the week, practised in it")
+            << "2026-12-09" << QStringList{"智能练习的水平", "内容这周开始时这周结束时变化", "加法"} << QStringList{"减法", "刚开始"};
+        QTest::newRow("begun in the week") << "2026-12-01" << QStringList{"智能练习的水平", "加法还没练过", "刚开始"}
+                                           << QStringList{"减法"};
+        QTest::newRow("not practised in the week") << "2026-12-16" << QStringList{"智能练习的水平", "这周没练"} << QStringList{};
+        QTest::newRow("before any practice") << "2026-11-23" << QStringList{} << QStringList{"智能练习的水平"};
+    }
+    void theReportShowsTheStrandsLevels()
+    {
+        QFETCH(QString, week);
+        QFETCH(QStringList, shows);
+        QFETCH(QStringList, hides);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            for (const QDate day : {QDate(2026, 12, 1), QDate(2026, 12, 2), QDate(2026, 12, 9)}) {
+                PracticeEntry added{QDateTime(day, QTime(17, 0)), 1, QStringLiteral("10以内加法"), 10, 10, 30, {}, defaultProfile};
+                for (int slot = 0; slot < 10; ++slot)
+                    added.questions.push_back({slot, QStringLiteral("%1 + 1 =").arg(slot), QString::number(slot + 1),
+                                               QString::number(slot + 1), true, {}, {}, {}, 3});
+                record.add(added);
+            }
+            record.flush();
+        }
+        const QString pdf = folder.filePath(QStringLiteral("周报.pdf"));
+        const ProgramRun run = report({QStringLiteral("--week"), week, QStringLiteral("--record"), path, QStringLiteral("-o"), pdf});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(pagesOf(pdf), 1);
+        const QString text = textOf(pdf);
+        for (const QString& shown : shows)
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in ") + text));
+        for (const QString& hidden : hides)
+            QVERIFY2(!text.contains(hidden), qPrintable(hidden + QStringLiteral(" in ") + text));
+    }
+
     // A request that cannot be met: status 2, one line that says why, no file.
     void requestsThatCannotBeMet_data()
     {

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -330,6 +331,47 @@ private slots:
         QVERIFY(!marked.empty() || page == 6);
     }
 
+    // A round of 智能练习, marked: the line that tells where the child stands
+    // shows whole above the tabs and left of 谁在练习, as the window opens and maximised.
+    void aMarkedRoundFits_data()
+    {
+        QTest::addColumn<QString>("strand");
+        QTest::newRow("加法, page 0") << "加法";
+        QTest::newRow("时间, clock faces") << "时间";
+        QTest::newRow("因数与倍数, the last strand") << "因数与倍数";
+    }
+    void aMarkedRoundFits()
+    {
+        QFETCH(QString, strand);
+        MainWindow window(buildDir());
+        window.model().form.setRandomSource(std::make_unique<SeededRandom>(17));
+        openWindow(window);
+        for (bool maximised : {false, true}) {
+            if (maximised) {
+                window.showMaximized();
+                QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+            }
+            QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton);
+            auto* dialog = window.findChild<QDialog*>(QStringLiteral("adaptiveWindow"));
+            QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+            auto* start = dialog->findChild<QPushButton*>(QStringLiteral("startRound"));
+            QTRY_VERIFY(start->isEnabled());
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
+            const auto rows = list->findItems(strand, Qt::MatchStartsWith);
+            QVERIFY(!rows.isEmpty());
+            list->setCurrentItem(rows.front());
+            QTest::mouseClick(start, Qt::LeftButton);
+            QVERIFY(window.model().form.seenPage() >= 0);
+            answerWronglyAndMark(window);
+            auto* line = qobject_cast<MarkLabel*>(window.widget(QStringLiteral("standingLine")));
+            QVERIFY(line && line->isVisible());
+            checkWindowFits(window);
+            const QWidget* tabs = window.widget(QStringLiteral("TabStrip1"));
+            QVERIFY2(line->geometry().bottom() < tabs->geometry().top(), qPrintable(describe(line)));
+            QVERIFY2(line->geometry().right() < window.widget(QStringLiteral("profileButton"))->geometry().left(), qPrintable(describe(line)));
+        }
+    }
+
     // An answer typed longer than its box shows from its start once marked,
     // whole: "上午10:45" is never seen as "午10:45".
     void markedAnswersShowFromTheirStart()
@@ -372,6 +414,7 @@ private slots:
         QTest::newRow("谁在练习") << "profileWindow";
         QTest::newRow("帮助") << "helpWindow";
         QTest::newRow("今日练习") << "todayWindow";
+        QTest::newRow("智能练习") << "adaptiveWindow";
     }
     void everyWindowFitsTheScreen()
     {
@@ -386,6 +429,8 @@ private slots:
             {QStringLiteral("helpWindow"), [&] { main.showHelp(); }},
             {QStringLiteral("todayWindow"),
              [&] { QTest::mouseClick(static_cast<QPushButton*>(main.widget(QStringLiteral("todayButton"))), Qt::LeftButton); }},
+            {QStringLiteral("adaptiveWindow"),
+             [&] { QTest::mouseClick(static_cast<QPushButton*>(main.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton); }},
         };
         opens.at(window)();
         QWidget* shown = nullptr;

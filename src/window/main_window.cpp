@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "accessible_names.h"
+#include "adaptive_practice.h"
 #include "answer_box.h"
 #include "browser_host.h"
 #include "control_renderer.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
     buildBrowserButtons();
     watchProfile();
     buildProgressControls();
+    buildAdaptiveControls();
     connect(&clock, &QTimer::timeout, this, [this] {
         // The pupil cannot answer while a dialog (printing, a question) or
         // the help stands over the page: 用时 waits for them.
@@ -85,8 +87,10 @@ QString MainWindow::defaultSettingsPath()
 
 void MainWindow::keepRecord(const MarkedPage& page)
 {
+    const PracticeEntry entry = entryOf(page, QDateTime::currentDateTime(), whoPractises.id());
     if (!recordPath.isEmpty())
-        openedRecord().add(entryOf(page, QDateTime::currentDateTime(), whoPractises.id()));
+        openedRecord().add(entry);
+    learnFromMarkedPage(page, entry);
     if (progress.asked)
         loadProgress(); // the stars and the plan's ticks follow the page
 }
@@ -463,6 +467,7 @@ void MainWindow::render()
         setWindowTitle(title);
     renderClock();
     renderClockLine();
+    renderStandingLine();
     renderAnswerBoxNames();
     renderBrowserButtons();
     if (TextBox* box = std::exchange(windowModel.form.focusRequest, nullptr))

@@ -4,11 +4,13 @@
 #include "library_history.h"
 #include "profile_choice.h"
 #include "qt_text_metrics.h"
+#include "strand_levels.h"
 #include "today_plan.h"
 #include "tree_marks.h"
 #include "twips.h"
 #include "window_model.h"
 
+#include <QFuture>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,7 +22,10 @@
 #include <utility>
 #include <vector>
 
+class AdaptivePractice;
+class AdaptiveWindow;
 class BrowserHost;
+class MarkLabel;
 class PracticeRecord;
 struct RecordAccess;
 struct RecordStatus;
@@ -69,6 +74,8 @@ public:
     // A review round of the mistake book: a page of the type on its tab, its
     // first questions these stored ones asked again.
     void reviewMistakes(int tab, const QString& exerciseType, const QStringList& values);
+    // 智能练习: the strands with where the child stands in each, and a round of the one chosen.
+    void showAdaptive();
     // F1: how to practise, how the answers are marked, the keys; and the About box.
     void showHelp();
     // 谁在练习: add, change and remove the children who share the record, and choose one.
@@ -161,6 +168,19 @@ private:
     // Opens the review round of the type's due mistakes.
     void openMistakeReview(int tab, const QString& exerciseType);
     void openExerciseType(int tab, const QString& exerciseType);
+    // 智能练习 (main_window_adaptive.cpp): the button, the dialog, the round, the line after marking.
+    void buildAdaptiveControls();
+    // Runs `then` once the ratings are learnt from the record: at once after the first time.
+    void withRatings(std::function<void()> then);
+    void ratingsLearnt(std::vector<PracticeEntry> answers, const std::vector<Profile>& profiles, bool whole);
+    std::vector<Profile> withWhoPractises(std::vector<Profile> profiles) const;
+    void renderAdaptiveWindow();
+    void chooseChallenge(int level);
+    void startRound(const QString& strand);
+    void learnFromMarkedPage(const MarkedPage& page, const PracticeEntry& entry);
+    void renderStandingLine();
+    // The child's level in each strand by day, once the ratings are learnt.
+    QFuture<std::vector<StrandLevels>> askStrandLevels(int profile);
 
     // The steps of the tree's branches, in twips: narrow, so that long titles fit beside them.
     static constexpr int treeIndentation = 180;
@@ -238,4 +258,19 @@ private:
     } progress;
     QCheckBox* ownGradeOnly = nullptr;
     TodayWindow* todayWindow = nullptr;
+
+    // 智能练习: learnt from the whole record the first time it is needed.
+    std::unique_ptr<AdaptivePractice> adaptive;
+    struct {
+        bool asked = false;
+        bool read = false;
+        std::vector<std::function<void()>> waiting;
+    } ratings;
+    AdaptiveWindow* adaptiveWindow = nullptr;
+    // The line after marking a round, shown while that round's page is in view.
+    MarkLabel* standingLine = nullptr;
+    struct {
+        QString line;
+        std::shared_ptr<const PageSnapshot> page;
+    } standing;
 };

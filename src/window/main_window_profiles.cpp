@@ -138,7 +138,8 @@ RecordAccess MainWindow::recordAccess()
             [this, kept](RecordContents contents) { return kept->clear(whoPractises.id(), contents); },
             [kept] { return kept->status(); },
             [this] { return whoPractises.profile().name; },
-            [this](QWidget* parent) { saveWeeklyReport(parent); }};
+            [this](QWidget* parent) { saveWeeklyReport(parent); },
+            [this] { return askStrandLevels(whoPractises.id()); }};
 }
 
 void MainWindow::saveWeeklyReport(QWidget* parent)
@@ -161,16 +162,21 @@ void MainWindow::saveWeeklyReport(QWidget* parent)
 void MainWindow::writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path)
 {
     WeekReads reads = askForWeek(openedRecord(), pupil.id);
-    // The mastered mistakes are answered last, once the other reads are.
+    // The mastered mistakes are answered last, once the other reads are; the
+    // strands' levels once the ratings are learnt.
     reads.mastered.then(this, [this, parent = QPointer<QWidget>(parent), reads, pupil, day, path](const std::optional<std::vector<Mistake>>&) {
-        const std::optional<WeeklyReportData> week = weekOf(reads, pupil, day);
-        const QString why = week ? writeWeeklyReportFile(*week, pupil, path) : QStringLiteral("练习记录现在读不出来");
-        auto* told = new QMessageBox(why.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("生成周报"),
-                                     why.isEmpty() ? QStringLiteral("%1的周报写好了：%2").arg(pupil.name, path)
-                                                   : QStringLiteral("周报没有写成：%1。").arg(why),
-                                     QMessageBox::Ok, parent ? parent.data() : this);
-        told->setObjectName(QStringLiteral("weeklyReportDone"));
-        told->setAttribute(Qt::WA_DeleteOnClose);
-        told->open();
+        askStrandLevels(pupil.id).then(this, [this, parent, reads, pupil, day, path](const std::vector<StrandLevels>& levels) {
+            std::optional<WeeklyReportData> week = weekOf(reads, pupil, day);
+            if (week)
+                week->strands = strandsInPeriod(levels, week->monday, week->sunday);
+            const QString why = week ? writeWeeklyReportFile(*week, pupil, path) : QStringLiteral("练习记录现在读不出来");
+            auto* told = new QMessageBox(why.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("生成周报"),
+                                         why.isEmpty() ? QStringLiteral("%1的周报写好了：%2").arg(pupil.name, path)
+                                                       : QStringLiteral("周报没有写成：%1。").arg(why),
+                                         QMessageBox::Ok, parent ? parent.data() : this);
+            told->setObjectName(QStringLiteral("weeklyReportDone"));
+            told->setAttribute(Qt::WA_DeleteOnClose);
+            told->open();
+        });
     });
 }

@@ -21,7 +21,7 @@ void MainWindow::buildProgressControls()
     ownGradeOnly->setObjectName(QStringLiteral("ownGradeOnly"));
     ownGradeOnly->setAccessibleDescription(QStringLiteral("树里只留下我这个年级和以前学过的题目"));
     setFormFont(ownGradeOnly, fontOfSize(9));
-    place(ownGradeOnly, Rect{135, 7830, 1950, 345});
+    place(ownGradeOnly, Rect{135, 7830, 1470, 345});
     connect(ownGradeOnly, &QCheckBox::toggled, this, &MainWindow::renderTreeMarks);
     widgets[ownGradeOnly->objectName()] = ownGradeOnly;
 
@@ -32,7 +32,7 @@ void MainWindow::buildProgressControls()
     today->setFocusPolicy(Qt::TabFocus);
     today->setAutoDefault(true);
     setFormFont(today, fontOfSize(9));
-    place(today, Rect{2355, 7830, 1500, 345});
+    place(today, Rect{1665, 7830, 1065, 345});
     connect(today, &QPushButton::clicked, this, &MainWindow::showTodayPlan);
     widgets[today->objectName()] = today;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record_entries.h"
+#include "strand_levels.h"
 
 #include <QFuture>
 #include <QString>
@@ -26,6 +27,8 @@ struct RecordAccess {
     std::function<QString()> pupil;
     // 生成周报: asks where to save this week's report of the child, then writes it and says so.
     std::function<void(QWidget* parent)> weeklyReport;
+    // Each strand of 智能练习 the child has answered in, with its level by day.
+    std::function<QFuture<std::vector<StrandLevels>>()> strandLevels;
 };
 
 // The 练习记录 window lives in a plugin: its chart library is loaded only when
@@ -38,5 +41,5 @@ public:
     virtual QWidget* createRecordWindow(QWidget* parent, RecordAccess record, const QStringList& tabCaptions) = 0;
 };
 
-#define RecordWindowPlugin_iid "org.tallowby.RecordWindowPlugin/3"
+#define RecordWindowPlugin_iid "org.tallowby.RecordWindowPlugin/4"
 Q_DECLARE_INTERFACE(RecordWindowPlugin, RecordWindowPlugin_iid)

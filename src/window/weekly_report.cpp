@@ -44,8 +44,9 @@ public:
         figures();
         chart();
         const double bottom = sheetHeight - 8 * mm;
-        const double after = mistakesHeight() + starsHeight();
+        const double after = strandsHeight() + mistakesHeight() + starsHeight();
         typeTable(bottom - after);
+        strandTable();
         mistakes();
         stars();
         painter.setFont(sheetFont(3 * mm));
@@ -61,6 +62,19 @@ private:
         painter.setFont(sheetFont(size, bold));
         painter.setPen(colour);
         painter.drawText(box, flags, line);
+    }
+
+    // A row of a table of four columns between the five edges given: words
+    // to the left, figures from column `firstRight` on to the right; a rule under it.
+    void tableRow(const double (&columns)[5], int firstRight, const QString (&cells)[4], bool header)
+    {
+        for (int c = 0; c < 4; ++c)
+            text(QRectF(columns[c] + (c == 0 ? 1 * mm : 0), top, columns[c + 1] - columns[c] - 1 * mm, rowHeight), cells[c],
+                 header ? 3.5 * mm : 4.2 * mm, header, (c < firstRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                 header ? faint : ink);
+        top += rowHeight;
+        painter.setPen(QPen(rule, 0.2 * mm));
+        painter.drawLine(QPointF(0, top), QPointF(sheetWidth, top));
     }
 
     void partTitle(const QString& title)
@@ -151,15 +165,7 @@ private:
         }
         const double columns[] = {0, 0.52 * sheetWidth, 0.64 * sheetWidth, 0.8 * sheetWidth, sheetWidth};
         const QString headers[] = {QStringLiteral("题目"), QStringLiteral("页数"), QStringLiteral("答对"), QStringLiteral("正确率")};
-        auto row = [&](const QString (&cells)[4], bool header) {
-            for (int c = 0; c < 4; ++c)
-                text(QRectF(columns[c] + (c == 0 ? 1 * mm : 0), top, columns[c + 1] - columns[c] - 1 * mm, rowHeight), cells[c],
-                     header ? 3.5 * mm : 4.2 * mm, header, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                     header ? faint : ink);
-            top += rowHeight;
-            painter.setPen(QPen(rule, 0.2 * mm));
-            painter.drawLine(QPointF(0, top), QPointF(sheetWidth, top));
-        };
+        auto row = [&](const QString (&cells)[4], bool header) { tableRow(columns, 1, cells, header); };
         row(headers, true);
         const int fit = std::max(1, int((bottom - top) / rowHeight) - 1);
         const int shown = int(report.types.size()) <= fit ? int(report.types.size()) : fit - 1;
@@ -179,6 +185,35 @@ private:
                  3.8 * mm, false, Qt::AlignLeft | Qt::AlignVCenter, faint);
             top += rowHeight;
         }
+    }
+
+    double strandsHeight() const { return report.strands.empty() ? 0 : 15 * mm + rowHeight * double(report.strands.size() + 1); }
+
+    // 智能练习: each strand the child has answered in, its level before Monday and on Sunday.
+    // Left out for a child who never has.
+    void strandTable()
+    {
+        if (report.strands.empty())
+            return;
+        partTitle(QStringLiteral("智能练习的水平"));
+        const double columns[] = {0, 0.18 * sheetWidth, 0.5 * sheetWidth, 0.82 * sheetWidth, sheetWidth};
+        const QString headers[] = {QStringLiteral("内容"), QStringLiteral("这周开始时"), QStringLiteral("这周结束时"),
+                                   QStringLiteral("变化")};
+        auto row = [&](const QString (&cells)[4], bool header) { tableRow(columns, 3, cells, header); };
+        row(headers, true);
+        for (const StrandInPeriod& strand : report.strands) {
+            const QString cells[] = {strand.strand, levelWords(strand.atStart), strand.atEnd.words, changeWords(strand)};
+            row(cells, false);
+        }
+    }
+
+    static QString changeWords(const StrandInPeriod& strand)
+    {
+        if (!strand.atStart)
+            return QStringLiteral("刚开始");
+        if (const int climbed = strand.rungsClimbed(); climbed != 0)
+            return climbed > 0 ? QStringLiteral("升了 %1 级").arg(climbed) : QStringLiteral("降了 %1 级").arg(-climbed);
+        return strand.practisedInPeriod ? QStringLiteral("没有变") : QStringLiteral("这周没练");
     }
 
     static double mistakesHeight() { return 15 * mm + 2 * rowHeight; }

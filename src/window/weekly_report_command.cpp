@@ -1,5 +1,6 @@
 #include "weekly_report_command.h"
 
+#include "adaptive_levels.h"
 #include "output_file.h"
 #include "page_store.h"
 #include "practice_record.h"
@@ -126,6 +127,7 @@ int weeklyReportFromCommandLine(int argc, char* argv[])
         if (!pupil)
             return 2;
         data = weekFrom(kept, *pupil, day);
+        data->strands = strandsInPeriod(strandLevels(readAnswers(kept), readProfiles(kept), pupil->id), data->monday, data->sunday);
     } catch (const SqlFailure& failure) {
         errors << "练习记录读不出来：" << failure.error.text() << Qt::endl;
         return 1;

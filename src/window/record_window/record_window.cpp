@@ -1,6 +1,7 @@
 // The 练习记录 window: the last pages in a table, and a chart of one exercise
-// type's right answers and seconds per day. It reads them from the record on
-// the record's thread each time it is shown, and says when pages wait.
+// type's right answers and seconds per day, or of the level reached in one
+// strand of 智能练习 day by day. It reads them from the record on the
+// record's thread each time it is shown, and says when pages wait.
 
 #include "record_window_plugin.h"
 #include "window_size.h"
@@ -8,6 +9,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QChart>
 #include <QChartView>
@@ -83,7 +85,7 @@ public:
         chart->setMinimumHeight(260);
         layout->addWidget(chart, 3);
 
-        connect(types, &QComboBox::currentTextChanged, this, [this] { drawChart(); });
+        connect(types, &QComboBox::currentIndexChanged, this, [this] { drawChart(); });
         connect(clearButton, &QPushButton::clicked, this, [this] { askToClear(); });
         // While pages wait, the window looks now and then whether they have
         // been written, and shows them when they have.
@@ -118,6 +120,12 @@ private:
             if (reading == readings) // an older answer would show less than the newest
                 showPages(read);
         });
+        record.strandLevels().then(this, [this, reading](const std::vector<StrandLevels>& read) {
+            if (reading != readings)
+                return;
+            strands = read;
+            fillChoices();
+        });
     }
 
     void showPages(const std::optional<std::vector<PracticeEntry>>& read)
@@ -135,23 +143,32 @@ private:
             for (int column = 0; column < cells.size(); ++column)
                 table->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
-        QStringList names; // most recently practised first
-        for (const PracticeEntry& page : pages)
-            if (!names.contains(page.exerciseType))
-                names.append(page.exerciseType);
-        const QString chosen = types->currentText();
-        types->blockSignals(true);
-        types->clear();
-        types->addItems(names);
-        types->setCurrentIndex(std::max(0, int(names.indexOf(chosen))));
-        types->blockSignals(false);
-        drawChart();
+        fillChoices();
         const RecordStatus status = record.status();
         watchWaiting(status.waiting);
         const QString told = statusText(status);
         statusLine->setText(told);
         statusLine->setVisible(!told.isEmpty());
     }
+
+    // The exercise types, most recently practised first, then the strands
+    // of 智能练习 the child has answered in; the one chosen stays chosen.
+    void fillChoices()
+    {
+        const QString chosen = types->currentText();
+        types->blockSignals(true);
+        types->clear();
+        for (const PracticeEntry& page : pages)
+            if (types->findText(page.exerciseType) < 0)
+                types->addItem(page.exerciseType);
+        for (int k = 0; k < int(strands.size()); ++k)
+            types->addItem(strandChoice(strands[std::size_t(k)].strand), k);
+        types->setCurrentIndex(std::max(0, types->findText(chosen)));
+        types->blockSignals(false);
+        drawChart();
+    }
+
+    static QString strandChoice(const QString& strand) { return QStringLiteral("智能练习 · %1的水平").arg(strand); }
 
     void watchWaiting(int waiting)
     {
@@ -182,6 +199,10 @@ private:
 
     void drawChart()
     {
+        if (const QVariant strand = types->currentData(); strand.isValid() && strand.toInt() < int(strands.size())) {
+            drawStrandChart(strands[std::size_t(strand.toInt())]);
+            return;
+        }
         std::map<QDate, Day> days;
         for (const PracticeEntry& page : pages) {
             if (page.exerciseType != types->currentText())
@@ -233,6 +254,52 @@ private:
         bars->attachAxis(rightAxis);
         seconds->attachAxis(dateAxis);
         seconds->attachAxis(secondsAxis);
+        showChart(view);
+    }
+
+    // The level at the end of each of the last days answered in the strand,
+    // as steps: the levels reached are named on the left in words.
+    void drawStrandChart(const StrandLevels& strand)
+    {
+        std::vector<StrandLevelOnDay> days = strand.days;
+        if (days.size() > 14) // the last two weeks of practice
+            days.erase(days.begin(), days.end() - 14);
+        auto* steps = new QLineSeries;
+        steps->setName(QStringLiteral("练到的水平"));
+        steps->setPen(QPen(QColor(0x2e, 0x7d, 0x32), 3));
+        QStringList dates;
+        std::map<int, QString> reached; // the words of each level reached, by its height
+        for (const StrandLevelOnDay& day : days) {
+            const int x = int(dates.size());
+            const double height = day.rung + 1; // 0: below the first rung
+            steps->append(x - 0.4, height);
+            steps->append(x + 0.4, height);
+            dates.append(day.day.toString(QStringLiteral("M月d日")));
+            reached[day.rung + 1] = day.words;
+        }
+        auto* view = new QChart;
+        view->setTitle(days.empty() ? strand.strand : QStringLiteral("%1 · 现在的水平：%2").arg(strand.strand, days.back().words));
+        view->addSeries(steps);
+        view->legend()->hide();
+        auto* dateAxis = new QBarCategoryAxis;
+        dateAxis->append(dates.isEmpty() ? QStringList{QString()} : dates);
+        auto* levelAxis = new QCategoryAxis;
+        levelAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (const auto& [height, words] : reached)
+            levelAxis->append(words, height);
+        const int lowest = reached.empty() ? 0 : reached.begin()->first;
+        const int highest = reached.empty() ? 1 : reached.rbegin()->first;
+        levelAxis->setRange(lowest - 0.5, std::max(highest, lowest + 1) + 0.5);
+        levelAxis->setStartValue(lowest - 0.5);
+        view->addAxis(dateAxis, Qt::AlignBottom);
+        view->addAxis(levelAxis, Qt::AlignLeft);
+        steps->attachAxis(dateAxis);
+        steps->attachAxis(levelAxis);
+        showChart(view);
+    }
+
+    void showChart(QChart* view)
+    {
         QChart* old = chart->chart();
         chart->setChart(view);
         delete old;
@@ -266,6 +333,7 @@ private:
     RecordAccess record;
     QStringList tabCaptions;
     std::vector<PracticeEntry> pages;
+    std::vector<StrandLevels> strands;
     bool readable = true;
     int readings = 0;
     int shownWaiting = 0;

@@ -1,0 +1,38 @@
+#include "adaptive_levels.h"
+
+#include "adaptive_practice.h"
+
+namespace {
+
+// A rung as a parent reads it: the type the child can do on it.
+QString rungWords(const Strand& strand, int rung)
+{
+    if (rung < 0 || rung >= int(strand.ladder.size()))
+        return QStringLiteral("还不会“%1”").arg(strand.ladder.empty() ? strand.name : strand.ladder.front()->name);
+    return strand.ladder[std::size_t(rung)]->name;
+}
+
+} // namespace
+
+std::vector<StrandLevels> strandLevels(const AdaptivePractice& adaptive, int profile)
+{
+    std::vector<StrandLevels> all;
+    for (const QString& name : AdaptivePractice::strands()) {
+        const Strand* strand = Strands::find(name);
+        if (!strand)
+            continue;
+        StrandLevels levels{name, int(strand->ladder.size()), {}};
+        for (const StrandLevel& level : adaptive.levelHistory(profile, name))
+            levels.days.push_back({level.day, level.rung, rungWords(*strand, level.rung)});
+        if (!levels.days.empty())
+            all.push_back(std::move(levels));
+    }
+    return all;
+}
+
+std::vector<StrandLevels> strandLevels(std::vector<PracticeEntry> answers, const std::vector<Profile>& profiles, int profile)
+{
+    AdaptivePractice adaptive;
+    adaptive.learn(std::move(answers), profiles);
+    return strandLevels(adaptive, profile);
+}
