@@ -1,12 +1,14 @@
 // tallowby-screenshots DIR: opens the real window (offscreen when there is no
 // display), plays a round on each kind of practice page, looks up an entry of
 // the dictionary, opens a story, an exam paper before and after 看答案 and a
-// game, and saves what it looked like.
+// game, plays a round of 智能练习, and saves what it looked like.
 // Then it opens the window on screens of a small laptop, a netbook, a laptop
 // and a large screen at double scale (offscreen, each in a process of its
 // own), as it opens there, after a round trip through another tab (with the
-// window's title drawn above, as a window system would) and maximised.
+// window's title drawn above, as a window system would), with the 智能练习
+// dialog, a marked round and the strands' levels in 练习记录, and maximised.
 
+#include "adaptive_window.h"
 #include "browser_host.h"
 #include "engine_notices.h"
 #include "main_window.h"
@@ -21,6 +23,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QComboBox>
+#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QInputMethodEvent>
@@ -187,6 +191,29 @@ bool answerAndMark(MainWindow& window, WrongAnswer wrongly = anotherNumber)
     return true;
 }
 
+// Opens 智能练习 and waits for its list of strands; null when it does not come.
+AdaptiveWindow* openAdaptive(MainWindow& window)
+{
+    window.showAdaptive();
+    auto* dialog = window.findChild<AdaptiveWindow*>(QStringLiteral("adaptiveWindow"));
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
+    return QTest::qWaitFor([&] { return list->count() > 0; }) ? dialog : nullptr;
+}
+
+// Chooses the strand in the open 智能练习 and presses 开始.
+bool startRound(AdaptiveWindow* dialog, const QString& strand)
+{
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
+    const auto rows = list->findItems(strand + QStringLiteral("："), Qt::MatchStartsWith);
+    if (rows.isEmpty())
+        return false;
+    list->setCurrentItem(rows.front());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("startRound")), Qt::LeftButton);
+    return true;
+}
+
 bool savePicture(const QPixmap& shot, const QDir& folder, const QString& name)
 {
     const QString path = folder.absoluteFilePath(name);
@@ -269,6 +296,22 @@ int photographFitted(const QDir& folder, const QString& screen)
             return 1;
         shown->close();
     }
+    // 智能练习: the dialog, a round of 加法 marked, and the level it reached in 练习记录.
+    AdaptiveWindow* adaptive = openAdaptive(window);
+    if (!adaptive || !savePicture(adaptive->grab(), folder, QStringLiteral("fit-%1-adaptiveWindow.png").arg(screen))
+        || !startRound(adaptive, QStringLiteral("加法")) || !answerAndMark(window) || !save(QStringLiteral("-round")))
+        return 1;
+    window.showRecord();
+    auto* record = window.findChild<QWidget*>(QStringLiteral("recordWindow"));
+    auto* choices = record ? record->findChild<QComboBox*>(QStringLiteral("recordType")) : nullptr;
+    const QString levels = QStringLiteral("智能练习 · 加法的水平");
+    if (!choices || !QTest::qWaitForWindowExposed(record) || !QTest::qWaitFor([&] { return choices->findText(levels) >= 0; }))
+        return 1;
+    choices->setCurrentIndex(choices->findText(levels));
+    QTest::qWait(300);
+    if (!savePicture(record->grab(), folder, QStringLiteral("fit-%1-recordWindow-levels.png").arg(screen)))
+        return 1;
+    record->close();
     tabs->setCurrentIndex(12);
     if (!clickTreeNode(window, QStringLiteral("小升初奥数试题及答案⑵")) || !save(QStringLiteral("-olympiad")))
         return 1;
@@ -384,6 +427,11 @@ int main(int argc, char* argv[])
         return 1;
     about->close();
     help->close();
+
+    AdaptiveWindow* adaptive = openAdaptive(window);
+    if (!adaptive || !savePicture(adaptive->grab(), folder, QStringLiteral("9-adaptive.png"))
+        || !startRound(adaptive, QStringLiteral("时间")) || !answerAndMark(window) || !save(QStringLiteral("9-round.png")))
+        return 1;
 
     for (const Screen& screen : screens)
         if (!photographOn(screen, folder, QCoreApplication::applicationFilePath())) {
