@@ -290,6 +290,66 @@ private slots:
         QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")).toInt(), recordVersion);
     }
 
+    // A record of version 2 keeps its pages: their questions have no type and
+    // no seconds of their own, and every child practises 智能练习 at 适中.
+    // From then on a page that mixes types keeps each question's own type and
+    // seconds, and files its mistakes under that type.
+    void migratesARecordOfVersion2()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            record.add(page(1));
+            QVERIFY(record.flush());
+        }
+        {
+            OtherConnection old(path);
+            for (const char* statement :
+                 {"ALTER TABLE questions DROP COLUMN exercise", "ALTER TABLE questions DROP COLUMN seconds",
+                  "ALTER TABLE profiles DROP COLUMN challenge", "PRAGMA user_version = 2"})
+                QVERIFY2(old.exec(QString::fromUtf8(statement)), statement);
+        }
+        PracticeRecord record(path);
+        const std::vector<PracticeEntry> old = record.answers().result().value_or(std::vector<PracticeEntry>{});
+        QCOMPARE(old.size(), std::size_t(1));
+        QCOMPARE(old[0].questions.size(), std::size_t(2));
+        QCOMPARE(old[0].questions[1].right, true);
+        for (const RecordedQuestion& question : old[0].questions) {
+            QCOMPARE(question.exerciseType, QString());
+            QCOMPARE(question.seconds, -1.0);
+        }
+        QCOMPARE(record.profiles().result().value_or(std::vector<Profile>{}).at(0).challenge, 1);
+
+        PracticeEntry round = page(2);
+        round.exerciseType = QStringLiteral("两位数加两位数-较难");
+        round.questions[0].exerciseType = QStringLiteral("20以内加法");
+        round.questions[0].value = QStringLiteral("{\"a\":9,\"b\":5}");
+        round.questions[0].seconds = 3.5;
+        round.questions[1].seconds = 4;
+        record.add(round);
+        const std::vector<PracticeEntry> pages = pagesOf(record);
+        QCOMPARE(pages.size(), std::size_t(2));
+        QCOMPARE(pages[0].questions[0].exerciseType, QStringLiteral("20以内加法"));
+        QCOMPARE(pages[0].questions[0].seconds, 3.5);
+        QCOMPARE(pages[0].questions[1].exerciseType, QString());
+        QCOMPARE(pages[0].questions[1].seconds, 4.0);
+        const std::vector<PracticeEntry> answers = record.answers().result().value_or(std::vector<PracticeEntry>{});
+        QCOMPARE(answers.size(), std::size_t(2));
+        QCOMPARE(answers[1].exerciseType, QStringLiteral("两位数加两位数-较难")); // oldest first
+        QCOMPARE(answers[1].questions[0].seconds, 3.5);
+        const std::vector<Mistake> mistakes = record.mistakes({}).result().value_or(std::vector<Mistake>{});
+        QCOMPARE(mistakes.size(), std::size_t(2));
+        for (const Mistake& mistake : mistakes)
+            QCOMPARE(mistake.exerciseType, QStringLiteral("20以内加法"));
+
+        QVERIFY(record.setChallenge(defaultProfile, 2).result());
+        QVERIFY(!record.setChallenge(defaultProfile, 3).result());
+        QVERIFY(!record.setChallenge(99, 0).result());
+        QCOMPARE(record.profiles().result().value_or(std::vector<Profile>{}).at(0).challenge, 2);
+        QCOMPARE(OtherConnection(path).value(QStringLiteral("PRAGMA user_version")).toInt(), recordVersion);
+    }
+
     // A renamed type's mistakes follow it; one kept under both names stays one.
     void renamesMistakes()
     {

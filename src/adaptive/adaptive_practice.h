@@ -80,7 +80,9 @@ public:
     // Opens a round of the strand on the form for this profile: ten questions
     // of the strand's types around the child's level, on the page of the type
     // at its centre. The page's generate button opens the next round. False,
-    // with the form unchanged, for a name that is no strand.
+    // with the form unchanged, for a name that is no strand. The caller shows
+    // the strand's tab first (Strands::find(strand)->tab), as the page of a
+    // tree leaf stands on its tab. This object must outlive the form's page.
     bool openRound(MainForm& form, int profile, const QString& strand);
 
     // The line after marking for the page just marked: where the child stands

@@ -11,8 +11,10 @@ QuestionTime questionTime(int paceSeconds)
 
 double answerScore(bool right, double seconds, QuestionTime time)
 {
+    if (std::isnan(seconds)) // no time at all tells nothing
+        return 0;
     const double t = std::max(0.0, seconds);
-    if (!(t < time.limit)) // also a NaN: no time known counts as no speed
+    if (t >= time.limit)
         return 0;
     const double speed = std::min(1.0, (time.limit - t) / std::max(1.0, time.limit - time.pace));
     return (right ? 1.0 : -1.0) * speed;

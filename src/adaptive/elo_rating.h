@@ -22,7 +22,7 @@ struct QuestionTime {
 };
 QuestionTime questionTime(int paceSeconds);
 
-// The score S of one answer; seconds below 0 count as 0.
+// The score S of one answer; seconds below 0 count as 0, and a NaN scores 0.
 double answerScore(bool right, double seconds, QuestionTime time);
 
 // E(δ) = coth δ − 1/δ, smooth through δ = 0 (where it is 0).

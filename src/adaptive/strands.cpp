@@ -3,6 +3,8 @@
 #include "type_grades.h"
 #include "type_table.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <tuple>
 
@@ -73,15 +75,24 @@ const Strand* find(const QString& name)
 
 std::optional<StrandPlace> placeOf(int tab, const QString& exerciseType)
 {
-    const ExerciseType* type = ExerciseTypes::find(tab, exerciseType);
-    if (!type)
+    // Looked up for every answer the ratings learn from: once, by tab and name.
+    static const QHash<std::pair<int, QString>, StrandPlace> places = [] {
+        QHash<std::pair<int, QString>, StrandPlace> made;
+        const auto placeEvery = [&made](QStringList (*namesOf)(const ExerciseType&)) {
+            for (const Strand& strand : all())
+                for (std::size_t rung = 0; rung < strand.ladder.size(); ++rung)
+                    for (const QString& name : namesOf(*strand.ladder[rung]))
+                        made.insert({strand.tab, name}, {&strand, int(rung)});
+        };
+        // A name of today wins over the same name that another type had before.
+        placeEvery([](const ExerciseType& type) { return type.formerNames; });
+        placeEvery([](const ExerciseType& type) { return QStringList{type.name}; });
+        return made;
+    }();
+    const auto found = places.constFind({tab, exerciseType});
+    if (found == places.constEnd())
         return std::nullopt;
-    for (const Strand& strand : all()) {
-        const auto rung = std::find(strand.ladder.begin(), strand.ladder.end(), type);
-        if (rung != strand.ladder.end())
-            return StrandPlace{&strand, int(rung - strand.ladder.begin())};
-    }
-    return std::nullopt;
+    return *found;
 }
 
 } // namespace Strands

@@ -19,7 +19,7 @@ struct MarkedQuestion {
     bool right = false;
     QString cause;  // the likely cause of a wrong answer, or empty
     QString value;  // the question as a value (Question::toJsonText); empty for one that is not kept so
-    QString exerciseType; // the question's own type, on a page that mixes types (智能练习); empty: the page's
+    QString exerciseType{}; // the question's own type, on a page that mixes types (智能练习); empty: the page's
     double seconds = -1;  // from the page's start or the answer before to this answer; below 0 when not known
 };
 
@@ -30,12 +30,12 @@ struct MarkedPage {
     int questions = 0;
     int seconds = 0;
     std::vector<MarkedQuestion> questionsMarked;
-    QString strand; // the strand of 智能练习 whose round the page was; empty for any other page
+    QString strand{}; // the strand of 智能练习 whose round the page was; empty for any other page
 };
 
 // Question `slot` of a page as marked: the texts typed into its boxes and their verdict.
 inline MarkedQuestion markedQuestion(int slot, const Question& question, const QStringList& typed, const Verdict& verdict)
 {
     return {slot,          question.text, answerText(question, typed), correctionText(question), verdict.right,
-            verdict.cause, question.family == Family::Other ? QString() : question.toJsonText(), QString(), -1};
+            verdict.cause, question.family == Family::Other ? QString() : question.toJsonText()};
 }

@@ -348,10 +348,11 @@ const ExerciseType* MainForm::typeShownOn(int page) const
 
 void MainForm::Timer1_Timer()
 {
+    // An answer seen now was typed within the second that ends now: it took
+    // the page's whole seconds until then, as the clock counts them.
+    noteAnswers();
     if (state.elapsedSeconds < std::numeric_limits<std::int16_t>::max())
         ++state.elapsedSeconds;
-    // An answer seen now was typed within the second that has just ended.
-    noteAnswers();
 }
 
 void MainForm::noteAnswers()

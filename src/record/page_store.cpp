@@ -62,7 +62,7 @@ void keepWrongAnswer(QSqlDatabase& database, const PracticeEntry& page, const Re
                           " ON CONFLICT (profile, tab, exercise, value) DO UPDATE SET text = excluded.text,"
                           " key = excluded.key, answer = excluded.answer, cause = excluded.cause, made = excluded.made,"
                           " due = excluded.due, right_in_row = 0, mastered = NULL"),
-           {page.profile, page.tab, textValue(page.exerciseType), question.value, textValue(question.text),
+           {page.profile, page.tab, textValue(typeOf(page, question)), question.value, textValue(question.text),
             textValue(question.key), textValue(question.answer), textValue(question.cause), dateValue(today),
             dateValue(fresh.due)});
 }
