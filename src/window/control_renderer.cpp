@@ -3,6 +3,7 @@
 #include "browser_host.h"
 #include "fraction_row_label.h"
 #include "mark_label.h"
+#include "widget_geometry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,19 +14,6 @@
 
 // Every setter below is called only when the value differs: render() runs
 // after every event, and needless setText calls would move the pupil's cursor.
-
-void setGeometryOf(QWidget* widget, const Rect& rect, Zoom zoom)
-{
-    const QRect pixels = zoom.toPixels(rect);
-    if (widget->geometry() != pixels)
-        widget->setGeometry(pixels);
-}
-
-void setShown(QWidget* widget, bool visible)
-{
-    if (widget->isHidden() == visible)
-        widget->setVisible(visible);
-}
 
 namespace {
 

@@ -4,13 +4,40 @@
 
 #include "main_window.h"
 
+#include "catalogue.h"
 #include "control_renderer.h"
+#include "marked_page_entry.h"
 #include "practice_record.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+void MainWindow::keepRecord(const MarkedPage& page)
+{
+    const PracticeEntry entry = entryOf(page, QDateTime::currentDateTime(), whoPractises.id());
+    if (!recordPath.isEmpty())
+        openedRecord().add(entry);
+    learnFromMarkedPage(page, entry);
+    if (progress.asked)
+        loadProgress(); // the stars and the plan's ticks follow the page
+}
+
+PracticeRecord& MainWindow::openedRecord()
+{
+    // The file is opened when the first page is marked or the record is
+    // shown, or after the first frame to read the stars when it exists; never
+    // before: a first run that marks nothing never makes it.
+    if (!record) {
+        record = std::make_unique<PracticeRecord>(recordPath.isEmpty() ? PracticeRecord::defaultPath() : recordPath,
+                                                  ExerciseCatalogue::renames());
+        record->setStatusListener([this](const RecordStatus& status) {
+            QMetaObject::invokeMethod(this, [this, status] { renderRecordStatus(status); });
+        });
+    }
+    return *record;
+}
 
 void MainWindow::renderRecordStatus(const RecordStatus& status)
 {

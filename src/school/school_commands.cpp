@@ -1,14 +1,12 @@
 #include "school_commands.h"
 
 #include "class_report.h"
+#include "command_line.h"
 #include "login_cards.h"
 #include "output_file.h"
-#include "qt_translations.h"
 #include "school_server.h"
 #include "server_record.h"
-#include "worksheet_command.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTextStream>
@@ -192,6 +190,24 @@ int classReport(const QCommandLineParser& options, const SchoolOptions& names, Q
     return 0;
 }
 
+int runAskedCommand(const QStringList& arguments)
+{
+    QCommandLineParser options;
+    const SchoolOptions names;
+    options.addOptions({names.setup, names.classAdd, names.classReport, names.record, names.className, names.pupils, names.week,
+                        names.output, names.csv});
+    const QCommandLineOption help = options.addHelpOption();
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+    if (!readCommandOptions(options, arguments, help, errors, QStringLiteral("tallowby --class-report --help 列出选项")))
+        return 2;
+    if (options.isSet(names.setup))
+        return schoolSetup(options.value(names.setup), out, errors);
+    if (options.isSet(names.classAdd))
+        return classAdd(options.value(names.classAdd), options, names, out, errors);
+    return classReport(options, names, out, errors);
+}
+
 } // namespace
 
 bool asksForSchoolCommand(int argc, char* argv[])
@@ -202,22 +218,5 @@ bool asksForSchoolCommand(int argc, char* argv[])
 
 int schoolCommandFromCommandLine(int argc, char* argv[])
 {
-    prepareForNoWindow();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tallowby"));
-    loadQtTranslations(&application);
-    QCommandLineParser options;
-    const SchoolOptions names;
-    options.addOptions({names.setup, names.classAdd, names.classReport, names.record, names.className, names.pupils, names.week,
-                        names.output, names.csv});
-    const QCommandLineOption help = options.addHelpOption();
-    QTextStream out(stdout);
-    QTextStream errors(stderr);
-    if (!readCommandOptions(options, application.arguments(), help, errors, QStringLiteral("tallowby --class-report --help 列出选项")))
-        return 2;
-    if (options.isSet(names.setup))
-        return schoolSetup(options.value(names.setup), out, errors);
-    if (options.isSet(names.classAdd))
-        return classAdd(options.value(names.classAdd), options, names, out, errors);
-    return classReport(options, names, out, errors);
+    return runWithoutWindow(argc, argv, runAskedCommand);
 }

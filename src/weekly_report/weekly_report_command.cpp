@@ -1,17 +1,15 @@
 #include "weekly_report_command.h"
 
 #include "adaptive_levels.h"
+#include "command_line.h"
 #include "output_file.h"
 #include "page_store.h"
 #include "practice_record.h"
 #include "profile_store.h"
-#include "qt_translations.h"
 #include "record_reader.h"
 #include "record_sql.h"
 #include "weekly_report.h"
-#include "worksheet_command.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
@@ -59,19 +57,8 @@ WeeklyReportData weekFrom(QSqlDatabase& record, const Profile& pupil, QDate day)
                             readMistakes(record, inBook), readMistakes(record, mastered));
 }
 
-} // namespace
-
-bool asksForWeeklyReport(int argc, char* argv[])
+int writeAskedReport(const QStringList& arguments)
 {
-    return commandLineHas(argc, argv, "--report");
-}
-
-int weeklyReportFromCommandLine(int argc, char* argv[])
-{
-    prepareForNoWindow();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tallowby"));
-    loadQtTranslations(&application);
     QCommandLineParser options;
     const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("把一个人一周的练习写成给家长看的一页 PDF。"));
     const QCommandLineOption profile(QStringLiteral("profile"), QStringLiteral("谁的周报（默认记录里的第一个人）。"),
@@ -87,7 +74,7 @@ int weeklyReportFromCommandLine(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream errors(stderr);
-    if (!readCommandOptions(options, application.arguments(), help, errors, QStringLiteral("周报的选项见 tallowby --report --help")))
+    if (!readCommandOptions(options, arguments, help, errors, QStringLiteral("周报的选项见 tallowby --report --help")))
         return 2;
     QDate day = QDate::currentDate();
     if (options.isSet(week)) {
@@ -140,4 +127,16 @@ int weeklyReportFromCommandLine(int argc, char* argv[])
     out << "写好了 " << pupil->name << " " << data->monday.toString(Qt::ISODate) << " 到 " << data->sunday.toString(Qt::ISODate)
         << " 这一周的周报：" << target << Qt::endl;
     return 0;
+}
+
+} // namespace
+
+bool asksForWeeklyReport(int argc, char* argv[])
+{
+    return commandLineHas(argc, argv, "--report");
+}
+
+int weeklyReportFromCommandLine(int argc, char* argv[])
+{
+    return runWithoutWindow(argc, argv, writeAskedReport);
 }

@@ -2,6 +2,7 @@
 // from everything but the program folder.
 
 #include "browser_plugin.h"
+#include "sealed_engine.h"
 
 #include <QEvent>
 #include <QInputDialog>
@@ -16,7 +17,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <QWindow>
 
@@ -32,59 +32,6 @@ using Elsewhere = std::function<void(const QUrl&)>;
 
 // A page that has not loaded this long after it was asked for is taken to hang.
 constexpr int answerMilliseconds = 5000;
-
-// The ways out that no request interceptor sees: WebRTC's STUN and TURN
-// traffic and WebTransport's QUIC packets, in every frame, and the engine's
-// own name lookups. Every connection goes to a proxy whose name cannot be
-// found (no name can), loopback included; WebRTC may send no UDP but through
-// that proxy; QUIC and WebTransport are off. Read once, when the engine
-// starts with the first view.
-void sealEngine()
-{
-    static bool sealed = false;
-    if (std::exchange(sealed, true))
-        return;
-    static const char* const switches[] = {
-        "--proxy-server=\"http://proxy.invalid:9\"",
-        "--proxy-bypass-list=\"<-loopback>\"",
-        "--host-resolver-rules=\"MAP * ~NOTFOUND\"",
-        "--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
-        "--disable-quic",
-        "--disable-blink-features=WebTransport",
-    };
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    for (const char* flag : switches)
-        flags += ' ' + QByteArray(flag);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
-}
-
-// What a page may load: content it made itself, and files the rule admits.
-bool mayLoad(const QUrl& url, const LocalFileRule& localFiles)
-{
-    const QString scheme = url.scheme();
-    if (scheme == u"data" || scheme == u"blob")
-        return true;
-    return url.isLocalFile() && localFiles(url.toLocalFile());
-}
-
-// Sees every request of every page, not only navigations: style sheets and
-// scripts, fetch and XHR, workers, and the handshakes of WebSockets. What it
-// cannot see (WebRTC, WebTransport) the engine's switches close.
-class FolderOnly final : public QWebEngineUrlRequestInterceptor {
-public:
-    FolderOnly(LocalFileRule localFiles, QObject* parent)
-        : QWebEngineUrlRequestInterceptor(parent), localFiles(std::move(localFiles))
-    {
-    }
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override
-    {
-        info.block(!mayLoad(info.requestUrl(), localFiles));
-    }
-
-private:
-    LocalFileRule localFiles;
-};
 
 // At most one dialog of a page at a time, and none after three in a row, so
 // that a page that asks again and again (alert() in a loop, print() fifty

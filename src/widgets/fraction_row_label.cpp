@@ -1,6 +1,6 @@
 #include "fraction_row_label.h"
 
-#include "control_renderer.h"
+#include "widget_geometry.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

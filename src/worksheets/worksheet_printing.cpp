@@ -2,7 +2,7 @@
 
 #include "page_snapshot.h"
 #include "worksheet.h"
-#include "worksheet_command.h"
+#include "sheet_drawing.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,0 +1,152 @@
+// The small buttons beside the title and what they open: printing, the
+// 练习记录 window, the 错题本 and the help.
+
+#include "main_window.h"
+
+#include "browser_host.h"
+#include "help_window.h"
+#include "mistake_book_sheets.h"
+#include "mistake_book_window.h"
+#include "page_font.h"
+#include "plugins.h"
+#include "practice_record.h"
+#include "record_window_plugin.h"
+#include "review_round.h"
+#include "worksheet_printing.h"
+
+#include <QMessageBox>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QShortcut>
+
+void MainWindow::buildCommands()
+{
+    // Small buttons beside the title and under it. Three share the row under
+    // the title, too narrow for their keys; a tooltip names the key of each.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* does; // for a screen reader
+        Rect rect;
+        QKeySequence key;
+        void (MainWindow::*command)();
+    } commands[] = {
+        {"printButton", "打印", "把这一页题目打印成练习纸，后面跟着答案", {135, 960, 975, 360}, QKeySequence::Print,
+         &MainWindow::printPage},
+        {"recordButton", "练习记录", "每天练了哪些题，答对了几道，用了几秒", {1185, 960, 1275, 360},
+         QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::showRecord},
+        {"profileButton", "谁在练习", "换一个人练习，或者添加、修改、删除练习的人", {13245, 855, 2100, 345}, QKeySequence(),
+         &MainWindow::showProfiles},
+        {"mistakeBookButton", "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", {2535, 960, 1125, 360},
+         QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
+        {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
+         &MainWindow::showHelp},
+    };
+    for (const auto& command : commands) {
+        const QString caption = QString::fromUtf8(command.caption);
+        auto* button = new QPushButton(caption, canvas);
+        button->setObjectName(QString::fromLatin1(command.name));
+        setFormFont(button, fontOfSize(9));
+        const QString name = caption.section(QStringLiteral(" ("), 0, 0);
+        button->setAccessibleName(name);
+        if (!command.key.isEmpty())
+            button->setToolTip(QStringLiteral("%1 (%2)").arg(name, command.key.toString(QKeySequence::NativeText)));
+        button->setAccessibleDescription(QString::fromUtf8(command.does));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true); // Enter presses it, as Space does
+        place(button, command.rect);
+        connect(button, &QPushButton::clicked, this, command.command);
+        if (!command.key.isEmpty())
+            connect(new QShortcut(command.key, this), &QShortcut::activated, this, command.command);
+        widgets[button->objectName()] = button;
+    }
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void MainWindow::printPage()
+{
+    // A library page prints as the browser shows it.
+    if (windowModel.form.seenPage() == 10) {
+        if (auto* browser = dynamic_cast<BrowserHost*>(widget(QStringLiteral("WebBrowser1"))))
+            browser->print();
+        return;
+    }
+    const std::shared_ptr<const PageSnapshot> page = windowModel.form.generatedPage();
+    if (!page || windowModel.form.seenPage() < 0 || windowModel.form.seenPage() != page->pageIndex()) {
+        QMessageBox::information(this, QStringLiteral("打印"), QStringLiteral("先点左边的一种题目出一页题，再打印这一页。"));
+        return;
+    }
+    printPracticePage(this, *page, drawings);
+}
+
+void MainWindow::showRecord()
+{
+    if (!recordWindow) {
+        QPluginLoader loader(pluginPath(QStringLiteral(TALLOWBY_RECORD_WINDOW_PLUGIN)));
+        auto* plugin = qobject_cast<RecordWindowPlugin*>(loader.instance());
+        if (!plugin) {
+            QMessageBox::warning(this, QStringLiteral("练习记录"), QStringLiteral("练习记录窗口没有装好：") + loader.errorString());
+            return;
+        }
+        recordWindow = plugin->createRecordWindow(this, recordAccess(), windowModel.form.TabStrip1.captions);
+    }
+    recordWindow->show();
+    recordWindow->raise();
+    recordWindow->activateWindow();
+}
+
+void MainWindow::showMistakeBook()
+{
+    if (!mistakeBookWindow) {
+        PracticeRecord* kept = &openedRecord();
+        mistakeBookWindow = createMistakeBookWindow(
+            this,
+            {[this, kept] {
+                 MistakeFilter ofWhoPractises;
+                 ofWhoPractises.profile = whoPractises.id();
+                 return kept->mistakes(ofWhoPractises);
+             },
+             [] { return QDate::currentDate(); },
+             [this](int tab, const QString& type, const QStringList& values) { reviewMistakes(tab, type, values); },
+             [this](const std::vector<BookType>& due) { printMistakes(due); }},
+            windowModel.form.TabStrip1.captions);
+    }
+    mistakeBookWindow->show();
+    mistakeBookWindow->raise();
+    mistakeBookWindow->activateWindow();
+}
+
+void MainWindow::reviewMistakes(int tab, const QString& exerciseType, const QStringList& values)
+{
+    windowModel.selectTab(tab);
+    if (windowModel.form.TreeView1.selectText(exerciseType))
+        openReviewRound(windowModel.form, values);
+    render();
+    focusFirstOpenBox();
+    activateWindow();
+}
+
+void MainWindow::printMistakes(const std::vector<BookType>& due)
+{
+    std::vector<SheetQuestion> questions;
+    for (const BookType& type : due) {
+        const std::vector<SheetQuestion> ofType = mistakesOnPaper(type.tab, type.exerciseType, type.reviewValues());
+        questions.insert(questions.end(), ofType.begin(), ofType.end());
+    }
+    if (questions.empty()) {
+        QMessageBox::information(mistakeBookWindow, QStringLiteral("打印"), QStringLiteral("今天要重做的错题印不出来。"));
+        return;
+    }
+    const SheetLayout layout(QStringLiteral("错题本"), QStringLiteral("今天要重做的错题"), questions);
+    printSheets(mistakeBookWindow, QStringLiteral("错题本"), layout, fillSheets(layout, questions), drawings);
+}
+
+void MainWindow::showHelp()
+{
+    if (!helpWindow)
+        helpWindow = createHelpWindow(this);
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
+}
