@@ -43,7 +43,7 @@ MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, 
     buildBrowserButtons();
     watchProfile();
     buildProgressControls();
-    buildAdaptiveControls();
+    buildStandingLine();
     connect(&clock, &QTimer::timeout, this, [this] {
         // The pupil cannot answer while a dialog (printing, a question) or
         // the help stands over the page: 用时 waits for them.

@@ -168,8 +168,8 @@ private:
     // Opens the review round of the type's due mistakes.
     void openMistakeReview(int tab, const QString& exerciseType);
     void openExerciseType(int tab, const QString& exerciseType);
-    // 智能练习 (main_window_adaptive.cpp): the button, the dialog, the round, the line after marking.
-    void buildAdaptiveControls();
+    // 智能练习 (main_window_adaptive.cpp): the dialog, the round, the line after marking.
+    void buildStandingLine();
     // Runs `then` once the ratings are learnt from the record: at once after the first time.
     void withRatings(std::function<void()> then);
     void ratingsLearnt(std::vector<PracticeEntry> answers, const std::vector<Profile>& profiles, bool whole);

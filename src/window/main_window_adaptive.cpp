@@ -1,7 +1,8 @@
-// 智能练习 in the main window: the button beside 今日练习, the dialog of the
-// strands, a round opened as a page, and the line after marking a round that
-// tells the child where they stand. The ratings are learnt from the whole
-// record the first time they are needed, never at start-up.
+// 智能练习 in the main window (its button stands among the window's
+// commands, beside 今日练习): the dialog of the strands, a round opened as a
+// page, and the line after marking a round that tells the child where they
+// stand. The ratings are learnt from the whole record the first time they
+// are needed, never at start-up.
 
 #include "main_window.h"
 
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPromise>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -30,20 +30,8 @@ constexpr int lineGap = 12;
 
 } // namespace
 
-void MainWindow::buildAdaptiveControls()
+void MainWindow::buildStandingLine()
 {
-    auto* button = new QPushButton(QStringLiteral("智能练习"), canvas);
-    button->setObjectName(QStringLiteral("adaptiveButton"));
-    button->setAccessibleName(QStringLiteral("智能练习"));
-    button->setAccessibleDescription(QStringLiteral("选一样来练，题目跟着你的水平走"));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setAutoDefault(true);
-    setFormFont(button, fontOfSize(9));
-    place(button, Rect{2790, 7830, 1065, 345});
-    connect(button, &QPushButton::clicked, this, &MainWindow::showAdaptive);
-    widgets[button->objectName()] = button;
-
     standingLine = new MarkLabel(canvas);
     standingLine->setObjectName(QStringLiteral("standingLine"));
     standingLine->setStyleSheet(QStringLiteral("color: #2e7d32;"));

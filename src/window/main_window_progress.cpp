@@ -11,12 +11,11 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QTreeWidget>
 
 void MainWindow::buildProgressControls()
 {
-    // Under the tree: the filter of the tree and the plan of the day.
+    // Under the tree: the filter of the tree, left of 今日练习 and 智能练习.
     ownGradeOnly = new QCheckBox(QStringLiteral("只看我的年级"), canvas);
     ownGradeOnly->setObjectName(QStringLiteral("ownGradeOnly"));
     ownGradeOnly->setAccessibleDescription(QStringLiteral("树里只留下我这个年级和以前学过的题目"));
@@ -24,17 +23,9 @@ void MainWindow::buildProgressControls()
     place(ownGradeOnly, Rect{135, 7830, 1470, 345});
     connect(ownGradeOnly, &QCheckBox::toggled, this, &MainWindow::renderTreeMarks);
     widgets[ownGradeOnly->objectName()] = ownGradeOnly;
-
-    auto* today = new QPushButton(QStringLiteral("今日练习"), canvas);
-    today->setObjectName(QStringLiteral("todayButton"));
-    today->setAccessibleDescription(QStringLiteral("今天先做错题，再练最弱的一种，再学一种新题"));
-    today->setCursor(Qt::PointingHandCursor);
-    today->setFocusPolicy(Qt::TabFocus);
-    today->setAutoDefault(true);
-    setFormFont(today, fontOfSize(9));
-    place(today, Rect{1665, 7830, 1065, 345});
-    connect(today, &QPushButton::clicked, this, &MainWindow::showTodayPlan);
-    widgets[today->objectName()] = today;
+    // Tab goes along the row from left to right, though the buttons are made first.
+    setTabOrder(ownGradeOnly, widget(QStringLiteral("todayButton")));
+    setTabOrder(widget(QStringLiteral("todayButton")), widget(QStringLiteral("adaptiveButton")));
 }
 
 void MainWindow::setUpTreeMarks()

@@ -21,8 +21,9 @@
 
 void MainWindow::buildCommands()
 {
-    // Small buttons beside the title and under it. Three share the row under
-    // the title, too narrow for their keys; a tooltip names the key of each.
+    // Small buttons beside the title and under it, and two under the tree.
+    // Three share the row under the title, too narrow for their keys; a
+    // tooltip names the key of each.
     const struct {
         const char* name;
         const char* caption;
@@ -41,6 +42,10 @@ void MainWindow::buildCommands()
          QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
         {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
          &MainWindow::showHelp},
+        {"todayButton", "今日练习", "今天先做错题，再练最弱的一种，再学一种新题", {1665, 7830, 1065, 345}, QKeySequence(),
+         &MainWindow::showTodayPlan},
+        {"adaptiveButton", "智能练习", "选一样来练，题目跟着你的水平走", {2790, 7830, 1065, 345}, QKeySequence(),
+         &MainWindow::showAdaptive},
     };
     for (const auto& command : commands) {
         const QString caption = QString::fromUtf8(command.caption);
