@@ -134,6 +134,29 @@ private slots:
         QTRY_VERIFY(!dialog->isVisible());
     }
 
+    // The button is reached with Tab after 今日练习, named for a screen
+    // reader, and opens the dialog with Space as with a click.
+    void theButtonIsReachedFromTheKeyboard()
+    {
+        MainWindow window(buildDir());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* grade = window.widget(QStringLiteral("ownGradeOnly"));
+        QWidget* today = window.widget(QStringLiteral("todayButton"));
+        auto* button = static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton")));
+        QCOMPARE(button->accessibleName(), QStringLiteral("智能练习"));
+        QVERIFY(!button->accessibleDescription().isEmpty());
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), today);
+        QTest::keyClick(today, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Space);
+        auto* dialog = window.findChild<AdaptiveWindow*>(QStringLiteral("adaptiveWindow"));
+        QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+    }
+
     void aRoundIsMarkedRecordedAndTellsWhereTheChildStands_data()
     {
         QTest::addColumn<QString>("strand");
