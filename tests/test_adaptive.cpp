@@ -12,6 +12,28 @@
 #include <cmath>
 #include <set>
 
+namespace {
+
+// A page of one type, its questions all right or all wrong, each answered in two seconds.
+PracticeEntry pageOf(int profile, QDate day, const QString& type, bool right, int tab = 1)
+{
+    PracticeEntry page{QDateTime(day, QTime(17, 0)), tab, type, right ? 10 : 0, 10, 20, {}, profile};
+    for (int slot = 0; slot < 10; ++slot) {
+        RecordedQuestion& question = page.questions.emplace_back();
+        question.slot = slot;
+        question.right = right;
+        question.seconds = 2;
+    }
+    return page;
+}
+
+int answersIn(const AdaptivePractice& adaptive, int profile, const QString& strand)
+{
+    return adaptive.ratingsJson(profile)[QStringLiteral("abilities")].toObject()[strand].toObject()[QStringLiteral("answers")].toInt();
+}
+
+} // namespace
+
 class AdaptiveTest : public QObject {
     Q_OBJECT
 
@@ -187,6 +209,112 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, name);
         QVERIFY(!Strands::placeOf(tab, name));
+    }
+
+    void typesInAChildsWords_data()
+    {
+        QTest::addColumn<QString>("strand");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("carrying") << QStringLiteral("加法") << QStringLiteral("两位数加两位数-较难") << QStringLiteral("两位数加两位数（进位）");
+        QTest::newRow("no carrying") << QStringLiteral("加法") << QStringLiteral("两位数加一位数-简单") << QStringLiteral("两位数加一位数（不进位）");
+        QTest::newRow("borrowing") << QStringLiteral("减法") << QStringLiteral("两位数减两位数-较难") << QStringLiteral("两位数减两位数（退位）");
+        QTest::newRow("a name without a level") << QStringLiteral("加法") << QStringLiteral("10以内加法") << QStringLiteral("10以内加法");
+        QTest::newRow("another strand's level words") << QStringLiteral("时间") << QStringLiteral("时转分（较难）") << QStringLiteral("时转分（较难）");
+    }
+    void typesInAChildsWords()
+    {
+        QFETCH(QString, strand);
+        QFETCH(QString, type);
+        QFETCH(QString, words);
+        const Strand* ladder = Strands::find(strand);
+        const std::optional<StrandPlace> place = Strands::placeOf(ladder->tab, type);
+        QVERIFY(place && place->strand == ladder);
+        QCOMPARE(Strands::inWords(*ladder, *ladder->ladder[std::size_t(place->rung)]), words);
+    }
+
+    // Before any answer a child stands where their half-year begins on the
+    // ladder, a little below its first type of that half-year.
+    void aNewChildStandsByTheirGrade_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("一年级上") << QStringLiteral("一年级上") << QStringLiteral("加法：先从“10以内加法”开始练吧");
+        QTest::newRow("二年级上") << QStringLiteral("二年级上") << QStringLiteral("加法：你已经能做20以内加法了");
+        QTest::newRow("三年级上") << QStringLiteral("三年级上") << QStringLiteral("加法：你已经能做50以内加法了");
+        QTest::newRow("a grade that is none") << QStringLiteral("十年级") << QStringLiteral("加法：先从“10以内加法”开始练吧");
+    }
+    void aNewChildStandsByTheirGrade()
+    {
+        QFETCH(QString, grade);
+        QFETCH(QString, words);
+        AdaptivePractice adaptive;
+        adaptive.learn({}, {{2, QStringLiteral("小明"), grade}});
+        QCOMPARE(adaptive.standing(2, QStringLiteral("加法")).words, words);
+        QCOMPARE(adaptive.standings(2).size(), std::size_t(10));
+    }
+
+    // A strand's level by day, from the answers of that day; the line after
+    // marking is the child's standing after a round, and nothing after any other page.
+    void levelsByDayAndTheLineAfterARound()
+    {
+        AdaptivePractice adaptive;
+        const QDate monday(2026, 12, 7);
+        adaptive.learn({pageOf(2, monday, QStringLiteral("10以内加法"), true),
+                        pageOf(2, monday, QStringLiteral("20以内加法"), true),
+                        pageOf(3, monday.addDays(1), QStringLiteral("10以内加法"), false)},
+                       {{2, QStringLiteral("小明"), QStringLiteral("一年级上")}, {3, QStringLiteral("小红"), QStringLiteral("一年级上")}});
+        for (int page = 0; page < 3; ++page)
+            adaptive.learnPage(pageOf(2, monday.addDays(2), QStringLiteral("两位数加一位数-简单"), true));
+        const std::vector<StrandLevel> levels = adaptive.levelHistory(2, QStringLiteral("加法"));
+        QCOMPARE(levels.size(), std::size_t(2));
+        QCOMPARE(levels[0].day, monday);
+        QCOMPARE(levels[1].day, monday.addDays(2));
+        QVERIFY(levels[0].ability < levels[1].ability);
+        QVERIFY(levels[0].rung <= levels[1].rung);
+        const StrandStanding now = adaptive.standing(2, QStringLiteral("加法"));
+        QCOMPARE(levels[1].ability, now.ability);
+        QCOMPARE(levels[1].rung, now.rung);
+        QVERIFY(now.rung >= 3);
+        QVERIFY(adaptive.levelHistory(2, QStringLiteral("减法")).empty());
+        QVERIFY(adaptive.levelHistory(2, QStringLiteral("几何")).empty());
+        QVERIFY(adaptive.standing(3, QStringLiteral("加法")).ability < 0); // 小红's own answers alone
+
+        MarkedPage round{1, QStringLiteral("两位数加一位数-简单"), 10, 10, 20, {}, QStringLiteral("加法")};
+        QCOMPARE(adaptive.lineAfterMarking(2, round), now.words);
+        round.strand.clear();
+        QCOMPARE(adaptive.lineAfterMarking(2, round), QString());
+        round.strand = QStringLiteral("几何");
+        QCOMPARE(adaptive.lineAfterMarking(2, round), QString());
+    }
+
+    // Pages marked while the record was read are not lost, nor counted twice;
+    // pages of no strand teach nothing.
+    void learningAgainKeepsPagesMarkedMeanwhile()
+    {
+        const QDate day(2026, 12, 7);
+        const PracticeEntry read = pageOf(2, day, QStringLiteral("10以内加法"), true);
+        const PracticeEntry meanwhile = pageOf(2, day.addDays(1), QStringLiteral("20以内加法"), true);
+        AdaptivePractice adaptive;
+        adaptive.learnPage(read);
+        adaptive.learnPage(meanwhile);
+        adaptive.learnPage(pageOf(2, day.addDays(1), QStringLiteral("求补数（简单）"), true, 4));
+        adaptive.learn({read}, {});
+        QCOMPARE(answersIn(adaptive, 2, QStringLiteral("加法")), 20);
+        adaptive.learn({read, meanwhile}, {});
+        QCOMPARE(answersIn(adaptive, 2, QStringLiteral("加法")), 20);
+    }
+
+    void theChallengeIsTheProfiles()
+    {
+        AdaptivePractice adaptive;
+        adaptive.learn({}, {{2, QStringLiteral("小明"), QStringLiteral("一年级上"), 2}, {3, QStringLiteral("小红"), QStringLiteral("一年级上"), 7}});
+        QCOMPARE(adaptive.challenge(2), Challenge::hard);
+        QCOMPARE(adaptive.challenge(3), Challenge::medium);
+        QCOMPARE(adaptive.challenge(99), Challenge::medium);
+        adaptive.setChallenge(3, Challenge::easy);
+        QCOMPARE(adaptive.challenge(3), Challenge::easy);
+        QCOMPARE(adaptive.challenge(2), Challenge::hard);
     }
 
     void roundPlan_data()

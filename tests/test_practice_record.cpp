@@ -21,7 +21,8 @@ PracticeEntry page(int number)
     entry.questions = {{0, QStringLiteral("%1 + 5 =").arg(number), QStringLiteral("%1").arg(number + 4),
                         QString::number(number + 5), false, QStringLiteral("（个位满十要向十位进位）"),
                         QStringLiteral("{\"a\":%1,\"b\":5}").arg(number)},
-                       {1, QStringLiteral("钟面 7:45"), QStringLiteral("7:45"), QStringLiteral("7:45"), true, {}, {}}};
+                       {1, QStringLiteral("钟面 7:45"), QStringLiteral("7:45"), QStringLiteral("7:45"), true, {}, {},
+                        QStringLiteral("看表读时间（上午）"), 7.5}}; // a question of its own type, as 智能练习 mixes them
     return entry;
 }
 
@@ -82,6 +83,10 @@ private slots:
         QCOMPARE(questions[1].slot, 1);
         QVERIFY(questions[1].right);
         QVERIFY(questions[1].value.isEmpty());
+        QCOMPARE(questions[0].exerciseType, QString());
+        QCOMPARE(questions[0].seconds, -1.0);
+        QCOMPARE(questions[1].exerciseType, QStringLiteral("看表读时间（上午）"));
+        QCOMPARE(questions[1].seconds, 7.5);
         QCOMPARE(reopened.status().waiting, 0);
         QCOMPARE(reopened.status().notice, QString());
         QVERIFY(pagesOf(reopened, defaultProfile + 1).empty());
@@ -141,6 +146,10 @@ private slots:
             QVERIFY(QFileInfo(inTheWay).isDir() ? QDir().rmdir(inTheWay) : QFile::remove(inTheWay));
             PracticeRecord later(path);
             QVERIFY(later.flush());
+            // What a question kept of its own came through the spill file.
+            const RecordedQuestion kept = pagesOf(later).at(0).questions.at(1);
+            QCOMPARE(kept.exerciseType, QStringLiteral("看表读时间（上午）"));
+            QCOMPARE(kept.seconds, 7.5);
         }
         QCOMPARE(storedPages(path), 1);
         QVERIFY(spillFiles(path).isEmpty());
@@ -326,6 +335,7 @@ private slots:
         round.questions[0].exerciseType = QStringLiteral("20以内加法");
         round.questions[0].value = QStringLiteral("{\"a\":9,\"b\":5}");
         round.questions[0].seconds = 3.5;
+        round.questions[1].exerciseType.clear();
         round.questions[1].seconds = 4;
         record.add(round);
         const std::vector<PracticeEntry> pages = pagesOf(record);

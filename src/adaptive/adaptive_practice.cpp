@@ -13,23 +13,6 @@ namespace {
 // The chance that counts as "can do it" in a child's standing, whatever their level of challenge.
 constexpr double standingChance = 0.75;
 
-// A type's name as a child reads it in a sentence: the level words of the
-// whole-number ladders say what makes them harder.
-QString childWords(const Strand& strand, const ExerciseType& type)
-{
-    static const std::map<QString, std::pair<QString, QString>> stepWords{
-        {QStringLiteral("加法"), {QStringLiteral("（不进位）"), QStringLiteral("（进位）")}},
-        {QStringLiteral("减法"), {QStringLiteral("（不退位）"), QStringLiteral("（退位）")}},
-    };
-    QString words = type.name;
-    const auto step = stepWords.find(strand.name);
-    if (step != stepWords.end()) {
-        words.replace(QStringLiteral("-简单"), step->second.first);
-        words.replace(QStringLiteral("-较难"), step->second.second);
-    }
-    return words;
-}
-
 int standingRung(const Ratings& ratings, const Strand& strand, double ability)
 {
     for (int rung = int(strand.ladder.size()) - 1; rung >= 0; --rung)
@@ -180,12 +163,12 @@ StrandStanding AdaptivePractice::standing(int profile, const QString& strandName
     standing.ability = ratings.ability(profile, *strand);
     standing.rung = standingRung(ratings, *strand, standing.ability);
     if (standing.rung < 0) {
-        standing.words = QStringLiteral("%1：先从“%2”开始练吧").arg(strand->name, childWords(*strand, *strand->ladder.front()));
+        standing.words = QStringLiteral("%1：先从“%2”开始练吧").arg(strand->name, Strands::inWords(*strand, *strand->ladder.front()));
         return standing;
     }
     const ExerciseType& type = *strand->ladder[std::size_t(standing.rung)];
     standing.exerciseType = type.name;
-    standing.words = QStringLiteral("%1：你已经能做%2了").arg(strand->name, childWords(*strand, type));
+    standing.words = QStringLiteral("%1：你已经能做%2了").arg(strand->name, Strands::inWords(*strand, type));
     return standing;
 }
 

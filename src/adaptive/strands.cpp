@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -93,6 +94,22 @@ std::optional<StrandPlace> placeOf(int tab, const QString& exerciseType)
     if (found == places.constEnd())
         return std::nullopt;
     return *found;
+}
+
+QString inWords(const Strand& strand, const ExerciseType& type)
+{
+    // The level words of the whole-number ladders say what makes them harder.
+    static const std::map<QString, std::pair<QString, QString>> stepWords{
+        {QStringLiteral("加法"), {QStringLiteral("（不进位）"), QStringLiteral("（进位）")}},
+        {QStringLiteral("减法"), {QStringLiteral("（不退位）"), QStringLiteral("（退位）")}},
+    };
+    QString words = type.name;
+    const auto step = stepWords.find(strand.name);
+    if (step != stepWords.end()) {
+        words.replace(QStringLiteral("-简单"), step->second.first);
+        words.replace(QStringLiteral("-较难"), step->second.second);
+    }
+    return words;
 }
 
 } // namespace Strands

@@ -34,4 +34,6 @@ QStringList names();
 const Strand* find(const QString& name);
 // The strand and rung of a type of this tab (a former name finds it too); none for a type in no strand.
 std::optional<StrandPlace> placeOf(int tab, const QString& exerciseType);
+// A type's name as a child reads it in a sentence: "两位数加两位数（进位）" for 两位数加两位数-较难.
+QString inWords(const Strand& strand, const ExerciseType& type);
 }
