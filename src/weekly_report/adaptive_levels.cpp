@@ -4,12 +4,14 @@
 
 namespace {
 
-// A rung as a parent reads it: the type the child can do on it.
+// A rung as a parent reads it: what the child can do on it; below the first, what comes first.
 QString rungWords(const Strand& strand, int rung)
 {
+    if (strand.ladder.empty())
+        return strand.name;
     if (rung < 0 || rung >= int(strand.ladder.size()))
-        return QStringLiteral("还不会“%1”").arg(strand.ladder.empty() ? strand.name : strand.ladder.front()->name);
-    return strand.ladder[std::size_t(rung)]->name;
+        return QStringLiteral("还没会%1").arg(Strands::inWords(strand, *strand.ladder.front()));
+    return Strands::inWords(strand, *strand.ladder[std::size_t(rung)]);
 }
 
 } // namespace
