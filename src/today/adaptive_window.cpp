@@ -81,7 +81,7 @@ void AdaptiveWindow::showWaiting()
 void AdaptiveWindow::showStrands(const std::vector<StrandChoice>& strands, int level, const QString& current)
 {
     const QString keep = current.isEmpty() ? chosenStrand() : current;
-    summary->setText(QStringLiteral("选一样来练，按“开始”。题目跟着你的水平走：会了的少出，正要学的多出。"));
+    summary->setText(QStringLiteral("选一样，按“开始”。会了的少出，正在学的多出。"));
     shown = strands;
     list->clear();
     for (const StrandChoice& strand : strands) {
