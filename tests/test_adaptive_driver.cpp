@@ -265,6 +265,24 @@ private slots:
         QVERIFY(asked >= 1);
     }
 
+    // The generate button of a round with answers on it warns first, as on
+    // any page, and opens the next round when pressed again.
+    void theNextRoundWarnsBeforeDroppingAnswers()
+    {
+        const Run run = drive({command("seed", 2), command("adaptive", "加法"), command("dump"),
+                               command("type", "Text1(0)", "1"), command("press", "Command1"), command("dump"),
+                               command("press", "Command1"), command("dump")});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.dumps.size(), 3);
+        const auto questions = [&](int dump) { return run.dumps[dump][QStringLiteral("questions")]; };
+        QCOMPARE(questions(1), questions(0));
+        QVERIFY(control(run.dumps[1], QStringLiteral("Label2"))[QStringLiteral("caption")].toString().contains(QStringLiteral("再按一次")));
+        QVERIFY(questions(2) != questions(0));
+        QCOMPARE(control(run.dumps[2], QStringLiteral("Frame1(0)"))[QStringLiteral("caption")].toString(),
+                 QStringLiteral("智能练习 · 加法"));
+        QCOMPARE(control(run.dumps[2], QStringLiteral("Text1(0)"))[QStringLiteral("text")].toString(), QString());
+    }
+
     // A page of one type counts in the ratings too, and its questions carry their type in the dump.
     void aTreePageTeachesTheRatings()
     {

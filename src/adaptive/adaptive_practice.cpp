@@ -7,6 +7,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -19,6 +20,24 @@ int standingRung(const Ratings& ratings, const Strand& strand, double ability)
         if (chanceRight(ability - ratings.difficulty(*strand.ladder[std::size_t(rung)])) >= standingChance)
             return rung;
     return -1;
+}
+
+// A question of each of these types, in their order. The questions of one
+// type are taken from one page of its own draws, so that they repeat none of it.
+std::vector<Question> drawQuestions(std::span<const ExerciseType* const> types, RandomSource& random)
+{
+    std::map<const ExerciseType*, std::vector<Question>> drawn;
+    std::vector<Question> questions;
+    for (const ExerciseType* type : types) {
+        std::vector<Question>& fresh = drawn[type];
+        if (fresh.empty())
+            fresh = generate(*type, random);
+        if (fresh.empty())
+            return {}; // a type that draws nothing opens no page
+        questions.push_back(fresh.front());
+        fresh.erase(fresh.begin());
+    }
+    return questions;
 }
 
 QJsonArray difficultiesJson(const Ratings& ratings, const Strand& strand)
@@ -119,21 +138,10 @@ bool AdaptivePractice::openRound(MainForm& form, int profile, const QString& str
         askableChances.push_back(chances[rung]);
     }
     const int edge = int(std::find(askable.begin(), askable.end(), &centre) - askable.begin());
-    std::vector<Question> questions;
     std::vector<const ExerciseType*> types;
-    std::map<const ExerciseType*, std::vector<Question>> drawn;
-    for (const int rung : planRound(askableChances, edge, target)) {
-        const ExerciseType* type = askable[std::size_t(rung)];
-        std::vector<Question>& fresh = drawn[type];
-        // A page of the type's own draws, taken from its first question on, repeats none of it.
-        if (fresh.empty())
-            fresh = generate(*type, form.random());
-        if (fresh.empty())
-            continue;
-        questions.push_back(fresh.front());
-        fresh.erase(fresh.begin());
-        types.push_back(type);
-    }
+    for (const int rung : planRound(askableChances, edge, target))
+        types.push_back(askable[std::size_t(rung)]);
+    const std::vector<Question> questions = drawQuestions(types, form.random());
     if (questions.empty())
         return false;
     form.openRound(centre, QStringLiteral("智能练习 · %1").arg(strand->name), questions, types, strand->name,
