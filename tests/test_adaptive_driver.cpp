@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <functional>
 #include <random>
 
@@ -230,8 +231,9 @@ private slots:
         }
     }
 
-    // Every strand's round keeps to one page kind: the types of its
-    // questions are the strand's, and all stand on the page in view.
+    // Every strand's round keeps to one page kind and near its centre: the
+    // types of its questions are the strand's, all stand on the page in
+    // view, and none lies more than three rungs from the centre.
     void everyStrandOpensARoundOfOnePage_data()
     {
         QTest::addColumn<QString>("strand");
@@ -252,7 +254,7 @@ private slots:
         const Strand* ladder = Strands::find(strand);
         QCOMPARE(run.dumps[0][QStringLiteral("currentTab")].toInt(), ladder->tab);
         const int page = seenPage(run.dumps[0]);
-        int asked = 0;
+        int asked = 0, lowest = INT_MAX, highest = -1;
         for (const QJsonValue& question : run.dumps[0][QStringLiteral("questions")].toArray()) {
             if (question.isNull())
                 continue;
@@ -261,8 +263,11 @@ private slots:
                 Strands::placeOf(ladder->tab, question.toObject()[QStringLiteral("type")].toString());
             QVERIFY(place && place->strand == ladder);
             QCOMPARE(ladder->ladder[std::size_t(place->rung)]->page, page);
+            lowest = std::min(lowest, place->rung);
+            highest = std::max(highest, place->rung);
         }
         QVERIFY(asked >= 1);
+        QVERIFY2(highest - lowest <= 6, "a round keeps near its centre on the ladder");
     }
 
     // The generate button of a round with answers on it warns first, as on

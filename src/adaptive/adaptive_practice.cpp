@@ -7,12 +7,15 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 namespace {
 
 // The chance that counts as "can do it" in a child's standing, whatever their level of challenge.
 constexpr double standingChance = 0.75;
+// How many rungs of its ladder a round's question may stand from the round's centre.
+constexpr int farthestRung = 3;
 
 int standingRung(const Ratings& ratings, const Strand& strand, double ability)
 {
@@ -127,12 +130,15 @@ bool AdaptivePractice::openRound(MainForm& form, int profile, const QString& str
     std::vector<double> chances;
     for (std::size_t rung = 0; rung < strand->ladder.size(); ++rung)
         chances.push_back(chanceRight(ratings.delta(profile, *strand, int(rung))));
-    const ExerciseType& centre = *strand->ladder[std::size_t(edgeRung(chances, target))];
-    // One page kind a page: the rungs asked on the centre's page.
+    const int centreRung = edgeRung(chances, target);
+    const ExerciseType& centre = *strand->ladder[std::size_t(centreRung)];
+    // One page kind a page: the rungs asked on the centre's page, and near
+    // it, so that a ladder whose next rung of that kind is far above (人民币)
+    // does not ask a first-year child a question of the fourth year.
     std::vector<const ExerciseType*> askable;
     std::vector<double> askableChances;
     for (std::size_t rung = 0; rung < strand->ladder.size(); ++rung) {
-        if (strand->ladder[rung]->page != centre.page)
+        if (strand->ladder[rung]->page != centre.page || std::abs(int(rung) - centreRung) > farthestRung)
             continue;
         askable.push_back(strand->ladder[rung]);
         askableChances.push_back(chances[rung]);
