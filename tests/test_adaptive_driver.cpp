@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <functional>
 #include <random>
 
@@ -230,8 +231,9 @@ private slots:
         }
     }
 
-    // Every strand's round keeps to one page kind: the types of its
-    // questions are the strand's, and all stand on the page in view.
+    // Every strand's round keeps to one page kind and near its centre: the
+    // types of its questions are the strand's, all stand on the page in
+    // view, and none lies more than three rungs from the centre.
     void everyStrandOpensARoundOfOnePage_data()
     {
         QTest::addColumn<QString>("strand");
@@ -252,7 +254,7 @@ private slots:
         const Strand* ladder = Strands::find(strand);
         QCOMPARE(run.dumps[0][QStringLiteral("currentTab")].toInt(), ladder->tab);
         const int page = seenPage(run.dumps[0]);
-        int asked = 0;
+        int asked = 0, lowest = INT_MAX, highest = -1;
         for (const QJsonValue& question : run.dumps[0][QStringLiteral("questions")].toArray()) {
             if (question.isNull())
                 continue;
@@ -261,8 +263,29 @@ private slots:
                 Strands::placeOf(ladder->tab, question.toObject()[QStringLiteral("type")].toString());
             QVERIFY(place && place->strand == ladder);
             QCOMPARE(ladder->ladder[std::size_t(place->rung)]->page, page);
+            lowest = std::min(lowest, place->rung);
+            highest = std::max(highest, place->rung);
         }
         QVERIFY(asked >= 1);
+        QVERIFY2(highest - lowest <= 6, "a round keeps near its centre on the ladder");
+    }
+
+    // The generate button of a round with answers on it warns first, as on
+    // any page, and opens the next round when pressed again.
+    void theNextRoundWarnsBeforeDroppingAnswers()
+    {
+        const Run run = drive({command("seed", 2), command("adaptive", "加法"), command("dump"),
+                               command("type", "Text1(0)", "1"), command("press", "Command1"), command("dump"),
+                               command("press", "Command1"), command("dump")});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.dumps.size(), 3);
+        const auto questions = [&](int dump) { return run.dumps[dump][QStringLiteral("questions")]; };
+        QCOMPARE(questions(1), questions(0));
+        QVERIFY(control(run.dumps[1], QStringLiteral("Label2"))[QStringLiteral("caption")].toString().contains(QStringLiteral("再按一次")));
+        QVERIFY(questions(2) != questions(0));
+        QCOMPARE(control(run.dumps[2], QStringLiteral("Frame1(0)"))[QStringLiteral("caption")].toString(),
+                 QStringLiteral("智能练习 · 加法"));
+        QCOMPARE(control(run.dumps[2], QStringLiteral("Text1(0)"))[QStringLiteral("text")].toString(), QString());
     }
 
     // A page of one type counts in the ratings too, and its questions carry their type in the dump.

@@ -7,11 +7,15 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cstdlib>
+#include <span>
 
 namespace {
 
 // The chance that counts as "can do it" in a child's standing, whatever their level of challenge.
 constexpr double standingChance = 0.75;
+// How many rungs of its ladder a round's question may stand from the round's centre.
+constexpr int farthestRung = 3;
 
 int standingRung(const Ratings& ratings, const Strand& strand, double ability)
 {
@@ -19,6 +23,24 @@ int standingRung(const Ratings& ratings, const Strand& strand, double ability)
         if (chanceRight(ability - ratings.difficulty(*strand.ladder[std::size_t(rung)])) >= standingChance)
             return rung;
     return -1;
+}
+
+// A question of each of these types, in their order. The questions of one
+// type are taken from one page of its own draws, so that they repeat none of it.
+std::vector<Question> drawQuestions(std::span<const ExerciseType* const> types, RandomSource& random)
+{
+    std::map<const ExerciseType*, std::vector<Question>> drawn;
+    std::vector<Question> questions;
+    for (const ExerciseType* type : types) {
+        std::vector<Question>& fresh = drawn[type];
+        if (fresh.empty())
+            fresh = generate(*type, random);
+        if (fresh.empty())
+            return {}; // a type that draws nothing opens no page
+        questions.push_back(fresh.front());
+        fresh.erase(fresh.begin());
+    }
+    return questions;
 }
 
 QJsonArray difficultiesJson(const Ratings& ratings, const Strand& strand)
@@ -108,32 +130,24 @@ bool AdaptivePractice::openRound(MainForm& form, int profile, const QString& str
     std::vector<double> chances;
     for (std::size_t rung = 0; rung < strand->ladder.size(); ++rung)
         chances.push_back(chanceRight(ratings.delta(profile, *strand, int(rung))));
-    const ExerciseType& centre = *strand->ladder[std::size_t(edgeRung(chances, target))];
-    // One page kind a page: the rungs asked on the centre's page.
+    const int centreRung = edgeRung(chances, target);
+    const ExerciseType& centre = *strand->ladder[std::size_t(centreRung)];
+    // One page kind a page: the rungs asked on the centre's page, and near
+    // it, so that a ladder whose next rung of that kind is far above (人民币)
+    // does not ask a first-year child a question of the fourth year.
     std::vector<const ExerciseType*> askable;
     std::vector<double> askableChances;
     for (std::size_t rung = 0; rung < strand->ladder.size(); ++rung) {
-        if (strand->ladder[rung]->page != centre.page)
+        if (strand->ladder[rung]->page != centre.page || std::abs(int(rung) - centreRung) > farthestRung)
             continue;
         askable.push_back(strand->ladder[rung]);
         askableChances.push_back(chances[rung]);
     }
     const int edge = int(std::find(askable.begin(), askable.end(), &centre) - askable.begin());
-    std::vector<Question> questions;
     std::vector<const ExerciseType*> types;
-    std::map<const ExerciseType*, std::vector<Question>> drawn;
-    for (const int rung : planRound(askableChances, edge, target)) {
-        const ExerciseType* type = askable[std::size_t(rung)];
-        std::vector<Question>& fresh = drawn[type];
-        // A page of the type's own draws, taken from its first question on, repeats none of it.
-        if (fresh.empty())
-            fresh = generate(*type, form.random());
-        if (fresh.empty())
-            continue;
-        questions.push_back(fresh.front());
-        fresh.erase(fresh.begin());
-        types.push_back(type);
-    }
+    for (const int rung : planRound(askableChances, edge, target))
+        types.push_back(askable[std::size_t(rung)]);
+    const std::vector<Question> questions = drawQuestions(types, form.random());
     if (questions.empty())
         return false;
     form.openRound(centre, QStringLiteral("智能练习 · %1").arg(strand->name), questions, types, strand->name,

@@ -218,7 +218,12 @@ void MainForm::submit(int page)
     controls.submit->enabled = false;
     Timer1.setInterval(0);
     // A round of 智能练习 belongs to its types' tab, whichever tab is in view.
-    MarkedPage marked{state.type ? state.type->tab : state.currentTab, state.exerciseType, 0, int(controls.marks.size()), state.elapsedSeconds, {},
+    MarkedPage marked{state.type ? state.type->tab : state.currentTab,
+                      state.exerciseType,
+                      0,
+                      int(controls.marks.size()),
+                      state.elapsedSeconds,
+                      {},
                       state.strand};
     const std::array<double, 10> seconds = state.answerSeconds();
     for (int i = 0; i < marked.questions; ++i) {
