@@ -2,16 +2,16 @@
 
 #include "browser_host.h"
 #include "class_membership.h"
+#include "command_line.h"
 #include "engine_notices.h"
 #include "font_configuration.h"
 #include "main_window.h"
 #include "practice_record.h"
+#include "profile_choice.h"
 #include "program_folder.h"
 #include "qt_translations.h"
 #include "school_commands.h"
 #include "timing_report.h"
-#include "weekly_report_command.h"
-#include "worksheet_command.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -109,10 +109,11 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (asksForWorksheets(argc, argv))
-        return worksheetsFromCommandLine(argc, argv);
-    if (asksForWeeklyReport(argc, argv))
-        return weeklyReportFromCommandLine(argc, argv);
+    // Worksheets and the weekly report are written by the plugins that print and paint them.
+    if (commandLineHas(argc, argv, "--worksheet"))
+        return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_PRINT_PLUGIN));
+    if (commandLineHas(argc, argv, "--report"))
+        return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_WEEKLY_REPORT_PLUGIN));
     if (asksForSchoolCommand(argc, argv))
         return schoolCommandFromCommandLine(argc, argv);
     if (const std::optional<int> status = answerCommandLine(argc, argv))
@@ -120,7 +121,6 @@ int main(int argc, char* argv[])
     const FontConfigurationReader fonts;
     prepareBrowserEngine();
     QApplication application(argc, argv);
-    loadQtTranslations(&application);
     quietenEngineNoticesOffscreen();
     QApplication::setApplicationName(QStringLiteral("tallowby"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
@@ -128,6 +128,8 @@ int main(int argc, char* argv[])
     const QString settings = MainWindow::defaultSettingsPath();
     MainWindow window(programFolder(), recordPlace(settings, PracticeRecord::defaultPath()), settings);
     reportTimingsIfAsked(window);
+    // Qt's own words are wanted only in its dialogs, which no first frame shows.
+    afterFirstFrame(&window, [&application] { loadQtTranslations(&application); });
     window.show();
     return application.exec();
 }

@@ -22,10 +22,10 @@
 
 class BrowserHost;
 class PracticeRecord;
+class TodayPlugin;
 struct RecordAccess;
 struct RecordStatus;
 struct BookType;
-class TodayWindow;
 
 class QCheckBox;
 class QDialog;
@@ -84,6 +84,8 @@ protected:
 
 private:
     void placeOnScreen();
+    // Shows a window the window opened, in front and active.
+    static void bringForward(QWidget* window);
     // The smallest zoom at which the tabs' captions can still be read.
     Zoom smallestReadableZoom() const;
     // The largest zoom at which the form fits into room, but no smaller than can be read.
@@ -117,7 +119,6 @@ private:
     RecordAccess recordAccess();
     // 生成周报: asks where to save the current child's report of this week, then writes it.
     void saveWeeklyReport(QWidget* parent);
-    void writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path);
     void printMistakes(const std::vector<BookType>& due);
     void build(const Form::Entry& entry);
     // Builds the controls of every page that has just been shown for the first time.
@@ -237,5 +238,6 @@ private:
         QDateTime planMade;
     } progress;
     QCheckBox* ownGradeOnly = nullptr;
-    TodayWindow* todayWindow = nullptr;
+    QWidget* todayWindow = nullptr;
+    TodayPlugin* todayPlugin = nullptr; // the plugin that made todayWindow
 };
