@@ -10,7 +10,6 @@
 #include "profile_choice.h"
 #include "program_folder.h"
 #include "qt_translations.h"
-#include "school_commands.h"
 #include "timing_report.h"
 
 #include <QApplication>
@@ -109,13 +108,14 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    // Worksheets and the weekly report are written by the plugins that print and paint them.
+    // The commands without a window are written by the plugins of what they write.
     if (commandLineHas(argc, argv, "--worksheet"))
         return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_PRINT_PLUGIN));
     if (commandLineHas(argc, argv, "--report"))
         return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_WEEKLY_REPORT_PLUGIN));
-    if (asksForSchoolCommand(argc, argv))
-        return schoolCommandFromCommandLine(argc, argv);
+    for (const char* schoolCommand : {"--school-setup", "--class-add", "--class-report"})
+        if (commandLineHas(argc, argv, schoolCommand))
+            return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_SCHOOL_PLUGIN));
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     const FontConfigurationReader fonts;
