@@ -3,6 +3,7 @@
 // back with poppler's pdftotext, the report's CSV read as rows, and requests
 // the commands refuse.
 
+#include "class_report.h"
 #include "postgres_cluster.h"
 #include "practice_record.h"
 #include "school_server.h"
@@ -16,11 +17,14 @@
 
 namespace {
 
-// The PDF's text with its blanks and line breaks taken out.
-QString textOf(const QString& pdf)
+// The PDF's text with its blanks and line breaks taken out; only that of sheet `sheet` when one is given.
+QString textOf(const QString& pdf, int sheet = 0)
 {
+    QStringList arguments{QStringLiteral("-layout"), pdf, QStringLiteral("-")};
+    if (sheet > 0)
+        arguments << QStringLiteral("-f") << QString::number(sheet) << QStringLiteral("-l") << QString::number(sheet);
     QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    tool.start(QStringLiteral("pdftotext"), arguments);
     tool.waitForFinished();
     return QString::fromUtf8(tool.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
@@ -138,6 +142,19 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("三年级2班,学生3,0,0,0,0,0,,没有练习"));
     }
 
+    // A school's class of 60 runs the pupils' table onto a second sheet, which starts with the table's heading again.
+    void classReportRepeatsItsHeadingOnANewSheet()
+    {
+        ClassReportData report{QStringLiteral("六年级1班"), monday, monday.addDays(6), {}, {}, {}};
+        for (int number = 1; number <= 60; ++number)
+            report.pupils.push_back({Profile{number, QStringLiteral("学生%1").arg(number)}, 1, 10, 2, 20, 18});
+        const QString pdf = folder.filePath(QStringLiteral("大班级.pdf"));
+        QVERIFY(write(pdf, classReportPdf(report)));
+        const QString second = textOf(pdf, 2);
+        QVERIFY2(second.startsWith(QStringLiteral("姓名天数分钟页数正确率学生")), qPrintable(second));
+        QVERIFY2(textOf(pdf).contains(QStringLiteral("学生60")), qPrintable(textOf(pdf)));
+    }
+
     void classReportRefuses_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -198,5 +215,5 @@ private:
     QString teacher;
 };
 
-QTEST_GUILESS_MAIN(SchoolCommandsTest)
+QTEST_MAIN(SchoolCommandsTest)
 #include "test_school_commands.moc"

@@ -27,31 +27,46 @@ QString percentText(int questions, int percent)
     return questions > 0 ? QStringLiteral("%1%").arg(percent) : QStringLiteral("—");
 }
 
-// A table: a heading row and its rows, each cell in a column of this share of the sheet's width.
+// A table: a heading row and its rows, each cell in a column of this share of
+// the sheet's width. A table that runs onto a new sheet repeats its heading there.
 class Table {
 public:
-    Table(PagedSheet& sheet, std::vector<double> shares) : sheet(sheet), shares(std::move(shares)) {}
-
-    void row(const QStringList& cells, bool heading = false, const QColor& colour = sheetInk)
+    Table(PagedSheet& sheet, std::vector<double> shares, QStringList heading)
+        : sheet(sheet), shares(std::move(shares)), heading(std::move(heading))
     {
-        sheet.makeRoom(rowHeight);
+        sheet.makeRoom(2 * rowHeight);
+        cells(this->heading, true, sheetInk);
+    }
+
+    void row(const QStringList& values, const QColor& colour = sheetInk)
+    {
+        if (sheet.top + rowHeight > sheetHeight) {
+            sheet.newSheet();
+            cells(heading, true, sheetInk);
+        }
+        cells(values, false, colour);
+    }
+
+private:
+    void cells(const QStringList& values, bool bold, const QColor& colour)
+    {
         double x = 0;
-        for (int index = 0; index < cells.size(); ++index) {
+        for (int index = 0; index < values.size(); ++index) {
             const double width = sheetWidth * shares[std::size_t(index)];
-            sheet.text(QRectF(x, sheet.top, width - 2 * mm, rowHeight), cells[index], bodySize, heading,
+            sheet.text(QRectF(x, sheet.top, width - 2 * mm, rowHeight), values[index], bodySize, bold,
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, colour);
             x += width;
         }
         sheet.top += rowHeight;
-        if (heading) {
+        if (bold) {
             sheet.painter().setPen(QPen(sheetFaint, 0.3 * mm));
             sheet.painter().drawLine(QPointF(0, sheet.top), QPointF(sheetWidth, sheet.top));
         }
     }
 
-private:
     PagedSheet& sheet;
     std::vector<double> shares;
+    QStringList heading;
 };
 
 void partTitle(PagedSheet& sheet, const QString& title)
@@ -108,17 +123,17 @@ QByteArray classReportPdf(const ClassReportData& report)
                          .arg(needHelp.isEmpty() ? QStringLiteral("没有") : needHelp.join(QStringLiteral("、"))));
 
     partTitle(sheet, QStringLiteral("每个人"));
-    Table pupils(sheet, {0.28, 0.14, 0.14, 0.14, 0.14, 0.16});
-    pupils.row({QStringLiteral("姓名"), QStringLiteral("天数"), QStringLiteral("分钟"), QStringLiteral("页数"), QStringLiteral("正确率"), QString()}, true);
+    Table pupils(sheet, {0.28, 0.14, 0.14, 0.14, 0.14, 0.16},
+                 {QStringLiteral("姓名"), QStringLiteral("天数"), QStringLiteral("分钟"), QStringLiteral("页数"), QStringLiteral("正确率"), QString()});
     for (const PupilOfWeek& pupil : report.pupils)
         pupils.row({pupil.pupil.name, QString::number(pupil.days), QString::number(pupil.minutes), QString::number(pupil.pages),
                     percentText(pupil.questions, pupil.percentRight()),
                     pupil.state()},
-                   false, pupil.needsHelp() ? QColor(0xc0, 0x39, 0x2b) : sheetInk);
+                   pupil.needsHelp() ? QColor(0xc0, 0x39, 0x2b) : sheetInk);
 
     partTitle(sheet, QStringLiteral("每种题目"));
-    Table types(sheet, {0.46, 0.18, 0.18, 0.18});
-    types.row({QStringLiteral("题目"), QStringLiteral("练习的人"), QStringLiteral("题数"), QStringLiteral("全班正确率")}, true);
+    Table types(sheet, {0.46, 0.18, 0.18, 0.18},
+                {QStringLiteral("题目"), QStringLiteral("练习的人"), QStringLiteral("题数"), QStringLiteral("全班正确率")});
     for (const TypeOfClass& type : report.types)
         types.row({type.exerciseType, QString::number(type.pupils), QString::number(type.questions),
                    percentText(type.questions, type.percentRight())});
