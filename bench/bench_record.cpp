@@ -4,7 +4,10 @@
 // pages). The record's file work runs on its own thread; none of these calls
 // may hold up the window for more than 50 ms.
 
+#include "adaptive_practice.h"
+#include "main_form.h"
 #include "practice_record.h"
+#include "text_metrics.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,6 +57,30 @@ void measure(QTextStream& out, const QString& file, const QString& path)
     out << file << ", the pages answered on the record's thread after " << answered.elapsed() << " ms\n";
 }
 
+// 智能练习 on a record of many pages: the ratings learnt once from all its
+// answers, then rounds chosen, each of which a click waits for as it waits for
+// a tree leaf's page (goal: within a frame, 16 ms).
+void measureRounds(QTextStream& out, const QString& path)
+{
+    PracticeRecord record(path);
+    constexpr int pages = 3000;
+    for (int i = 0; i < pages; ++i)
+        record.add(page(i));
+    record.flush();
+    QElapsedTimer learning;
+    learning.start();
+    AdaptivePractice adaptive;
+    adaptive.learn(record.answers().result().value_or(std::vector<PracticeEntry>{}),
+                   record.profiles().result().value_or(std::vector<Profile>{}));
+    out << "智能练习, read and learn the ratings of " << pages << " pages: " << learning.elapsed() << " ms\n";
+    FixedTextMetrics metrics;
+    MainForm form(metrics);
+    const QStringList strands = AdaptivePractice::strands();
+    out << "智能练习, choose and open a round: "
+        << longest(200, [&](int i) { adaptive.openRound(form, defaultProfile, strands[i % strands.size()]); })
+        << " ms at the most (goal: 16 ms)\n";
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -73,5 +100,6 @@ int main(int argc, char* argv[])
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    measureRounds(out, folder.filePath(QStringLiteral("rounds.db")));
     return 0;
 }

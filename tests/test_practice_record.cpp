@@ -21,7 +21,8 @@ PracticeEntry page(int number)
     entry.questions = {{0, QStringLiteral("%1 + 5 =").arg(number), QStringLiteral("%1").arg(number + 4),
                         QString::number(number + 5), false, QStringLiteral("（个位满十要向十位进位）"),
                         QStringLiteral("{\"a\":%1,\"b\":5}").arg(number)},
-                       {1, QStringLiteral("钟面 7:45"), QStringLiteral("7:45"), QStringLiteral("7:45"), true, {}, {}}};
+                       {1, QStringLiteral("钟面 7:45"), QStringLiteral("7:45"), QStringLiteral("7:45"), true, {}, {},
+                        QStringLiteral("看表读时间（上午）"), 7.5}}; // a question of its own type, as 智能练习 mixes them
     return entry;
 }
 
@@ -82,6 +83,10 @@ private slots:
         QCOMPARE(questions[1].slot, 1);
         QVERIFY(questions[1].right);
         QVERIFY(questions[1].value.isEmpty());
+        QCOMPARE(questions[0].exerciseType, QString());
+        QCOMPARE(questions[0].seconds, -1.0);
+        QCOMPARE(questions[1].exerciseType, QStringLiteral("看表读时间（上午）"));
+        QCOMPARE(questions[1].seconds, 7.5);
         QCOMPARE(reopened.status().waiting, 0);
         QCOMPARE(reopened.status().notice, QString());
         QVERIFY(pagesOf(reopened, defaultProfile + 1).empty());
@@ -141,6 +146,10 @@ private slots:
             QVERIFY(QFileInfo(inTheWay).isDir() ? QDir().rmdir(inTheWay) : QFile::remove(inTheWay));
             PracticeRecord later(path);
             QVERIFY(later.flush());
+            // What a question kept of its own came through the spill file.
+            const RecordedQuestion kept = pagesOf(later).at(0).questions.at(1);
+            QCOMPARE(kept.exerciseType, QStringLiteral("看表读时间（上午）"));
+            QCOMPARE(kept.seconds, 7.5);
         }
         QCOMPARE(storedPages(path), 1);
         QVERIFY(spillFiles(path).isEmpty());
@@ -288,6 +297,67 @@ private slots:
         }
         OtherConnection migrated(path);
         QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")).toInt(), recordVersion);
+    }
+
+    // A record of version 2 keeps its pages: their questions have no type and
+    // no seconds of their own, and every child practises 智能练习 at 适中.
+    // From then on a page that mixes types keeps each question's own type and
+    // seconds, and files its mistakes under that type.
+    void migratesARecordOfVersion2()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            record.add(page(1));
+            QVERIFY(record.flush());
+        }
+        {
+            OtherConnection old(path);
+            for (const char* statement :
+                 {"ALTER TABLE questions DROP COLUMN exercise", "ALTER TABLE questions DROP COLUMN seconds",
+                  "ALTER TABLE profiles DROP COLUMN challenge", "PRAGMA user_version = 2"})
+                QVERIFY2(old.exec(QString::fromUtf8(statement)), statement);
+        }
+        PracticeRecord record(path);
+        const std::vector<PracticeEntry> old = record.answers().result().value_or(std::vector<PracticeEntry>{});
+        QCOMPARE(old.size(), std::size_t(1));
+        QCOMPARE(old[0].questions.size(), std::size_t(2));
+        QCOMPARE(old[0].questions[1].right, true);
+        for (const RecordedQuestion& question : old[0].questions) {
+            QCOMPARE(question.exerciseType, QString());
+            QCOMPARE(question.seconds, -1.0);
+        }
+        QCOMPARE(record.profiles().result().value_or(std::vector<Profile>{}).at(0).challenge, 1);
+
+        PracticeEntry round = page(2);
+        round.exerciseType = QStringLiteral("两位数加两位数-较难");
+        round.questions[0].exerciseType = QStringLiteral("20以内加法");
+        round.questions[0].value = QStringLiteral("{\"a\":9,\"b\":5}");
+        round.questions[0].seconds = 3.5;
+        round.questions[1].exerciseType.clear();
+        round.questions[1].seconds = 4;
+        record.add(round);
+        const std::vector<PracticeEntry> pages = pagesOf(record);
+        QCOMPARE(pages.size(), std::size_t(2));
+        QCOMPARE(pages[0].questions[0].exerciseType, QStringLiteral("20以内加法"));
+        QCOMPARE(pages[0].questions[0].seconds, 3.5);
+        QCOMPARE(pages[0].questions[1].exerciseType, QString());
+        QCOMPARE(pages[0].questions[1].seconds, 4.0);
+        const std::vector<PracticeEntry> answers = record.answers().result().value_or(std::vector<PracticeEntry>{});
+        QCOMPARE(answers.size(), std::size_t(2));
+        QCOMPARE(answers[1].exerciseType, QStringLiteral("两位数加两位数-较难")); // oldest first
+        QCOMPARE(answers[1].questions[0].seconds, 3.5);
+        const std::vector<Mistake> mistakes = record.mistakes({}).result().value_or(std::vector<Mistake>{});
+        QCOMPARE(mistakes.size(), std::size_t(2));
+        for (const Mistake& mistake : mistakes)
+            QCOMPARE(mistake.exerciseType, QStringLiteral("20以内加法"));
+
+        QVERIFY(record.setChallenge(defaultProfile, 2).result());
+        QVERIFY(!record.setChallenge(defaultProfile, 3).result());
+        QVERIFY(!record.setChallenge(99, 0).result());
+        QCOMPARE(record.profiles().result().value_or(std::vector<Profile>{}).at(0).challenge, 2);
+        QCOMPARE(OtherConnection(path).value(QStringLiteral("PRAGMA user_version")).toInt(), recordVersion);
     }
 
     // A renamed type's mistakes follow it; one kept under both names stays one.

@@ -99,8 +99,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("withRecord");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no name") << command("profile") << true << "profile takes one name";
-        QTest::newRow("a number") << command("profile", 3) << true << "profile takes one name";
+        QTest::newRow("no name") << command("profile") << true << "profile takes a name";
+        QTest::newRow("a number") << command("profile", 3) << true << "profile takes a name";
         QTest::newRow("an empty name") << command("profile", "  ") << true << "no profile with an empty name";
         QTest::newRow("no record") << command("profile", "小明") << false << "without --record";
     }

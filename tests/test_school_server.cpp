@@ -199,6 +199,53 @@ private slots:
         QCOMPARE(cluster->psql(QStringLiteral("SELECT COUNT(*) FROM pages WHERE profile = %1").arg(bId)).value_or(QString()), QStringLiteral("1"));
     }
 
+    // 智能练习 on the server: a pupil's pages keep each question's own type
+    // and seconds, the pupil reads their own answers alone, and changes their
+    // own level of challenge and nothing else of any profile.
+    void aPupilChoosesTheirOwnChallengeOnly()
+    {
+        const PupilLogin a = login(ownClass.cards[0]);
+        const PupilLogin b = login(ownClass.cards[1]);
+        QVERIFY(a.outcome == PupilLogin::Outcome::ok && b.outcome == PupilLogin::Outcome::ok);
+        const auto idOf = [&](const PupilLogin& pupil) {
+            return cluster->psql(QStringLiteral("SELECT id FROM profiles WHERE role_name = '%1'").arg(pupil.login))
+                .value_or(QString());
+        };
+        const QString aId = idOf(a), bId = idOf(b);
+        {
+            PracticeRecord theirs(recordOf(b));
+            theirs.add(page(bId.toInt()));
+            QVERIFY(theirs.flush());
+        }
+        PracticeRecord record(recordOf(a));
+        PracticeEntry round = page(aId.toInt(), QStringLiteral("两位数加两位数-较难"));
+        round.questions[0].exerciseType = QStringLiteral("20以内加法");
+        round.questions[0].seconds = 6.5;
+        record.add(round);
+        QVERIFY(record.flush());
+        const std::vector<PracticeEntry> answers = record.answers().result().value_or(std::vector<PracticeEntry>{});
+        QVERIFY(!answers.empty());
+        for (const PracticeEntry& answered : answers)
+            QCOMPARE(answered.profile, aId.toInt());
+        QCOMPARE(answers.back().questions.at(0).exerciseType, QStringLiteral("20以内加法"));
+        QCOMPARE(answers.back().questions.at(0).seconds, 6.5);
+
+        QVERIFY(record.setChallenge(aId.toInt(), 2).result());
+        QCOMPARE(record.profiles().result().value_or(std::vector<Profile>{}).at(0).challenge, 2);
+        QVERIFY(!record.setChallenge(bId.toInt(), 0).result());
+        const auto asA = [&](const QString& sql) { return cluster->psql(sql, a.login, a.password); };
+        QVERIFY(!asA(QStringLiteral("UPDATE profiles SET name = '冒名' WHERE id = %1").arg(aId)));
+        QVERIFY(!asA(QStringLiteral("UPDATE profiles SET challenge = 5 WHERE id = %1").arg(aId)));
+        QCOMPARE(asA(QStringLiteral("UPDATE profiles SET challenge = 0 WHERE id = %1").arg(bId)).value_or(QStringLiteral("refused")),
+                 QString());
+        QVERIFY(!cluster->psql(QStringLiteral("UPDATE profiles SET challenge = 0"), ownClass.teacherLogin,
+                               ownClass.teacherPassword));
+        QCOMPARE(cluster->psql(QStringLiteral("SELECT challenge FROM profiles WHERE id = %1").arg(bId)).value_or(QString()),
+                 QStringLiteral("1"));
+        QCOMPARE(cluster->psql(QStringLiteral("SELECT name FROM profiles WHERE id = %1").arg(aId)).value_or(QString()),
+                 QStringLiteral("小明"));
+    }
+
     // A class's teacher reads the class and writes nothing; another class stays closed to them.
     void aTeacherReadsTheirClassOnly()
     {

@@ -8,6 +8,7 @@
 #include "profile_store.h"
 #include "record_reader.h"
 #include "server_record.h"
+#include "test_support.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -151,6 +152,41 @@ private slots:
         QCOMPARE(record.status().waiting, 1);
         QCOMPARE(record.status().unkept, 0);
         QVERIFY(localPlaceOf(QStringLiteral("postgresql:///nothing")).startsWith(dataHome.path()));
+    }
+
+    // A server of version 1 that holds pages: the owner's program brings it up
+    // to this version once, and its answers stay, without types or seconds of their own.
+    void migratesAServerOfVersion1()
+    {
+        const QString old = QStringLiteral("school_v1");
+        QVERIFY(cluster->psql(QStringLiteral("CREATE DATABASE %1").arg(old), PostgresCluster::owner(), {},
+                              QStringLiteral("postgres")));
+        QFile script(sourceDir() + QStringLiteral("/src/record/server/version_1.sql"));
+        QVERIFY(script.open(QIODevice::ReadOnly));
+        QVERIFY(cluster->psql(
+            QString::fromUtf8(script.readAll())
+                + QStringLiteral("INSERT INTO record_version VALUES (1);"
+                                 " INSERT INTO profiles (id, name, grade) VALUES (1, '小朋友', '二年级上');"
+                                 " INSERT INTO pages (id, submitted, tab, exercise, answered_right, questions, seconds, profile)"
+                                 " VALUES (1, '2026-12-01T08:00:00', 1, '20以内加法', 1, 1, 12, 1);"
+                                 " INSERT INTO questions (page, slot, text, answer, key, answered_right, cause, value)"
+                                 " VALUES (1, 0, '8 + 5 =', '13', '13', 1, '', '{}');"),
+            PostgresCluster::owner(), {}, old));
+        PracticeRecord record(QStringLiteral("postgresql://%1:%2@127.0.0.1:%3/%4")
+                                  .arg(PostgresCluster::owner(), PostgresCluster::ownerPassword())
+                                  .arg(cluster->serverPort())
+                                  .arg(old));
+        const std::vector<PracticeEntry> answers = record.answers().result().value_or(std::vector<PracticeEntry>{});
+        QCOMPARE(answers.size(), std::size_t(1));
+        QCOMPARE(answers[0].seconds, 12);
+        QCOMPARE(answers[0].questions.size(), std::size_t(1));
+        QCOMPARE(answers[0].questions[0].right, true);
+        QCOMPARE(answers[0].questions[0].exerciseType, QString());
+        QCOMPARE(answers[0].questions[0].seconds, -1.0);
+        QCOMPARE(record.profiles().result().value_or(std::vector<Profile>{}).at(0).challenge, 1);
+        QCOMPARE(cluster->psql(QStringLiteral("SELECT version FROM record_version"), PostgresCluster::owner(), {}, old)
+                     .value_or(QString()),
+                 QString::number(serverRecordVersion));
     }
 
     void aReportReadsTheServerWithoutWriting()

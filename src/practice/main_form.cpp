@@ -47,10 +47,8 @@ void MainForm::TreeView1_Click()
         if (list.hidesRoundingHint)
             Label31.visible = false;
     }
-    if (pageOpenings != pagesOpened) {
-        if (auto generated = PageSnapshot::take(*this, state))
-            lastGenerated = std::make_shared<const PageSnapshot>(std::move(*generated));
-    }
+    if (pageOpenings != pagesOpened)
+        keepGeneratedPage();
     updateGuide();
     // Nothing to practise was chosen: the welcome picture stays, and says why.
     if (state.currentTab <= practiceTabCount && seenPage() < 0) {
@@ -78,19 +76,45 @@ bool MainForm::openSelectedType(int tab)
     const ExerciseType* type = ExerciseTypes::find(tab, TreeView1.selectedText());
     if (!type)
         return false;
-    openPage(type->page, type->caption);
-    state.type = type;
-    state.exerciseType = type->name;
-    const TypePicture picture = type->look.picture;
-    if (Picture Form::*shown = pageDescription(type->page).picture; shown && picture != TypePicture::Untouched)
-        (this->*shown).visible = picture != TypePicture::Hidden;
-    // Page 2's line on rounding stands over a page that rounds, over no other of its pages.
-    if (type->page == 2)
-        Label31.visible = type->look.roundingHint;
+    openTypePage(*type, type->caption);
     const std::vector<Question> questions =
         askingAgain.empty() ? generate(*type, random()) : reviewPage(*type, askingAgain, random());
     showQuestions(type->page, questions, type->look.spacing);
+    for (std::size_t i = 0; i < std::min(questions.size(), state.questionTypes.size()); ++i)
+        state.questionTypes[i] = type;
     return true;
+}
+
+void MainForm::openRound(const ExerciseType& pageType, const QString& caption, std::span<const Question> questions,
+                         std::span<const ExerciseType* const> types, const QString& strand, Procedure again)
+{
+    openTypePage(pageType, caption);
+    showQuestions(pageType.page, questions, pageType.look.spacing);
+    for (std::size_t i = 0; i < std::min({questions.size(), types.size(), state.questionTypes.size()}); ++i)
+        state.questionTypes[i] = types[i];
+    state.strand = strand;
+    nextRound = std::move(again);
+    keepGeneratedPage();
+    updateGuide();
+}
+
+void MainForm::openTypePage(const ExerciseType& type, const QString& caption)
+{
+    openPage(type.page, caption);
+    state.type = &type;
+    state.exerciseType = type.name;
+    const TypePicture picture = type.look.picture;
+    if (Picture Form::*shown = pageDescription(type.page).picture; shown && picture != TypePicture::Untouched)
+        (this->*shown).visible = picture != TypePicture::Hidden;
+    // Page 2's line on rounding stands over a page that rounds, over no other of its pages.
+    if (type.page == 2)
+        Label31.visible = type.look.roundingHint;
+}
+
+void MainForm::keepGeneratedPage()
+{
+    if (auto generated = PageSnapshot::take(*this, state))
+        lastGenerated = std::make_shared<const PageSnapshot>(std::move(*generated));
 }
 
 void MainForm::openPage(int page, const QString& caption)
@@ -106,12 +130,23 @@ void MainForm::openPage(int page, const QString& caption)
     state.type = nullptr;
     state.exerciseType = TreeView1.selectedText();
     state.pageMarked = false;
+    state.questionTypes.fill(nullptr);
+    state.strand.clear();
+    state.answersSeen.fill({});
+    nextRound = nullptr;
     warned = Warned::Nothing;
     focusRequest = nullptr;
 }
 
 void MainForm::regenerate()
 {
+    if (nextRound && seenPage() == state.questionsPage) {
+        if (!keepsAnswersFromANewPage(true)) {
+            const Procedure again = nextRound; // the round it opens sets its own
+            again(*this);
+        }
+        return;
+    }
     // After a click on a category the page still shows its own type; new
     // questions are of that type, not of the group.
     if (seenPage() >= 0 && !state.pageNodeKey.isEmpty())
@@ -178,10 +213,19 @@ void MainForm::submit(int page)
         return;
     }
     warned = Warned::Nothing;
+    noteAnswers();
     state.pageMarked = true;
     controls.submit->enabled = false;
     Timer1.setInterval(0);
-    MarkedPage marked{state.currentTab, state.exerciseType, 0, int(controls.marks.size()), state.elapsedSeconds, {}};
+    // A round of 智能练习 belongs to its types' tab, whichever tab is in view.
+    MarkedPage marked{state.type ? state.type->tab : state.currentTab,
+                      state.exerciseType,
+                      0,
+                      int(controls.marks.size()),
+                      state.elapsedSeconds,
+                      {},
+                      state.strand};
+    const std::array<double, 10> seconds = state.answerSeconds();
     for (int i = 0; i < marked.questions; ++i) {
         QStringList typed;
         for (std::span<TextBox> boxes : controls.boxes) {
@@ -196,7 +240,10 @@ void MainForm::submit(int page)
         controls.marks[i].setCaption(mark.caption);
         state.causes[i] = verdict.cause;
         marked.right += verdict.right;
-        marked.questionsMarked.push_back(markedQuestion(i, question, typed, verdict));
+        MarkedQuestion& kept = marked.questionsMarked.emplace_back(markedQuestion(i, question, typed, verdict));
+        kept.seconds = seconds[std::size_t(i)];
+        if (const ExerciseType* own = state.questionTypes[std::size_t(i)]; own && own->name != state.exerciseType)
+            kept.exerciseType = own->name;
     }
     // A page of one question praises in its own mark.
     QString summary = summaryLine(description, marked.right, state.elapsedSeconds, state.questions[0]);
@@ -234,11 +281,15 @@ void MainForm::updateGuide()
     welcomeHint.setCaption(guide);
 }
 
-bool MainForm::keepsAnswersFromANewPage()
+bool MainForm::keepsAnswersFromANewPage(bool sameRound)
 {
     const int page = seenPage();
-    if (page < 0 || !hasQuestions(page) || state.pageMarked || TreeView1.selectedIndex() < 0
-        || TreeView1.nodes()[TreeView1.selectedIndex()].key != state.pageNodeKey)
+    if (page < 0 || !hasQuestions(page) || state.pageMarked)
+        return false;
+    const bool samePage = sameRound
+                          || (state.strand.isEmpty() && TreeView1.selectedIndex() >= 0
+                              && TreeView1.nodes()[TreeView1.selectedIndex()].key == state.pageNodeKey);
+    if (!samePage)
         return false;
     const PracticePage controls = practicePage(*this, page);
     const QStringList answers = typedAnswers(controls);
@@ -302,6 +353,28 @@ const ExerciseType* MainForm::typeShownOn(int page) const
 
 void MainForm::Timer1_Timer()
 {
+    // An answer seen now was typed within the second that ends now: it took
+    // the page's whole seconds until then, as the clock counts them.
+    noteAnswers();
     if (state.elapsedSeconds < std::numeric_limits<std::int16_t>::max())
         ++state.elapsedSeconds;
+}
+
+void MainForm::noteAnswers()
+{
+    const int page = state.questionsPage;
+    if (page < 0 || page >= practicePageCount || state.pageMarked)
+        return;
+    const PracticePage controls = practicePage(*this, page);
+    for (std::size_t i = 0; i < std::min(controls.marks.size(), state.answersSeen.size()); ++i) {
+        QString typed;
+        for (std::span<TextBox> boxes : controls.boxes)
+            typed += boxes[i].text.trimmed() + u'\n';
+        PracticeState::AnswerSeen& seen = state.answersSeen[i];
+        if (typed == seen.typed)
+            continue;
+        seen.typed = typed;
+        // A box emptied again holds no answer.
+        seen.at = typed.trimmed().isEmpty() ? -1 : state.elapsedSeconds;
+    }
 }

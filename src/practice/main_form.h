@@ -45,6 +45,11 @@ public:
     // exercise type of this tab, its questions new or asked again. False when
     // the selected text names no type of the tab.
     bool openSelectedType(int tab);
+    // Opens a round of 智能练习: these questions, each of its own type, on the
+    // page of `pageType` (the types share its page), under this caption. The
+    // page's generate button calls `nextRound` instead of the tree's dispatch.
+    void openRound(const ExerciseType& pageType, const QString& caption, std::span<const Question> questions,
+                   std::span<const ExerciseType* const> types, const QString& strand, Procedure nextRound);
     void Timer1_Timer();
     // A click on a generate or submit button of a practice page, by the
     // button's name ("Command1", "Command2" …). False for a name that is no
@@ -84,6 +89,12 @@ public:
 
 private:
     void resetPages();
+    // Opens the page of a type and sets it up for the type, before its questions are written.
+    void openTypePage(const ExerciseType& type, const QString& caption);
+    // Keeps the page just opened, as it is before any answer, for printing.
+    void keepGeneratedPage();
+    // Notes which answers changed since the clock last looked, and when.
+    void noteAnswers();
     // Writes a page's questions into its first slots (each question's labels,
     // keys and boxes; the boxes of pages 2, 3 and 4 in one column), and the
     // page's line about the form of its answers.
@@ -92,7 +103,8 @@ private:
     const ExerciseType* typeShownOn(int page) const;
     // Whether a new page of the type would throw away answers typed on the page
     // in view: then the first request only warns, in the page's summary line.
-    bool keepsAnswersFromANewPage();
+    // sameRound: asked by a round's generate button, which always renews the page in view.
+    bool keepsAnswersFromANewPage(bool sameRound = false);
 
     // A request that was refused with a warning, and the answers it was refused for.
     enum class Warned { Nothing, Submit, NewPage };
@@ -105,6 +117,7 @@ private:
     int pageOpenings = 0;
     std::span<const Question> askingAgain; // during dispatchAskingAgain
     std::map<ProcedureId, Procedure> procedures;
+    Procedure nextRound; // on a round's page: what its generate button opens
 };
 
 // Runs one step so that a failure in it is skipped and the caller goes on with

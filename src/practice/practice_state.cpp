@@ -2,6 +2,8 @@
 
 #include "practice_pages.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each question's entry, as `copy` makes it from the question.
@@ -42,4 +44,24 @@ AnswerKey PracticeState::thirdKey() const
     if (questionsPage < 0 || !pageDescription(questionsPage).thirdKey)
         return {};
     return mainKey();
+}
+
+std::array<double, 10> PracticeState::answerSeconds() const
+{
+    std::array<double, 10> seconds;
+    seconds.fill(-1);
+    std::array<std::size_t, 10> order;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // The answers in the order they were typed: each took the time since the one before.
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return answersSeen[a].at < answersSeen[b].at; });
+    int before = 0;
+    for (const std::size_t slot : order) {
+        if (answersSeen[slot].at < 0)
+            continue;
+        seconds[slot] = answersSeen[slot].at - before;
+        before = answersSeen[slot].at;
+    }
+    return seconds;
 }

@@ -36,5 +36,19 @@ struct PracticeState {
     QString exerciseType;
     const ExerciseType* type = nullptr; // null for a page opened without one
     bool pageMarked = false; // whether the page has been marked once
-
+    // The exercise type of each question: the page's own at every slot, but
+    // on a round of 智能练习 each question's own. Null for an empty slot.
+    std::array<const ExerciseType*, 10> questionTypes{};
+    // The round's strand on a page of 智能练习; empty on any other page.
+    QString strand;
+    // Each answer as last seen while the clock ran and the second it was seen
+    // then (-1 while the question has no answer): how long each answer took.
+    struct AnswerSeen {
+        QString typed;
+        int at = -1;
+    };
+    std::array<AnswerSeen, 10> answersSeen{};
+    // The seconds each answer took, from the page's start or the answer seen
+    // before it; -1 for a question left unanswered.
+    std::array<double, 10> answerSeconds() const;
 };

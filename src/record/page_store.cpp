@@ -24,14 +24,32 @@ QString dueDay(const QSqlDatabase& database)
     return dialectOf(database).dueDay;
 }
 
+QVariant secondsValue(double seconds)
+{
+    return seconds >= 0 ? QVariant(seconds) : QVariant();
+}
+
+double secondsOf(const QVariant& value)
+{
+    return value.isNull() ? -1 : value.toDouble();
+}
+
+// The type a question is asked under: its own on a page that mixes types, else the page's.
+QString typeOf(const PracticeEntry& page, const RecordedQuestion& question)
+{
+    return question.exerciseType.isEmpty() ? page.exerciseType : question.exerciseType;
+}
+
 void storeQuestions(QSqlDatabase& database, qint64 page, const std::vector<RecordedQuestion>& questions)
 {
     for (const RecordedQuestion& question : questions)
         runSql(database,
-               QStringLiteral("INSERT INTO questions (page, slot, text, answer, key, answered_right, cause, value)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               QStringLiteral("INSERT INTO questions (page, slot, text, answer, key, answered_right, cause, value,"
+                              " exercise, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {page, question.slot, textValue(question.text), textValue(question.answer), textValue(question.key),
-                int(question.right), textValue(question.cause), textValue(question.value)});
+                int(question.right), textValue(question.cause), textValue(question.value),
+                question.exerciseType.isEmpty() ? QVariant() : QVariant(question.exerciseType),
+                secondsValue(question.seconds)});
 }
 
 void keepWrongAnswer(QSqlDatabase& database, const PracticeEntry& page, const RecordedQuestion& question)
@@ -44,14 +62,14 @@ void keepWrongAnswer(QSqlDatabase& database, const PracticeEntry& page, const Re
                           " ON CONFLICT (profile, tab, exercise, value) DO UPDATE SET text = excluded.text,"
                           " key = excluded.key, answer = excluded.answer, cause = excluded.cause, made = excluded.made,"
                           " due = excluded.due, right_in_row = 0, mastered = NULL"),
-           {page.profile, page.tab, textValue(page.exerciseType), question.value, textValue(question.text),
+           {page.profile, page.tab, textValue(typeOf(page, question)), question.value, textValue(question.text),
             textValue(question.key), textValue(question.answer), textValue(question.cause), dateValue(today),
             dateValue(fresh.due)});
 }
 
 void moveAlongSchedule(QSqlDatabase& database, const PracticeEntry& page, const RecordedQuestion& question)
 {
-    const QVariantList identity{page.profile, page.tab, textValue(page.exerciseType), question.value};
+    const QVariantList identity{page.profile, page.tab, textValue(typeOf(page, question)), question.value};
     QSqlQuery found = runSql(database,
                              QStringLiteral("SELECT %1, right_in_row, mastered FROM mistakes"
                                             " WHERE profile = ? AND tab = ? AND exercise = ? AND value = ?")
@@ -124,7 +142,8 @@ std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int li
         return pages;
     QSqlQuery questions =
         runSql(database,
-               QStringLiteral("SELECT page, slot, text, answer, key, answered_right, cause, value FROM questions"
+               QStringLiteral("SELECT page, slot, text, answer, key, answered_right, cause, value, exercise, seconds"
+                              " FROM questions"
                               " WHERE page IN (SELECT id FROM pages WHERE profile = ? ORDER BY id DESC LIMIT ?)"
                               " ORDER BY page, slot"),
                chosen);
@@ -135,7 +154,35 @@ std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int li
             pages[page->second].questions.push_back({questions.value(1).toInt(), questions.value(2).toString(),
                                                      questions.value(3).toString(), questions.value(4).toString(),
                                                      questions.value(5).toBool(), questions.value(6).toString(),
-                                                     questions.value(7).toString()});
+                                                     questions.value(7).toString(), questions.value(8).toString(),
+                                                     secondsOf(questions.value(9))});
+    }
+    return pages;
+}
+
+std::vector<PracticeEntry> readAnswers(QSqlDatabase& database)
+{
+    std::vector<PracticeEntry> pages;
+    std::map<qint64, std::size_t> pageOfId;
+    QSqlQuery select = runSql(database, QStringLiteral("SELECT id, submitted, tab, exercise, answered_right, questions,"
+                                                       " seconds, profile FROM pages ORDER BY id"));
+    while (select.next()) {
+        pageOfId[select.value(0).toLongLong()] = pages.size();
+        pages.push_back({QDateTime::fromString(select.value(1).toString(), Qt::ISODate), select.value(2).toInt(),
+                         select.value(3).toString(), select.value(4).toInt(), select.value(5).toInt(),
+                         select.value(6).toInt(), {}, select.value(7).toInt()});
+    }
+    QSqlQuery questions = runSql(database, QStringLiteral("SELECT page, slot, answered_right, exercise, seconds"
+                                                          " FROM questions ORDER BY page, slot"));
+    while (questions.next()) {
+        const auto page = pageOfId.find(questions.value(0).toLongLong());
+        if (page == pageOfId.end())
+            continue; // added by another program between the two reads
+        RecordedQuestion& question = pages[page->second].questions.emplace_back();
+        question.slot = questions.value(1).toInt();
+        question.right = questions.value(2).toBool();
+        question.exerciseType = questions.value(3).toString();
+        question.seconds = secondsOf(questions.value(4));
     }
     return pages;
 }

@@ -18,6 +18,11 @@ void storePage(QSqlDatabase& database, const PracticeEntry& page, const QString&
 std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int limit,
                                      PageDetail detail = PageDetail::withQuestions);
 
+// Every page of every profile the file (or the login) holds, oldest first,
+// each question with its verdict, its own type and its seconds alone: what the
+// ratings of 智能练习 are learnt from.
+std::vector<PracticeEntry> readAnswers(QSqlDatabase& database);
+
 // The mistakes the filter asks for, the soonest due first.
 std::vector<Mistake> readMistakes(QSqlDatabase& database, const MistakeFilter& filter);
 

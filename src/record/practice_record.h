@@ -66,6 +66,10 @@ public:
     static constexpr int recentPages = 1000;
     QFuture<std::optional<std::vector<PracticeEntry>>> pages(int profile, int limit = recentPages,
                                                              PageDetail detail = PageDetail::withQuestions);
+    // Every page of every profile this record lets us read (on a school's
+    // server a pupil's own), oldest first, each question with no more than
+    // its verdict, its own type and the seconds it took: what 智能练习 learns from.
+    QFuture<std::optional<std::vector<PracticeEntry>>> answers();
     // Empties a profile's pages, its mistake book, or both. Refused (false)
     // while marked pages wait, since they belong to what is emptied.
     QFuture<bool> clear(int profile, RecordContents contents);
@@ -82,6 +86,9 @@ public:
     QFuture<int> addProfile(const QString& name, const QString& grade);
     // A new name and grade for a profile; false when refused as above or when there is no such profile.
     QFuture<bool> changeProfile(const Profile& profile);
+    // The profile's level of challenge in 智能练习, 0 (轻松) to 2 (挑战); false
+    // for another number, a profile that is not there, or a file that cannot be written.
+    QFuture<bool> setChallenge(int profile, int challenge);
     // Writes the profile's pages as CSV into a file beside the record named
     // with the day, then deletes the profile, its pages and its mistakes.
     // Returns that file's path; empty when nothing was removed (the last

@@ -41,10 +41,11 @@ QString fileNamePart(QString name)
 
 std::vector<Profile> readProfiles(QSqlDatabase& database)
 {
-    QSqlQuery select = runSql(database, QStringLiteral("SELECT id, name, grade FROM profiles ORDER BY id"));
+    QSqlQuery select = runSql(database, QStringLiteral("SELECT id, name, grade, challenge FROM profiles ORDER BY id"));
     std::vector<Profile> profiles;
     while (select.next())
-        profiles.push_back({select.value(0).toInt(), select.value(1).toString(), select.value(2).toString()});
+        profiles.push_back({select.value(0).toInt(), select.value(1).toString(), select.value(2).toString(),
+                            select.value(3).toInt()});
     return profiles;
 }
 
@@ -66,6 +67,13 @@ bool updateProfile(QSqlDatabase& database, const Profile& profile)
     QSqlQuery update = runSql(database, QStringLiteral("UPDATE profiles SET name = ?, grade = ? WHERE id = ?"),
                               {textValue(profile.name), textValue(profile.grade), profile.id});
     return update.numRowsAffected() == 1;
+}
+
+bool updateChallenge(QSqlDatabase& database, int profile, int challenge)
+{
+    return runSql(database, QStringLiteral("UPDATE profiles SET challenge = ? WHERE id = ?"), {challenge, profile})
+               .numRowsAffected()
+        == 1;
 }
 
 void deleteProfile(QSqlDatabase& database, int id)

@@ -17,6 +17,8 @@ std::vector<Profile> readProfiles(QSqlDatabase& database);
 int insertProfile(QSqlDatabase& database, const QString& name, const QString& grade);
 // False when there is no such profile.
 bool updateProfile(QSqlDatabase& database, const Profile& profile);
+// A profile's level of challenge in 智能练习 (0 to 2); false when there is no such profile.
+bool updateChallenge(QSqlDatabase& database, int profile, int challenge);
 // The profile, its pages with their questions and its mistakes, in one transaction.
 void deleteProfile(QSqlDatabase& database, int id);
 

@@ -67,6 +67,7 @@ struct Profile {
     int id = 0;
     QString name;
     QString grade; // grade and half-year, "一年级上" … "六年级下"
+    int challenge = 1; // how hard 智能练习 is for the child: 0 轻松, 1 适中, 2 挑战
 };
 
 // The profile that exists from the start (its id is defaultProfile), and the

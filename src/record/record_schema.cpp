@@ -53,7 +53,8 @@ const std::vector<TableLayout>& tableLayouts()
         {QStringLiteral("profiles"),
          {{QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")}, // a removed profile's number is never given again
           {QStringLiteral("name TEXT NOT NULL")},
-          {QStringLiteral("grade TEXT NOT NULL")}},
+          {QStringLiteral("grade TEXT NOT NULL")},
+          {QStringLiteral("challenge INTEGER NOT NULL DEFAULT 1"), 3}},
          {}},
         {QStringLiteral("questions"),
          {{QStringLiteral("page INTEGER NOT NULL")},
@@ -63,7 +64,9 @@ const std::vector<TableLayout>& tableLayouts()
           {QStringLiteral("key TEXT NOT NULL")},
           {QStringLiteral("answered_right INTEGER NOT NULL")},
           {QStringLiteral("cause TEXT NOT NULL")},
-          {QStringLiteral("value TEXT NOT NULL")}},
+          {QStringLiteral("value TEXT NOT NULL")},
+          {QStringLiteral("exercise TEXT"), 3}, // NULL: the page's type
+          {QStringLiteral("seconds REAL"), 3}}, // NULL: not known, as on pages of older versions
          {}},
         {QStringLiteral("mistakes"),
          {{QStringLiteral("id INTEGER PRIMARY KEY")},

@@ -3,7 +3,9 @@
 // The layout of the record's file, numbered by PRAGMA user_version: version 0
 // held the pages alone; version 1 adds the profiles, every page's questions and
 // the mistake book, and gives the pages of version 0 to the default profile;
-// version 2 keeps one profile of a name.
+// version 2 keeps one profile of a name; version 3 adds each question's own
+// exercise type (on a page that mixes types) and the seconds its answer took,
+// and each profile's level of challenge in 智能练习.
 //
 // A file is the record's when SQLite can read it and the tables of ours that
 // it holds have the columns we use: tables, indexes and views of its own,
@@ -16,7 +18,7 @@
 
 #include <vector>
 
-inline constexpr int recordVersion = 2;
+inline constexpr int recordVersion = 3;
 
 enum class FileContents {
     record,      // a record of this version or an older one, or a database without our tables

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-inline constexpr int serverRecordVersion = 1;
+inline constexpr int serverRecordVersion = 2;
 
 struct ServerAddress {
     QString host;

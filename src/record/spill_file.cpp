@@ -32,7 +32,9 @@ QJsonObject toJson(const WaitingPage& waiting)
                                      {QStringLiteral("key"), question.key},
                                      {QStringLiteral("right"), question.right},
                                      {QStringLiteral("cause"), question.cause},
-                                     {QStringLiteral("value"), question.value}});
+                                     {QStringLiteral("value"), question.value},
+                                     {QStringLiteral("type"), question.exerciseType},
+                                     {QStringLiteral("seconds"), question.seconds}});
     return {{QStringLiteral("token"), waiting.token},
             {QStringLiteral("profile"), page.profile},
             {QStringLiteral("submitted"), page.submitted.toString(Qt::ISODate)},
@@ -55,7 +57,8 @@ WaitingPage fromJson(const QJsonObject& json)
         waiting.page.questions.push_back({question[u"slot"].toInt(), question[u"text"].toString(),
                                           question[u"answer"].toString(), question[u"key"].toString(),
                                           question[u"right"].toBool(), question[u"cause"].toString(),
-                                          question[u"value"].toString()});
+                                          question[u"value"].toString(), question[u"type"].toString(),
+                                          question[u"seconds"].toDouble(-1)});
     }
     return waiting;
 }

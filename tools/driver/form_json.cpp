@@ -113,12 +113,22 @@ QJsonObject treeToJson(const TreeView& tree)
             {QStringLiteral("selected"), selected >= 0 ? QJsonValue(tree.nodes()[selected].key) : QJsonValue()}};
 }
 
-// The page's questions as values; null for a slot its generator wrote no value for.
+// The page's questions as values, each with its exercise type ("type"); null
+// for a slot its generator wrote no value for.
 QJsonArray questionsToJson(const PracticeState& state)
 {
     QJsonArray questions;
-    for (const Question& question : state.questions)
-        questions.append(question.keys.isEmpty() ? QJsonValue() : QJsonValue(question.toJson()));
+    for (std::size_t slot = 0; slot < state.questions.size(); ++slot) {
+        const Question& question = state.questions[slot];
+        if (question.keys.isEmpty()) {
+            questions.append(QJsonValue());
+            continue;
+        }
+        QJsonObject value = question.toJson();
+        if (const ExerciseType* type = state.questionTypes[slot])
+            value[QStringLiteral("type")] = type->name;
+        questions.append(value);
+    }
     return questions;
 }
 

@@ -4,7 +4,10 @@
 // standard output, each flushed as soon as its command is played. With
 // --record FILE it keeps the practice record and the mistake book in FILE, as
 // the program does, and ["review"] opens the book's review round.
+// ["adaptive", "加法"] opens a round of 智能练习; ["ratings"] prints the
+// ratings it chooses by.
 
+#include "adaptive_practice.h"
 #include "form_json.h"
 #include "marked_page_entry.h"
 #include "mistake_book_types.h"
@@ -38,14 +41,20 @@ public:
     Session(const QString& contentFolder, const QString& recordPath) : model(metrics, contentFolder)
     {
         model.Form_Load();
+        model.form.pageMarked = [this](const MarkedPage& page) {
+            const QDateTime now = QDateTime::currentDateTime();
+            const PracticeEntry entry = entryOf(page, today.isValid() ? QDateTime(today, now.time()) : now, profile);
+            adaptive.learnPage(entry);
+            if (record) {
+                record->add(entry);
+                ++markedSinceWrite;
+            }
+        };
         if (recordPath.isEmpty())
             return;
         record = std::make_unique<PracticeRecord>(recordPath, ExerciseCatalogue::renames());
-        model.form.pageMarked = [this](const MarkedPage& page) {
-            const QDateTime now = QDateTime::currentDateTime();
-            record->add(entryOf(page, today.isValid() ? QDateTime(today, now.time()) : now, profile));
-            ++markedSinceWrite;
-        };
+        adaptive.learn(record->answers().result().value_or(std::vector<PracticeEntry>{}),
+                       record->profiles().result().value_or(std::vector<Profile>{}));
     }
 
     // Plays one command; returns an error text for a command it cannot play.
@@ -65,6 +74,9 @@ private:
     QString review(const QJsonArray& command);
     QDate day() const { return today.isValid() ? today : QDate::currentDate(); }
     QString selectProfile(const QJsonArray& command);
+    QString openAdaptiveRound(const QJsonArray& command);
+    QString printRatings();
+    QString setChallenge(const QJsonArray& command);
     QJsonObject withProgress(QJsonObject dump);
     QString scriptRandom(const QJsonArray& command);
     QString typeInto(const QJsonArray& command);
@@ -77,6 +89,7 @@ private:
     ScriptedRandom* scripted = nullptr; // the active scripted source, owned by the form
     std::vector<Form::Entry> controls = model.form.controls();
     std::unique_ptr<PracticeRecord> record;
+    AdaptivePractice adaptive;
     QDate today; // the day the program takes as today; the clock's when invalid
     int profile = defaultProfile; // who practises: the owner of the pages marked and the mistakes asked for
     int markedSinceWrite = 0;
@@ -151,6 +164,12 @@ QString Session::play(const QJsonArray& command)
         return review(command);
     if (verb == u"profile")
         return selectProfile(command);
+    if (verb == u"adaptive")
+        return openAdaptiveRound(command);
+    if (verb == u"ratings" && command.size() == 1)
+        return printRatings();
+    if (verb == u"challenge")
+        return setChallenge(command);
     return QStringLiteral("unknown command or wrong arguments");
 }
 
@@ -247,8 +266,11 @@ QString Session::review(const QJsonArray& command)
 
 QString Session::selectProfile(const QJsonArray& command)
 {
-    if (command.size() != 2 || !isText(command, 1))
-        return QStringLiteral("profile takes one name");
+    if (command.size() < 2 || command.size() > 3 || !isText(command, 1))
+        return QStringLiteral("profile takes a name, and the grade of a new one");
+    const QString grade = command.size() == 3 ? command[2].toString() : gradeHalfYears().first();
+    if (!gradeHalfYears().contains(grade))
+        return QStringLiteral("a grade is one of ") + gradeHalfYears().join(u' ');
     if (!record)
         return QStringLiteral("no profiles without --record FILE");
     const QString name = command[1].toString().trimmed(); // as the record keeps it
@@ -256,10 +278,42 @@ QString Session::selectProfile(const QJsonArray& command)
     if (!profiles)
         return QStringLiteral("the practice record cannot be read now");
     const auto found = std::find_if(profiles->begin(), profiles->end(), [&](const Profile& p) { return p.name == name; });
-    const int chosen = found != profiles->end() ? found->id : record->addProfile(name, gradeHalfYears().first()).result();
+    const int chosen = found != profiles->end() ? found->id : record->addProfile(name, grade).result();
     if (chosen == 0)
         return QStringLiteral("no profile with an empty name, nor in a record that cannot be written");
     profile = chosen;
+    adaptive.setProfiles(record->profiles().result().value_or(*profiles)); // a new one starts at its grade
+    return {};
+}
+
+QString Session::openAdaptiveRound(const QJsonArray& command)
+{
+    if (command.size() != 2 || !isText(command, 1))
+        return QStringLiteral("adaptive takes one strand: ") + AdaptivePractice::strands().join(u' ');
+    const Strand* strand = Strands::find(command[1].toString());
+    if (!strand)
+        return QStringLiteral("no strand has this name: ") + AdaptivePractice::strands().join(u' ');
+    model.selectTab(strand->tab); // a round is practised on its types' tab, as a tree click is
+    return adaptive.openRound(model.form, profile, strand->name) ? QString() : QStringLiteral("the strand opens no page");
+}
+
+QString Session::printRatings()
+{
+    std::cout << QJsonDocument(adaptive.ratingsJson(profile)).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    return {};
+}
+
+QString Session::setChallenge(const QJsonArray& command)
+{
+    const std::vector<ChallengeLevel>& levels = challengeLevels();
+    const auto level = std::find_if(levels.begin(), levels.end(), [&](const ChallengeLevel& l) {
+        return command.size() == 2 && command[1].toString() == l.name;
+    });
+    if (level == levels.end())
+        return QStringLiteral("challenge takes one of 轻松 适中 挑战");
+    adaptive.setChallenge(profile, level->challenge);
+    if (record && !record->setChallenge(profile, int(level->challenge)).result())
+        return QStringLiteral("the practice record did not keep the challenge");
     return {};
 }
 
