@@ -44,14 +44,19 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --log="$work/dpkg.log" --force-depends --force-not-root --unpack "$deb" >/dev/null
 dpkg --root="$root" -s tallowby | grep -qx 'Status: install ok unpacked' || fail "dpkg did not unpack it"
-for file in bin/tallowby lib/tallowby/libtallowby_browser.so lib/tallowby/libtallowby_record_window.so \
+plugins=""
+for plugin in browser record_window worksheets_plugin weekly_report_plugin mistake_book_plugin profiles_plugin today_plugin \
+    school_plugin; do
+    plugins="$plugins lib/tallowby/libtallowby_$plugin.so"
+done
+for file in bin/tallowby $plugins \
     share/tallowby/data.db share/tallowby/123.htm share/tallowby/123_files share/tallowby/game_files \
     share/applications/org.tallowby.Tallowby.desktop share/icons/hicolor/scalable/apps/org.tallowby.Tallowby.svg \
     share/metainfo/org.tallowby.Tallowby.metainfo.xml share/doc/tallowby/copyright share/doc/tallowby/changelog.gz \
     share/man/man1/tallowby.1.gz; do
     test -e "$root/usr/$file" || fail "not installed: /usr/$file"
 done
-for program in bin/tallowby lib/tallowby/libtallowby_browser.so lib/tallowby/libtallowby_record_window.so; do
+for program in bin/tallowby $plugins; do
     if readelf --section-headers --wide "$root/usr/$program" | grep -q '\.debug_'; then
         fail "/usr/$program keeps its debug information"
     fi

@@ -2,16 +2,15 @@
 
 #include "browser_host.h"
 #include "class_membership.h"
+#include "command_line.h"
 #include "engine_notices.h"
 #include "font_configuration.h"
 #include "main_window.h"
 #include "practice_record.h"
+#include "profile_choice.h"
 #include "program_folder.h"
 #include "qt_translations.h"
-#include "school_commands.h"
 #include "timing_report.h"
-#include "weekly_report_command.h"
-#include "worksheet_command.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -109,18 +108,19 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (asksForWorksheets(argc, argv))
-        return worksheetsFromCommandLine(argc, argv);
-    if (asksForWeeklyReport(argc, argv))
-        return weeklyReportFromCommandLine(argc, argv);
-    if (asksForSchoolCommand(argc, argv))
-        return schoolCommandFromCommandLine(argc, argv);
+    // The commands without a window are written by the plugins of what they write.
+    if (commandLineHas(argc, argv, "--worksheet"))
+        return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_PRINT_PLUGIN));
+    if (commandLineHas(argc, argv, "--report"))
+        return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_WEEKLY_REPORT_PLUGIN));
+    for (const char* schoolCommand : {"--school-setup", "--class-add", "--class-report"})
+        if (commandLineHas(argc, argv, schoolCommand))
+            return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_SCHOOL_PLUGIN));
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     const FontConfigurationReader fonts;
     prepareBrowserEngine();
     QApplication application(argc, argv);
-    loadQtTranslations(&application);
     quietenEngineNoticesOffscreen();
     QApplication::setApplicationName(QStringLiteral("tallowby"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
@@ -128,6 +128,8 @@ int main(int argc, char* argv[])
     const QString settings = MainWindow::defaultSettingsPath();
     MainWindow window(programFolder(), recordPlace(settings, PracticeRecord::defaultPath()), settings);
     reportTimingsIfAsked(window);
+    // Qt's own words are wanted only in its dialogs, which no first frame shows.
+    afterFirstFrame(&window, [&application] { loadQtTranslations(&application); });
     window.show();
     return application.exec();
 }

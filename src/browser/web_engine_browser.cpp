@@ -250,19 +250,24 @@ public:
         zoom = factor;
         view->setZoomFactor(factor);
     }
-    void print(QPrinter& printer, std::function<void(bool)> done) override
+    void print(QPagedPaintDevice& paper, std::function<void(bool)> done) override
     {
+        auto* printer = dynamic_cast<QPrinter*>(&paper);
+        if (!printer) {
+            done(false);
+            return;
+        }
         // Saved as PDF, the engine writes the page itself, its text still text;
         // for a printer it paints the pages as pictures.
-        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
             QObject::connect(page, &QWebEnginePage::pdfPrintingFinished, view,
                              [done = std::move(done)](const QString&, bool printed) { done(printed); },
                              Qt::SingleShotConnection);
-            page->printToPdf(printer.outputFileName(), printer.pageLayout());
+            page->printToPdf(printer->outputFileName(), printer->pageLayout());
             return;
         }
         QObject::connect(view, &QWebEngineView::printFinished, view, std::move(done), Qt::SingleShotConnection);
-        view->print(&printer);
+        view->print(printer);
     }
     void onPrintRequested(std::function<void()> request) override
     {

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "command_plugin.h"
+#include "plugins.h"
 #include "qt_translations.h"
 
 #include <QApplication>
@@ -37,6 +39,19 @@ int runWithoutWindow(int argc, char* argv[], const std::function<int(const QStri
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
     loadQtTranslations(&application);
     return command(QApplication::arguments());
+}
+
+int runPluginCommand(int argc, char* argv[], const QString& pluginFile)
+{
+    return runWithoutWindow(argc, argv, [&](const QStringList& arguments) {
+        QString why;
+        CommandPlugin* command = loadPlugin<CommandPlugin>(pluginFile, &why);
+        if (!command) {
+            QTextStream(stderr) << "tallowby：这个命令没有装好：" << why << Qt::endl;
+            return 1;
+        }
+        return command->run(arguments);
+    });
 }
 
 bool readCommandOptions(QCommandLineParser& options, const QStringList& arguments, const QCommandLineOption& help,

@@ -19,6 +19,10 @@ bool commandLineHas(int argc, char* argv[], const char* option);
 // The command gets the arguments as the application read them.
 int runWithoutWindow(int argc, char* argv[], const std::function<int(const QStringList& arguments)>& command);
 
+// Runs the command of a plugin (a CommandPlugin) without a window, as above.
+// Returns 1, saying so on standard error, when the plugin cannot be loaded.
+int runPluginCommand(int argc, char* argv[], const QString& pluginFile);
+
 // Reads a command's options, and shows its help and ends the program when
 // asked. False, with why on `errors`, for options it cannot read or a word
 // that is no option; seeHelp says where the options are listed.

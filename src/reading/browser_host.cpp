@@ -1,8 +1,9 @@
 #include "browser_host.h"
 
 #include "library_address.h"
-#include "plugins.h"
+#include "print_plugin.h"
 #include "reading_view.h"
+#include "window_plugins.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,9 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QOpenGLContext>
-#include <QPluginLoader>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTimer>
 
 #include <unistd.h>
@@ -166,8 +165,8 @@ void BrowserHost::startEngine()
 
 void BrowserHost::loadPlugin()
 {
-    QPluginLoader loader(pluginPath(QStringLiteral(TALLOWBY_BROWSER_PLUGIN)));
-    if (auto* plugin = qobject_cast<BrowserPlugin*>(loader.instance())) {
+    QString why;
+    if (auto* plugin = ::loadPlugin<BrowserPlugin>(QStringLiteral(TALLOWBY_BROWSER_PLUGIN), &why)) {
         engine.reset(plugin->createView(
             this, [inside = folder](const QString& file) { return inside.holds(file); },
             [this](const QUrl& page) { gameLeadsTo(page); }));
@@ -182,7 +181,7 @@ void BrowserHost::loadPlugin()
     unavailable->setObjectName(QStringLiteral("browserUnavailable"));
     unavailable->setAlignment(Qt::AlignCenter);
     unavailable->setWordWrap(true);
-    unavailable->setToolTip(loader.errorString());
+    unavailable->setToolTip(why);
     unavailable->setGeometry(rect());
     unavailable->hide();
 }
@@ -235,15 +234,16 @@ bool BrowserHost::print()
     // One print dialog at a time, however often a game asks.
     if (askingToPrint || printing)
         return false;
+    auto* printing = pluginOrWarning<PrintPlugin>(this, QStringLiteral(TALLOWBY_PRINT_PLUGIN), QStringLiteral("打印这一页"),
+                                                  QStringLiteral("打印"));
+    if (!printing)
+        return false;
     askingToPrint = true;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), this);
-    dialog.setWindowTitle(QStringLiteral("打印这一页"));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    ChosenPrinter chosen = printing->askForPrinter(this, QStringLiteral("打印这一页"));
     askingToPrint = false;
     // Printed into a file, the page says where the file is once it is written.
-    const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    return accepted && printInto(std::move(printer), [this, file](bool printed) {
+    const QString file = chosen.file;
+    return chosen.printer && printInto(std::move(chosen.printer), [this, file](bool printed) {
         if (file.isEmpty())
             return;
         auto* told = new QMessageBox(printed ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("打印这一页"),
@@ -256,7 +256,7 @@ bool BrowserHost::print()
     });
 }
 
-bool BrowserHost::printInto(std::unique_ptr<QPrinter> printer, std::function<void(bool)> done)
+bool BrowserHost::printInto(std::unique_ptr<QPagedPaintDevice> printer, std::function<void(bool)> done)
 {
     if (printing)
         return false;

@@ -11,7 +11,7 @@
 #include <vector>
 
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class ReadingView;
 
 // Settings the browser engine reads when it starts; call before the
@@ -41,7 +41,7 @@ public:
     // own print button). False when nothing was printed.
     bool print();
     // Prints into this printer without asking; done tells whether it printed.
-    bool printInto(std::unique_ptr<QPrinter> printer, std::function<void(bool printed)> done = {});
+    bool printInto(std::unique_ptr<QPagedPaintDevice> printer, std::function<void(bool printed)> done = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,7 +65,7 @@ private:
     double zoom = 1;
     ReadingView* reading;
     std::unique_ptr<BrowserView> engine;
-    std::unique_ptr<QPrinter> printing; // kept until the engine has printed into it
+    std::unique_ptr<QPagedPaintDevice> printing; // kept until the engine has printed into it
     QString gameShown;                  // the game the engine was last asked to play
     bool engineRequested = false;
     bool askingToPrint = false;

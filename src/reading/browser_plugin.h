@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // The browser engine that plays the games. It lives in a plugin, so that the
@@ -23,7 +23,7 @@ public:
     virtual void leave() = 0;
     virtual void setZoom(double factor) = 0;
     // Prints the page shown; the printer must last until done is called.
-    virtual void print(QPrinter& printer, std::function<void(bool printed)> done) = 0;
+    virtual void print(QPagedPaintDevice& printer, std::function<void(bool printed)> done) = 0;
     // Told when the page itself asks to be printed (window.print()), as
     // often as the rule for a page's dialogs allows.
     virtual void onPrintRequested(std::function<void()> request) = 0;
@@ -45,5 +45,5 @@ public:
     virtual BrowserView* createView(QWidget* parent, LocalFileRule mayLoad, std::function<void(const QUrl&)> elsewhere) = 0;
 };
 
-#define BrowserPlugin_iid "org.tallowby.BrowserPlugin/5"
+#define BrowserPlugin_iid "org.tallowby.BrowserPlugin/6"
 Q_DECLARE_INTERFACE(BrowserPlugin, BrowserPlugin_iid)

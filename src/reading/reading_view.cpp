@@ -5,7 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -223,7 +223,7 @@ void ReadingView::toggleAnswer(int answer)
     verticalScrollBar()->setValue(scrolled);
 }
 
-void ReadingView::printPage(QPrinter& printer) const
+void ReadingView::printPage(QPagedPaintDevice& printer) const
 {
     // The page's pixels are those of a screen at 96 dots to the inch.
     std::unique_ptr<QTextDocument> paper = documentAt(1, printer.logicalDpiY() / 96.0, Use::Paper);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-class QPrinter;
+class QPagedPaintDevice;
 class StackedFractions;
 
 // The reading pages of the library (the start page, stories, puzzles, exam
@@ -36,7 +36,7 @@ public:
 
     // The page on paper at its own size, as it is shown: without its buttons,
     // with the answers that are shown.
-    void printPage(QPrinter& printer) const;
+    void printPage(QPagedPaintDevice& printer) const;
 
     // A link to another page was followed; the URL is resolved against the page.
     std::function<void(const QUrl& page)> linkFollowed;

@@ -190,7 +190,9 @@ int classReport(const QCommandLineParser& options, const SchoolOptions& names, Q
     return 0;
 }
 
-int runAskedCommand(const QStringList& arguments)
+} // namespace
+
+int schoolCommandFromArguments(const QStringList& arguments)
 {
     QCommandLineParser options;
     const SchoolOptions names;
@@ -206,17 +208,4 @@ int runAskedCommand(const QStringList& arguments)
     if (options.isSet(names.classAdd))
         return classAdd(options.value(names.classAdd), options, names, out, errors);
     return classReport(options, names, out, errors);
-}
-
-} // namespace
-
-bool asksForSchoolCommand(int argc, char* argv[])
-{
-    return commandLineHas(argc, argv, "--school-setup") || commandLineHas(argc, argv, "--class-add")
-        || commandLineHas(argc, argv, "--class-report");
-}
-
-int schoolCommandFromCommandLine(int argc, char* argv[])
-{
-    return runWithoutWindow(argc, argv, runAskedCommand);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // A school's commands, each without a window:
 //   tallowby --school-setup URI
 //   tallowby --class-add URI --class NAME --pupils LIST.csv -o CARDS.pdf
@@ -7,12 +9,9 @@
 // URI: postgresql://USER:PASSWORD@HOST[:PORT]/DATABASE, the database owner's
 // for the first two, the owner's or the class teacher's for the report.
 
-// Whether the command line asks for one of them.
-bool asksForSchoolCommand(int argc, char* argv[]);
-
-// Runs it. Returns the exit status: 0 when done (a line on standard output
+// Runs the one the command line (the application's arguments) asks for. Returns the exit status: 0 when done (a line on standard output
 // says what), 2 for a request that cannot be met (a missing option, a class
 // list with bad rows, no such class, an output that is a folder), 1 when the
 // server cannot be reached or refuses, or a file cannot be written (a line
 // on standard error says why).
-int schoolCommandFromCommandLine(int argc, char* argv[]);
+int schoolCommandFromArguments(const QStringList& arguments);

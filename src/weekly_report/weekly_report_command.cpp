@@ -57,7 +57,9 @@ WeeklyReportData weekFrom(QSqlDatabase& record, const Profile& pupil, QDate day)
                             readMistakes(record, inBook), readMistakes(record, mastered));
 }
 
-int writeAskedReport(const QStringList& arguments)
+} // namespace
+
+int weeklyReportFromArguments(const QStringList& arguments)
 {
     QCommandLineParser options;
     const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("把一个人一周的练习写成给家长看的一页 PDF。"));
@@ -127,16 +129,4 @@ int writeAskedReport(const QStringList& arguments)
     out << "写好了 " << pupil->name << " " << data->monday.toString(Qt::ISODate) << " 到 " << data->sunday.toString(Qt::ISODate)
         << " 这一周的周报：" << target << Qt::endl;
     return 0;
-}
-
-} // namespace
-
-bool asksForWeeklyReport(int argc, char* argv[])
-{
-    return commandLineHas(argc, argv, "--report");
-}
-
-int weeklyReportFromCommandLine(int argc, char* argv[])
-{
-    return runWithoutWindow(argc, argv, writeAskedReport);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-// tallowby --report [--profile NAME] [--week YYYY-MM-DD] [--record FILE] -o FILE.pdf
+#include <QStringList>
 
-// Whether the command line asks for a weekly report instead of the window.
-bool asksForWeeklyReport(int argc, char* argv[]);
+// tallowby --report [--profile NAME] [--week YYYY-MM-DD] [--record FILE] -o FILE.pdf
 
 // Writes the week's report of one child, without a window, reading the record
 // read-only. Returns the exit status: 0 when written (one line says so), 2 for
@@ -12,4 +11,4 @@ bool asksForWeeklyReport(int argc, char* argv[]);
 // record or a folder), 1 when the record cannot be read (damaged, held by
 // another program) or the file cannot be written (one line on standard error
 // says why; no file is left behind).
-int weeklyReportFromCommandLine(int argc, char* argv[]);
+int weeklyReportFromArguments(const QStringList& arguments);

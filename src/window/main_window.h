@@ -27,10 +27,10 @@ class AdaptiveWindow;
 class BrowserHost;
 class MarkLabel;
 class PracticeRecord;
+class TodayPlugin;
 struct RecordAccess;
 struct RecordStatus;
 struct BookType;
-class TodayWindow;
 
 class QCheckBox;
 class QDialog;
@@ -91,6 +91,8 @@ protected:
 
 private:
     void placeOnScreen();
+    // Shows a window the window opened, in front and active.
+    static void bringForward(QWidget* window);
     // The smallest zoom at which the tabs' captions can still be read.
     Zoom smallestReadableZoom() const;
     // The largest zoom at which the form fits into room, but no smaller than can be read.
@@ -124,7 +126,6 @@ private:
     RecordAccess recordAccess();
     // 生成周报: asks where to save the current child's report of this week, then writes it.
     void saveWeeklyReport(QWidget* parent);
-    void writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path);
     void printMistakes(const std::vector<BookType>& due);
     void build(const Form::Entry& entry);
     // Builds the controls of every page that has just been shown for the first time.
@@ -257,7 +258,8 @@ private:
         QDateTime planMade;
     } progress;
     QCheckBox* ownGradeOnly = nullptr;
-    TodayWindow* todayWindow = nullptr;
+    QWidget* todayWindow = nullptr;
+    TodayPlugin* todayPlugin = nullptr; // the plugin that made todayWindow
 
     // 智能练习: learnt from the whole record the first time it is needed.
     std::unique_ptr<AdaptivePractice> adaptive;

@@ -3,21 +3,15 @@
 
 #include "main_window.h"
 
-#include "class_windows.h"
 #include "practice_record.h"
-#include "profile_window.h"
-#include "today_window.h"
+#include "profiles_plugin.h"
 #include "record_window_plugin.h"
 #include "server_record.h"
-#include "weekly_report.h"
+#include "weekly_report_plugin.h"
+#include "window_plugins.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
@@ -123,12 +117,13 @@ void MainWindow::renderProfileButton()
 void MainWindow::showProfiles()
 {
     if (!profileWindow) {
-        profileWindow = createProfileWindow(this, openedRecord(), whoPractises);
-        addClassButtons(profileWindow, settingsPath);
+        auto* plugin = pluginOrWarning<ProfilesPlugin>(this, QStringLiteral(TALLOWBY_PROFILES_PLUGIN), QStringLiteral("谁在练习"),
+                                                       QStringLiteral("谁在练习窗口"));
+        if (!plugin)
+            return;
+        profileWindow = plugin->createProfileWindow(this, openedRecord(), whoPractises, settingsPath);
     }
-    profileWindow->show();
-    profileWindow->raise();
-    profileWindow->activateWindow();
+    bringForward(profileWindow);
 }
 
 RecordAccess MainWindow::recordAccess()
@@ -144,39 +139,7 @@ RecordAccess MainWindow::recordAccess()
 
 void MainWindow::saveWeeklyReport(QWidget* parent)
 {
-    const Profile pupil = whoPractises.profile();
-    const QDate today = QDate::currentDate();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    auto* dialog = new QFileDialog(parent, QStringLiteral("周报存到哪里"), QDir(folder).filePath(weeklyReportFileName(pupil, today)),
-                                   QStringLiteral("PDF 文件 (*.pdf)"));
-    dialog->setObjectName(QStringLiteral("weeklyReportFile"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, parent = QPointer<QWidget>(parent), pupil, today](const QString& path) {
-        writeWeeklyReport(parent, pupil, today, path);
-    });
-    dialog->open();
-}
-
-void MainWindow::writeWeeklyReport(QWidget* parent, const Profile& pupil, QDate day, const QString& path)
-{
-    WeekReads reads = askForWeek(openedRecord(), pupil.id);
-    // The mastered mistakes are answered last, once the other reads are; the
-    // strands' levels once the ratings are learnt.
-    reads.mastered.then(this, [this, parent = QPointer<QWidget>(parent), reads, pupil, day, path](const std::optional<std::vector<Mistake>>&) {
-        askStrandLevels(pupil.id).then(this, [this, parent, reads, pupil, day, path](const std::vector<StrandLevels>& levels) {
-            std::optional<WeeklyReportData> week = weekOf(reads, pupil, day);
-            if (week)
-                week->strands = strandsInPeriod(levels, week->monday, week->sunday);
-            const QString why = week ? writeWeeklyReportFile(*week, pupil, path) : QStringLiteral("练习记录现在读不出来");
-            auto* told = new QMessageBox(why.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("生成周报"),
-                                         why.isEmpty() ? QStringLiteral("%1的周报写好了：%2").arg(pupil.name, path)
-                                                       : QStringLiteral("周报没有写成：%1。").arg(why),
-                                         QMessageBox::Ok, parent ? parent.data() : this);
-            told->setObjectName(QStringLiteral("weeklyReportDone"));
-            told->setAttribute(Qt::WA_DeleteOnClose);
-            told->open();
-        });
-    });
+    if (auto* plugin = pluginOrWarning<WeeklyReportPlugin>(parent, QStringLiteral(TALLOWBY_WEEKLY_REPORT_PLUGIN),
+                                                           QStringLiteral("生成周报"), QStringLiteral("周报")))
+        plugin->saveWeeklyReport(this, parent, openedRecord(), whoPractises.profile());
 }

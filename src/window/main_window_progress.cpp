@@ -6,8 +6,9 @@
 
 #include "page_font.h"
 #include "practice_record.h"
-#include "today_window.h"
+#include "today_plugin.h"
 #include "type_grades.h"
+#include "window_plugins.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -92,12 +93,15 @@ void MainWindow::showTodayPlan()
         fillToAQuarterHour(progress.plan, progress.marks.grade, progress.pages, TypeGrades::all());
         progress.planMade = now;
     }
-    if (!todayWindow)
-        todayWindow = new TodayWindow(this, [this](const PlanItem& item) { openPlanItem(item); });
+    if (!todayWindow) {
+        todayPlugin = pluginOrWarning<TodayPlugin>(this, QStringLiteral(TALLOWBY_TODAY_PLUGIN), QStringLiteral("今日练习"),
+                                                   QStringLiteral("今日练习窗口"));
+        if (!todayPlugin)
+            return;
+        todayWindow = todayPlugin->createTodayWindow(this, [this](const PlanItem& item) { openPlanItem(item); });
+    }
     renderTodayPlan();
-    todayWindow->show();
-    todayWindow->raise();
-    todayWindow->activateWindow();
+    bringForward(todayWindow);
 }
 
 void MainWindow::renderTodayPlan()
@@ -107,7 +111,7 @@ void MainWindow::renderTodayPlan()
     std::vector<bool> done;
     for (const PlanItem& item : progress.plan)
         done.push_back(planItemDone(item, progress.pages, progress.planMade));
-    todayWindow->showPlan(progress.plan, done);
+    todayPlugin->showPlan(todayWindow, progress.plan, done);
 }
 
 void MainWindow::openPlanItem(const PlanItem& item)

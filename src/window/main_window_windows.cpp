@@ -5,17 +5,16 @@
 
 #include "browser_host.h"
 #include "help_window.h"
-#include "mistake_book_sheets.h"
-#include "mistake_book_window.h"
+#include "mistake_book_plugin.h"
 #include "page_font.h"
-#include "plugins.h"
 #include "practice_record.h"
+#include "print_plugin.h"
 #include "record_window_plugin.h"
 #include "review_round.h"
-#include "worksheet_printing.h"
+#include "window_plugins.h"
 
+#include <QDialog>
 #include <QMessageBox>
-#include <QPluginLoader>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -82,30 +81,32 @@ void MainWindow::printPage()
         QMessageBox::information(this, QStringLiteral("打印"), QStringLiteral("先点左边的一种题目出一页题，再打印这一页。"));
         return;
     }
-    printPracticePage(this, *page, drawings);
+    if (auto* printing = pluginOrWarning<PrintPlugin>(this, QStringLiteral(TALLOWBY_PRINT_PLUGIN), QStringLiteral("打印"),
+                                                      QStringLiteral("打印")))
+        printing->printPracticePage(this, *page, drawings);
 }
 
 void MainWindow::showRecord()
 {
     if (!recordWindow) {
-        QPluginLoader loader(pluginPath(QStringLiteral(TALLOWBY_RECORD_WINDOW_PLUGIN)));
-        auto* plugin = qobject_cast<RecordWindowPlugin*>(loader.instance());
-        if (!plugin) {
-            QMessageBox::warning(this, QStringLiteral("练习记录"), QStringLiteral("练习记录窗口没有装好：") + loader.errorString());
+        auto* plugin = pluginOrWarning<RecordWindowPlugin>(this, QStringLiteral(TALLOWBY_RECORD_WINDOW_PLUGIN),
+                                                           QStringLiteral("练习记录"), QStringLiteral("练习记录窗口"));
+        if (!plugin)
             return;
-        }
         recordWindow = plugin->createRecordWindow(this, recordAccess(), windowModel.form.TabStrip1.captions);
     }
-    recordWindow->show();
-    recordWindow->raise();
-    recordWindow->activateWindow();
+    bringForward(recordWindow);
 }
 
 void MainWindow::showMistakeBook()
 {
     if (!mistakeBookWindow) {
+        auto* plugin = pluginOrWarning<MistakeBookPlugin>(this, QStringLiteral(TALLOWBY_MISTAKE_BOOK_PLUGIN),
+                                                          QStringLiteral("错题本"), QStringLiteral("错题本窗口"));
+        if (!plugin)
+            return;
         PracticeRecord* kept = &openedRecord();
-        mistakeBookWindow = createMistakeBookWindow(
+        mistakeBookWindow = plugin->createMistakeBookWindow(
             this,
             {[this, kept] {
                  MistakeFilter ofWhoPractises;
@@ -117,9 +118,7 @@ void MainWindow::showMistakeBook()
              [this](const std::vector<BookType>& due) { printMistakes(due); }},
             windowModel.form.TabStrip1.captions);
     }
-    mistakeBookWindow->show();
-    mistakeBookWindow->raise();
-    mistakeBookWindow->activateWindow();
+    bringForward(mistakeBookWindow);
 }
 
 void MainWindow::reviewMistakes(int tab, const QString& exerciseType, const QStringList& values)
@@ -134,24 +133,21 @@ void MainWindow::reviewMistakes(int tab, const QString& exerciseType, const QStr
 
 void MainWindow::printMistakes(const std::vector<BookType>& due)
 {
-    std::vector<SheetQuestion> questions;
-    for (const BookType& type : due) {
-        const std::vector<SheetQuestion> ofType = mistakesOnPaper(type.tab, type.exerciseType, type.reviewValues());
-        questions.insert(questions.end(), ofType.begin(), ofType.end());
-    }
-    if (questions.empty()) {
-        QMessageBox::information(mistakeBookWindow, QStringLiteral("打印"), QStringLiteral("今天要重做的错题印不出来。"));
-        return;
-    }
-    const SheetLayout layout(QStringLiteral("错题本"), QStringLiteral("今天要重做的错题"), questions);
-    printSheets(mistakeBookWindow, QStringLiteral("错题本"), layout, fillSheets(layout, questions), drawings);
+    if (auto* printing = pluginOrWarning<PrintPlugin>(mistakeBookWindow, QStringLiteral(TALLOWBY_PRINT_PLUGIN),
+                                                      QStringLiteral("打印"), QStringLiteral("打印")))
+        printing->printMistakes(mistakeBookWindow, due, drawings);
 }
 
 void MainWindow::showHelp()
 {
     if (!helpWindow)
         helpWindow = createHelpWindow(this);
-    helpWindow->show();
-    helpWindow->raise();
-    helpWindow->activateWindow();
+    bringForward(helpWindow);
+}
+
+void MainWindow::bringForward(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

@@ -1,6 +1,9 @@
 #include "mistake_book_sheets.h"
 
 #include "type_table.h"
+#include "worksheet_printing.h"
+
+#include <QMessageBox>
 
 #include <map>
 
@@ -25,4 +28,19 @@ std::vector<std::vector<SheetQuestion>> fillSheets(const SheetLayout& layout, co
         sheets.back().push_back(question);
     }
     return sheets;
+}
+
+void printMistakes(QWidget* window, const std::vector<BookType>& due, const Drawings& drawings)
+{
+    std::vector<SheetQuestion> questions;
+    for (const BookType& type : due) {
+        const std::vector<SheetQuestion> ofType = mistakesOnPaper(type.tab, type.exerciseType, type.reviewValues());
+        questions.insert(questions.end(), ofType.begin(), ofType.end());
+    }
+    if (questions.empty()) {
+        QMessageBox::information(window, QStringLiteral("打印"), QStringLiteral("今天要重做的错题印不出来。"));
+        return;
+    }
+    const SheetLayout layout(QStringLiteral("错题本"), QStringLiteral("今天要重做的错题"), questions);
+    printSheets(window, QStringLiteral("错题本"), layout, fillSheets(layout, questions), drawings);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "mistake_book_types.h"
 #include "worksheet_layout.h"
 
 #include <QStringList>
 
 #include <vector>
+
+class Drawings;
+class QWidget;
 
 // A type's due mistakes on paper, each question as it was first asked (a
 // clock face as a face, fractions stacked), in the shape of the type's page.
@@ -13,3 +17,7 @@ std::vector<SheetQuestion> mistakesOnPaper(int tab, const QString& exerciseType,
 
 // The questions on as many sheets as they need, in their order.
 std::vector<std::vector<SheetQuestion>> fillSheets(const SheetLayout& layout, const std::vector<SheetQuestion>& questions);
+
+// The due questions of these types on sheets with their answers, through the
+// print dialog over `window`; a line says so when none can be put on paper.
+void printMistakes(QWidget* window, const std::vector<BookType>& due, const Drawings& drawings);

@@ -34,7 +34,9 @@ std::optional<WorksheetPart> partOf(const QString& value)
     return WorksheetPart{match.captured(1).trimmed(), share};
 }
 
-int writeAskedWorksheets(const QStringList& arguments)
+} // namespace
+
+int worksheetsFromArguments(const QStringList& arguments)
 {
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Tallowby：小学数学练习。--worksheet 不开窗口，把口算题卡和答案写成 PDF。"));
@@ -96,18 +98,6 @@ int writeAskedWorksheets(const QStringList& arguments)
         return 2;
     }
     return writeWorksheets(request, out, errors);
-}
-
-} // namespace
-
-bool asksForWorksheets(int argc, char* argv[])
-{
-    return commandLineHas(argc, argv, "--worksheet");
-}
-
-int worksheetsFromCommandLine(int argc, char* argv[])
-{
-    return runWithoutWindow(argc, argv, writeAskedWorksheets);
 }
 
 int writeWorksheets(const WorksheetRequest& request, QTextStream& out, QTextStream& errors)

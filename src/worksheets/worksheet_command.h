@@ -2,7 +2,7 @@
 
 #include "sheet_drawing.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -20,16 +20,13 @@ struct WorksheetRequest {
     QString output;
 };
 
-// Whether the command line asks for worksheets instead of the window.
-bool asksForWorksheets(int argc, char* argv[]);
-
-// Reads the worksheet options of the command line and writes the worksheets,
-// without a window. Returns the exit status: 0 when written, 2 for a request
+// Reads the worksheet options of the command line (the application's
+// arguments) and writes the worksheets, without a window. Returns the exit status: 0 when written, 2 for a request
 // that cannot be met (a type on no tab, an option out of range, an output that
 // is a folder or a file the program reads), 1 when the file cannot be
 // written. One line on standard output says what was written; one line on
 // standard error says why not.
-int worksheetsFromCommandLine(int argc, char* argv[]);
+int worksheetsFromArguments(const QStringList& arguments);
 
 // The same, for a request already read.
 int writeWorksheets(const WorksheetRequest& request, QTextStream& out, QTextStream& errors);

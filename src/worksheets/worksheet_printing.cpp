@@ -1,8 +1,8 @@
 #include "worksheet_printing.h"
 
 #include "page_snapshot.h"
-#include "worksheet.h"
 #include "sheet_drawing.h"
+#include "worksheet.h"
 
 #include <QApplication>
 #include <QButtonGroup>
