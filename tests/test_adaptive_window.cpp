@@ -30,8 +30,14 @@
 
 namespace {
 
+// Shows the window where it is not shown yet, and opens 智能练习 with its button.
 AdaptiveWindow* openAdaptive(MainWindow& window)
 {
+    if (!window.isVisible()) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+    }
     QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton);
     auto* dialog = window.findChild<AdaptiveWindow*>(QStringLiteral("adaptiveWindow"));
     if (!dialog || !QTest::qWaitForWindowExposed(dialog))
@@ -112,8 +118,6 @@ private slots:
     void theDialogListsEveryStrandWithItsStanding()
     {
         MainWindow window(buildDir());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         AdaptiveWindow* dialog = openAdaptive(window);
         QVERIFY(dialog);
         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
@@ -175,8 +179,6 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("record.db"));
         MainWindow window(buildDir(), path);
         window.model().form.setRandomSource(std::make_unique<SeededRandom>(23));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         AdaptiveWindow* dialog = openAdaptive(window);
         QVERIFY(dialog);
         startRound(dialog, strand);
@@ -231,8 +233,6 @@ private slots:
     void aPageFromTheTreeShowsNoLine()
     {
         MainWindow window(buildDir());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         AdaptiveWindow* dialog = openAdaptive(window);
         QVERIFY(dialog);
         startRound(dialog, QStringLiteral("加法"));
@@ -310,8 +310,6 @@ private slots:
             }());
         }
         MainWindow again(buildDir(), path);
-        again.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&again));
         AdaptiveWindow* dialog = openAdaptive(again);
         QVERIFY(dialog);
         QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("level2"))->isChecked());
