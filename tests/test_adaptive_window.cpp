@@ -289,6 +289,31 @@ private slots:
         saveScreenshot(shown, QStringLiteral("adaptive-record-levels.png"));
     }
 
+    // Each child has a level of their own: an open 智能练习 shows the child
+    // who practises now.
+    void anOpenDialogFollowsTheChildWhoPractises()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        int bell = 0;
+        {
+            PracticeRecord record(path);
+            record.changeProfile({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")}).waitForFinished();
+            bell = record.addProfile(QStringLiteral("小贝"), QStringLiteral("一年级下")).result();
+            record.flush();
+        }
+        QVERIFY(bell > 0);
+        MainWindow window(buildDir(), path);
+        window.currentProfile().set({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")});
+        AdaptiveWindow* dialog = openAdaptive(window);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("level2")), Qt::LeftButton);
+        window.currentProfile().set({bell, QStringLiteral("小贝"), QStringLiteral("一年级下")});
+        QTRY_VERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("level1"))->isChecked());
+        window.currentProfile().set({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")});
+        QTRY_VERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("level2"))->isChecked());
+    }
+
     // The level chosen is the child's: kept in the record, shown again next time.
     void theChosenLevelStaysWithTheChild()
     {

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "adaptive_window.h"
 #include "practice_record.h"
 #include "profiles_plugin.h"
 #include "record_window_plugin.h"
@@ -34,6 +35,9 @@ void MainWindow::watchProfile()
                 window->show();
             }
         }
+        // An open 智能练习 shows the new child's standings and level.
+        if (adaptiveWindow && adaptiveWindow->isVisible())
+            showAdaptive();
         // The tree's stars and today's plan are the new child's: the plan is
         // made again once that child's pages are read, and an open 今日练习
         // shows it then.
