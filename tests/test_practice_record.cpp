@@ -344,6 +344,14 @@ private slots:
         QCOMPARE(pages[0].questions[0].seconds, 3.5);
         QCOMPARE(pages[0].questions[1].exerciseType, QString());
         QCOMPARE(pages[0].questions[1].seconds, 4.0);
+        // A summary keeps of a round the questions of other types, so that each counts under its own.
+        const std::vector<PracticeEntry> summaries =
+            record.pages(defaultProfile, PracticeRecord::recentPages, PageDetail::summary).result().value_or(std::vector<PracticeEntry>{});
+        QCOMPARE(summaries.size(), std::size_t(2));
+        QCOMPARE(summaries[0].questions.size(), std::size_t(1));
+        QCOMPARE(summaries[0].questions[0].exerciseType, QStringLiteral("20以内加法"));
+        QCOMPARE(summaries[0].questions[0].seconds, 3.5);
+        QVERIFY(summaries[1].questions.empty());
         const std::vector<PracticeEntry> answers = record.answers().result().value_or(std::vector<PracticeEntry>{});
         QCOMPARE(answers.size(), std::size_t(2));
         QCOMPARE(answers[1].exerciseType, QStringLiteral("两位数加两位数-较难")); // oldest first

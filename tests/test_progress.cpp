@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -100,6 +101,38 @@ private slots:
         QCOMPARE(stars.at({1, QStringLiteral("1000以内加法")}), 2);
         QCOMPARE(stars.at({3, QStringLiteral("10以内加法")}), 2);
         QVERIFY(!stars.count({12, QStringLiteral("名人故事")}));
+    }
+
+    // A round of 智能练习 on the page of 20以内加法: seven questions of its own
+    // type (four right) and three of 10以内加法 (all right, 2 s each). Each
+    // counts under its own type; without the answers' seconds, a part takes
+    // its share of the page's time.
+    void aRoundCountsEachQuestionUnderItsOwnType_data()
+    {
+        QTest::addColumn<double>("secondsEach");
+        QTest::addColumn<int>("ownSeconds");
+        QTest::addColumn<int>("otherSeconds");
+        QTest::newRow("the answers' own seconds") << 2.0 << 94 << 6;
+        QTest::newRow("no seconds of the answers") << -1.0 << 70 << 30;
+    }
+
+    void aRoundCountsEachQuestionUnderItsOwnType()
+    {
+        QFETCH(double, secondsEach);
+        QFETCH(int, ownSeconds);
+        QFETCH(int, otherSeconds);
+        PracticeEntry round = pagesOf(QStringLiteral("12-03 7/10 100")).front();
+        for (int slot = 0; slot < 3; ++slot)
+            round.questions.push_back({slot, {}, {}, {}, true, {}, {}, QStringLiteral("10以内加法"), secondsEach});
+        const auto byType = pagesByType({round});
+        QCOMPARE(byType.size(), std::size_t(2));
+        const PracticeEntry& own = byType.at({1, QStringLiteral("20以内加法")}).front();
+        QCOMPARE(std::tuple(own.right, own.questionCount, own.seconds), std::tuple(4, 7, ownSeconds));
+        const PracticeEntry& other = byType.at({1, QStringLiteral("10以内加法")}).front();
+        QCOMPARE(std::tuple(other.right, other.questionCount, other.seconds), std::tuple(3, 3, otherSeconds));
+        QCOMPARE(other.submitted, round.submitted);
+        // 3 of 3 at 2 s is two stars of 10以内加法 (pace 3 s), not the round's 7 of 10.
+        QCOMPARE(starsByType({round}).at({1, QStringLiteral("10以内加法")}), secondsEach > 0 ? 2 : 1);
     }
 
     void plan_data()

@@ -3,6 +3,7 @@
 #include "type_grades.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -51,11 +52,57 @@ int masteryStars(const std::vector<PracticeEntry>& pagesOfType, int paceSeconds)
     return allRightOnThreeDays ? 3 : 2;
 }
 
+std::vector<PracticeEntry> partsByType(const PracticeEntry& page)
+{
+    std::map<QString, PracticeEntry> parts;
+    int ownRight = 0;
+    int ownCount = 0;
+    double ownSeconds = 0;
+    bool timed = true;
+    for (const RecordedQuestion& question : page.questions) {
+        if (question.exerciseType.isEmpty() || question.exerciseType == page.exerciseType)
+            continue;
+        PracticeEntry& part = parts.try_emplace(question.exerciseType, PracticeEntry{page.submitted, page.tab, question.exerciseType,
+                                                                                     0, 0, 0, {}, page.profile})
+                                  .first->second;
+        part.right += question.right ? 1 : 0;
+        part.questionCount += 1;
+        part.questions.push_back(question);
+        ownRight += question.right ? 1 : 0;
+        ownCount += 1;
+        ownSeconds += std::max(0.0, question.seconds);
+        timed = timed && question.seconds >= 0;
+    }
+    if (parts.empty())
+        return {page};
+    // A part's time is its answers' own seconds; without them, its share of the page's.
+    for (auto& [type, part] : parts) {
+        double seconds = 0;
+        for (const RecordedQuestion& question : part.questions)
+            seconds += question.seconds;
+        part.seconds = timed ? int(std::lround(seconds))
+                             : int(std::lround(double(page.seconds) * part.questionCount / std::max(1, page.questionCount)));
+    }
+    std::vector<PracticeEntry> split;
+    PracticeEntry rest = page;
+    rest.questionCount = std::max(0, page.questionCount - ownCount);
+    rest.right = std::clamp(page.right - ownRight, 0, rest.questionCount);
+    rest.seconds = timed ? std::max(0, page.seconds - int(std::lround(ownSeconds)))
+                         : int(std::lround(double(page.seconds) * rest.questionCount / std::max(1, page.questionCount)));
+    std::erase_if(rest.questions, [&](const RecordedQuestion& question) { return parts.count(question.exerciseType) > 0; });
+    if (rest.questionCount > 0)
+        split.push_back(std::move(rest));
+    for (auto& [type, part] : parts)
+        split.push_back(std::move(part));
+    return split;
+}
+
 std::map<TypeKey, std::vector<PracticeEntry>> pagesByType(const std::vector<PracticeEntry>& pages)
 {
     std::map<TypeKey, std::vector<PracticeEntry>> byType;
     for (const PracticeEntry& page : pages)
-        byType[{page.tab, page.exerciseType}].push_back(page);
+        for (PracticeEntry& part : partsByType(page))
+            byType[{part.tab, part.exerciseType}].push_back(std::move(part));
     return byType;
 }
 

@@ -24,7 +24,14 @@ int masteryStars(const std::vector<PracticeEntry>& pagesOfType, int paceSeconds)
 // An exercise type by its tab and name.
 using TypeKey = std::pair<int, QString>;
 
-// Every type in a profile's pages (newest first) and its marked pages, newest first.
+// A page as the parts of each exercise type on it: the page itself, or, for a
+// page of 智能练习 whose questions name their own types, one part of each type
+// with its questions, right answers and seconds (each question counts under
+// its own type, not the round's).
+std::vector<PracticeEntry> partsByType(const PracticeEntry& page);
+
+// Every type in a profile's pages (newest first) and its marked pages (or
+// their parts of the type), newest first.
 std::map<TypeKey, std::vector<PracticeEntry>> pagesByType(const std::vector<PracticeEntry>& pages);
 
 // The stars of every type practised on tabs 1 to 7, at the pace of the grade map.

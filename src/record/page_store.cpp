@@ -122,6 +122,40 @@ void storePage(QSqlDatabase& database, const PracticeEntry& page, const QString&
     transaction.commit();
 }
 
+namespace {
+
+// Adds the answers a query reads (page, slot, answered_right, exercise, seconds)
+// to their pages: how each question went, without its texts.
+void addAnswers(QSqlQuery& questions, const std::map<qint64, std::size_t>& pageOfId, std::vector<PracticeEntry>& pages)
+{
+    while (questions.next()) {
+        const auto page = pageOfId.find(questions.value(0).toLongLong());
+        if (page == pageOfId.end())
+            continue; // added by another program between the two reads
+        RecordedQuestion& question = pages[page->second].questions.emplace_back();
+        question.slot = questions.value(1).toInt();
+        question.right = questions.value(2).toBool();
+        question.exerciseType = questions.value(3).toString();
+        question.seconds = secondsOf(questions.value(4));
+    }
+}
+
+// The questions of 智能练习 that name a type of their own, so that a summary
+// still counts each under its own type.
+void readOwnTypes(QSqlDatabase& database, const QVariantList& chosen, const std::map<qint64, std::size_t>& pageOfId,
+                  std::vector<PracticeEntry>& pages)
+{
+    QSqlQuery questions = runSql(database,
+                                 QStringLiteral("SELECT page, slot, answered_right, exercise, seconds FROM questions"
+                                                " WHERE exercise IS NOT NULL AND page IN"
+                                                " (SELECT id FROM pages WHERE profile = ? ORDER BY id DESC LIMIT ?)"
+                                                " ORDER BY page, slot"),
+                                 chosen);
+    addAnswers(questions, pageOfId, pages);
+}
+
+} // namespace
+
 std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int limit, PageDetail detail)
 {
     std::vector<PracticeEntry> pages;
@@ -138,8 +172,10 @@ std::vector<PracticeEntry> readPages(QSqlDatabase& database, int profile, int li
                          select.value(3).toString(), select.value(4).toInt(), select.value(5).toInt(),
                          select.value(6).toInt(), {}, profile});
     }
-    if (detail == PageDetail::summary)
+    if (detail == PageDetail::summary) {
+        readOwnTypes(database, chosen, pageOfId, pages);
         return pages;
+    }
     QSqlQuery questions =
         runSql(database,
                QStringLiteral("SELECT page, slot, text, answer, key, answered_right, cause, value, exercise, seconds"
@@ -174,16 +210,7 @@ std::vector<PracticeEntry> readAnswers(QSqlDatabase& database)
     }
     QSqlQuery questions = runSql(database, QStringLiteral("SELECT page, slot, answered_right, exercise, seconds"
                                                           " FROM questions ORDER BY page, slot"));
-    while (questions.next()) {
-        const auto page = pageOfId.find(questions.value(0).toLongLong());
-        if (page == pageOfId.end())
-            continue; // added by another program between the two reads
-        RecordedQuestion& question = pages[page->second].questions.emplace_back();
-        question.slot = questions.value(1).toInt();
-        question.right = questions.value(2).toBool();
-        question.exerciseType = questions.value(3).toString();
-        question.seconds = secondsOf(questions.value(4));
-    }
+    addAnswers(questions, pageOfId, pages);
     return pages;
 }
 
