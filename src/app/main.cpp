@@ -16,6 +16,8 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <malloc.h>
+
 #include <optional>
 
 namespace {
@@ -118,6 +120,10 @@ int main(int argc, char* argv[])
             return runPluginCommand(argc, argv, QStringLiteral(TALLOWBY_SCHOOL_PLUGIN));
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
+    // The window's workers (the fonts, the leaf table, the welcome picture,
+    // Qt's painting pool) each run briefly; an allocator arena of their own
+    // would stay resident all the time the window is open.
+    mallopt(M_ARENA_MAX, 1);
     const FontConfigurationReader fonts;
     prepareBrowserEngine();
     QApplication application(argc, argv);

@@ -11,6 +11,11 @@ QImage readDrawing(const QString& path, bool sharp)
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
+    // A drawing without transparency is held at three bytes a pixel instead
+    // of the reader's four: the same colours, a quarter less memory for as
+    // long as the window shows it.
+    if (image.format() == QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB888);
     image.setDevicePixelRatio(sharp ? 2 : 1);
     return image;
 }
