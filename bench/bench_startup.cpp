@@ -622,7 +622,7 @@ int main(int argc, char* argv[])
 
     printComparison(QStringLiteral("First paint"), QStringLiteral("ms"), 1, programs, &Program::firstPaint, chineseLine, 1.25);
     printComparison(QStringLiteral("Idle resident memory"), QStringLiteral("MiB"), 1, programs, &Program::resident,
-                    chineseLine, 1.25);
+                    chineseLine, 1.20);
     out << "  (against the bare window:";
     for (const Program& program : programs)
         if (!program.yardstick)
