@@ -49,7 +49,9 @@ void MainWindow::watchProfile()
         }
     });
     renderProfileButton();
-    // Nothing of the record is read before the first frame.
+    // Nothing of the record is read before the first frame, and nothing of a
+    // child's (the stars, 今日练习) before it is known who practises.
+    progress.profilesPending = true;
     afterFirstFrame(this, [this] { readProfiles(); });
 }
 
@@ -58,10 +60,10 @@ void MainWindow::readProfiles()
     // A record not made yet holds only the first profile: nothing to ask, nothing to open.
     // A class's record on the school's server holds the pupil's own profile.
     if (recordPath.isEmpty() || (!isServerAddress(recordPath) && !QFileInfo::exists(recordPath))) {
+        progress.profilesPending = false;
         loadProgress();
         return;
     }
-    progress.profilesPending = true;
     openedRecord().profiles().then(this, [this](const std::optional<std::vector<Profile>>& profiles) {
         if (!profiles || profiles->empty()) {
             progress.profilesPending = false;
