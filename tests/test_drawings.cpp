@@ -1,7 +1,12 @@
 // The drawings behind the picture boxes: every box shows its picture's own
-// pixels at both densities, and an opaque drawing is held in less memory.
+// pixels at both densities, an opaque drawing is held in less memory, and the
+// large welcome picture is let go of once painted and decoded again when the
+// box is painted anew.
 
+#include "controls.h"
 #include "drawings.h"
+#include "page_geometry.h"
+#include "picture_widget.h"
 
 #include <QImageReader>
 #include <QTest>
@@ -48,6 +53,43 @@ private slots:
     {
         QVERIFY(Drawings(1).forPicture(QStringLiteral("Picture1")).isNull());
         QVERIFY(Drawings(1).forPicture(QString()).isNull());
+        QVERIFY(!Drawings(1).letGoOncePainted(QStringLiteral("Picture1")));
+        Drawings(1).letGo(QStringLiteral("Picture1")); // nothing to let go of
+    }
+
+    void onlyTheWelcomePictureIsLetGoOf()
+    {
+        const Drawings drawings(1);
+        QVERIFY(drawings.letGoOncePainted(QStringLiteral("Picture14")));
+        for (const char* box : {"Picture7", "Picture13(2)", "Picture9"})
+            QVERIFY2(!drawings.letGoOncePainted(QString::fromLatin1(box)), box);
+    }
+
+    void aDrawingLetGoOfIsNoLongerHeldAndDecodesAgain()
+    {
+        Drawings drawings(1);
+        const QString welcome = QStringLiteral("Picture14");
+        const QImage painted = drawings.forPicture(welcome);
+        QVERIFY(!painted.isDetached()); // the drawings hold it too
+        drawings.letGo(welcome);
+        QVERIFY(painted.isDetached()); // now only the painter's copy
+        const QImage again = drawings.forPicture(welcome);
+        QCOMPARE(again, painted);
+    }
+
+    void theWelcomeBoxPaintsTheSameAfterLettingGo()
+    {
+        Drawings drawings(1);
+        Picture welcome;
+        welcome.rect = welcomePictureRect;
+        const QImage decoded = drawings.forPicture(QStringLiteral("Picture14"));
+        PictureWidget box(welcome, QStringLiteral("Picture14"), drawings, nullptr);
+        box.resize(decoded.size());
+        const QImage first = box.grab().toImage();
+        QCOMPARE(first.pixelColor(380, 220), decoded.pixelColor(380, 220));
+        // Neither the box nor the drawings hold it half a second after its last paint.
+        QTRY_VERIFY_WITH_TIMEOUT(decoded.isDetached(), 5000);
+        QCOMPARE(box.grab().toImage(), first);
     }
 };
 

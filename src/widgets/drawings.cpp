@@ -20,18 +20,23 @@ QImage readDrawing(const QString& path, bool sharp)
     return image;
 }
 
+std::shared_future<QImage> decodingWhenAsked(const QString& path, bool sharp)
+{
+    return std::async(std::launch::deferred, readDrawing, path, sharp).share();
+}
+
 } // namespace
 
 Drawings::Drawings(qreal devicePixelRatio)
 {
     const bool sharp = devicePixelRatio > 1;
-    // The welcome picture is in the first frame and decoded on a worker thread
-    // at once; the others when their page is first shown.
+    // The welcome picture is in the first frame: decoded on a worker thread at
+    // once, and let go of once on screen (a megabyte, four on a sharp screen).
     const struct {
         const char* picture;
         const char* file;
         bool inFirstFrame;
-    } drawings[] = {
+    } boxes[] = {
         {"Picture14", "welcome", true},
         {"Picture17", "page0", false},
         {"Picture7", "page0", false},
@@ -42,19 +47,39 @@ Drawings::Drawings(qreal devicePixelRatio)
         {"Picture9", "page6-puppies", false},
         {"Picture10", "page6-birds", false},
     };
-    for (const auto& drawing : drawings) {
+    for (const auto& box : boxes) {
         const QString path = QStringLiteral(":/pictures/%1%2.png")
-                                 .arg(QString::fromLatin1(drawing.file), sharp ? QStringLiteral("@2x") : QString());
-        const auto policy = drawing.inFirstFrame ? std::launch::async : std::launch::deferred;
-        decoding[QString::fromLatin1(drawing.picture)] = std::async(policy, readDrawing, path, sharp).share();
+                                 .arg(QString::fromLatin1(box.file), sharp ? QStringLiteral("@2x") : QString());
+        drawings[QString::fromLatin1(box.picture)] = {
+            path, sharp, box.inFirstFrame,
+            box.inFirstFrame ? std::async(std::launch::async, readDrawing, path, sharp).share() : decodingWhenAsked(path, sharp)};
     }
+}
+
+template <typename DrawingMap>
+auto* Drawings::find(DrawingMap& drawings, const QString& pictureName)
+{
+    // The pictures of a control array, "Picture13(4)", share their array's drawing.
+    auto found = drawings.find(pictureName);
+    if (found == drawings.end())
+        found = drawings.find(pictureName.section(u'(', 0, 0));
+    return found == drawings.end() ? nullptr : &found->second;
 }
 
 QImage Drawings::forPicture(const QString& pictureName) const
 {
-    // The pictures of a control array, "Picture13(4)", share their array's drawing.
-    auto found = decoding.find(pictureName);
-    if (found == decoding.end())
-        found = decoding.find(pictureName.section(u'(', 0, 0));
-    return found == decoding.end() ? QImage() : found->second.get();
+    const Drawing* drawing = find(drawings, pictureName);
+    return drawing ? drawing->decoded.get() : QImage();
+}
+
+bool Drawings::letGoOncePainted(const QString& pictureName) const
+{
+    const Drawing* drawing = find(drawings, pictureName);
+    return drawing && drawing->letGoOncePainted;
+}
+
+void Drawings::letGo(const QString& pictureName)
+{
+    if (Drawing* drawing = find(drawings, pictureName))
+        drawing->decoded = decodingWhenAsked(drawing->path, drawing->sharp);
 }

@@ -19,6 +19,23 @@ public:
     // none. Waits for the drawing if it is still being decoded.
     QImage forPicture(const QString& pictureName) const;
 
+    // Whether a window may let go of the box's drawing once it is painted: the
+    // large welcome picture, which then sits on screen untouched for as long
+    // as a child looks at the tree.
+    bool letGoOncePainted(const QString& pictureName) const;
+    // Forgets the decoded drawing; the next forPicture decodes it again.
+    void letGo(const QString& pictureName);
+
 private:
-    std::map<QString, std::shared_future<QImage>> decoding;
+    struct Drawing {
+        QString path;
+        bool sharp;
+        bool letGoOncePainted;
+        std::shared_future<QImage> decoded;
+    };
+    // The drawing of a box in drawings (const or not); null when it has none.
+    template <typename DrawingMap>
+    static auto* find(DrawingMap& drawings, const QString& pictureName);
+
+    std::map<QString, Drawing> drawings;
 };

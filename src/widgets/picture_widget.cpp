@@ -1,5 +1,6 @@
 #include "picture_widget.h"
 
+#include "drawings.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -23,23 +24,48 @@ QRegion shownItems(const ItemGrid& grid, const QRectF& target)
 
 } // namespace
 
-PictureWidget::PictureWidget(const Picture& picture, QImage drawing, QWidget* parent)
-    : QWidget(parent), picture(picture), drawing(std::move(drawing))
+namespace {
+
+// How long a drawing that may be let go of is kept after its last paint: while
+// the page scrolls or is zoomed it is painted again and again.
+constexpr int keptAfterPaintMs = 500;
+
+} // namespace
+
+PictureWidget::PictureWidget(const Picture& picture, const QString& name, Drawings& drawings, QWidget* parent)
+    : QWidget(parent), picture(picture), name(name), drawings(&drawings)
 {
+    letGo.setSingleShot(true);
+    letGo.setInterval(keptAfterPaintMs);
+    connect(&letGo, &QTimer::timeout, this, &PictureWidget::letGoOfDrawing);
 }
 
-void PictureWidget::setDrawing(QImage sharper)
+void PictureWidget::setDrawings(Drawings& sharper)
 {
-    drawing = std::move(sharper);
+    letGoOfDrawing();
+    drawings = &sharper;
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {
+    if (drawing.isNull())
+        drawing = drawings->forPicture(name);
     QPainter painter(this);
     // The hands widen with the window's zoom, as everything else does.
     const double zoom = picture.rect.width > 0 ? width() * double(twipsPerPixel) / picture.rect.width : 1;
     paintPicture(painter, rect(), picture, drawing, lines, zoom);
+    // The window keeps the painted pixels on screen; a large drawing is decoded
+    // again only if the box is ever painted anew.
+    if (drawings->letGoOncePainted(name))
+        letGo.start();
+}
+
+void PictureWidget::letGoOfDrawing()
+{
+    drawing = QImage();
+    if (drawings->letGoOncePainted(name))
+        drawings->letGo(name);
 }
 
 void paintPicture(QPainter& painter, const QRectF& target, const Picture& picture, const QImage& drawing,

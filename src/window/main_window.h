@@ -107,7 +107,7 @@ private:
     // Gives a widget this font at the window's zoom; it follows the zoom.
     void setFormFont(QWidget* widget, const QFont& font);
     QFont zoomedFont(const QFont& font);
-    const Drawings& drawingsForZoom();
+    Drawings& drawingsForZoom();
     void buildWidgets();
     void buildCommands();
     void buildBrowserButtons();

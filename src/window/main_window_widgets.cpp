@@ -200,7 +200,7 @@ QWidget* MainWindow::createWidget(const Form::Entry& entry, QWidget* container)
         return button;
     }
     if (auto* picture = std::get_if<Picture*>(&entry.control)) {
-        auto* view = new PictureWidget(**picture, drawingsForZoom().forPicture(name), container);
+        auto* view = new PictureWidget(**picture, name, drawingsForZoom(), container);
         if (name.startsWith(QStringLiteral("Picture13(")))
             for (auto* hands : {&windowModel.form.Line1, &windowModel.form.Line2})
                 view->addLine((*hands)[name.mid(10).chopped(1).toInt()]);

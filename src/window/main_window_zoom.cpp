@@ -131,10 +131,10 @@ void MainWindow::applyZoom(Zoom zoom)
         if (browser)
             browser->setZoom(zoom.factor());
         const bool hadSharperDrawings = sharperDrawings.has_value();
-        if (const Drawings& sharp = drawingsForZoom(); &sharp != &drawings && !hadSharperDrawings)
+        if (Drawings& sharp = drawingsForZoom(); &sharp != &drawings && !hadSharperDrawings)
             for (const auto& [control, view] : bindings)
                 if (auto* picture = dynamic_cast<PictureWidget*>(view))
-                    picture->setDrawing(sharp.forPicture(view->objectName()));
+                    picture->setDrawings(sharp);
         render();
     }
     // The form keeps its shape. Scroll bars only where it is larger than the
@@ -146,7 +146,7 @@ void MainWindow::applyZoom(Zoom zoom)
     canvas->resize(form);
 }
 
-const Drawings& MainWindow::drawingsForZoom()
+Drawings& MainWindow::drawingsForZoom()
 {
     // The drawings come in two sizes; the larger once a picture has more pixels than the smaller.
     if (devicePixelRatioF() * currentZoom.factor() <= 1 || qApp->devicePixelRatio() > 1)
