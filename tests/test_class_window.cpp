@@ -180,6 +180,9 @@ private slots:
             QVERIFY(classButton->isHidden());
             const auto whoPractises = [&] { return window.widget(QStringLiteral("profileButton"))->property("text").toString(); };
             QTRY_COMPARE(whoPractises(), QStringLiteral("谁在练习：小朋友"));
+            window.showRecord();
+            auto* pages = window.findChild<QWidget*>(QStringLiteral("recordWindow"))->findChild<QTableWidget*>(QStringLiteral("recordTable"));
+            QTRY_COMPARE(pages->rowCount(), 1);
 
             clickNode(window, QStringLiteral("20以内减法"));
             auto* box = static_cast<QLineEdit*>(window.widget(QStringLiteral("Text1(0)")));
@@ -196,6 +199,7 @@ private slots:
             press(join, "joinClass");
             QVERIFY2(said(join, "classMessage").endsWith(QStringLiteral("从现在起，练习记到学校的服务器上。")), qPrintable(said(join, "classMessage")));
             QTRY_COMPARE(whoPractises(), QStringLiteral("谁在练习：小刚"));
+            QTRY_COMPARE(pages->rowCount(), 0); // the open 练习记录 is the pupil's on the server
             QVERIFY(!classButton->isHidden());
             QCOMPARE(box->text(), QStringLiteral("7"));
             QVERIFY(!window.model().form.state.pageMarked);
