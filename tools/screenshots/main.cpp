@@ -265,6 +265,8 @@ bool photographClassRow(const QDir& folder, const QString& screen)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
+    // Where the window scrolls over the form, to the row's start.
+    window.findChild<QScrollArea*>()->ensureWidgetVisible(window.widget(QStringLiteral("printButton")));
     QTest::qWait(300);
     return savePicture(shotOf(window), folder, QStringLiteral("fit-%1-class.png").arg(screen));
 }
