@@ -187,17 +187,9 @@ private slots:
             clickNode(window, QStringLiteral("20以内减法"));
             auto* box = static_cast<QLineEdit*>(window.widget(QStringLiteral("Text1(0)")));
             QTest::keyClicks(box, QStringLiteral("7"));
-            window.showProfiles();
-            auto* profiles = window.findChild<QWidget*>(QStringLiteral("profileWindow"));
-            press(profiles, "openJoinClass");
-            auto* join = profiles->findChild<QWidget*>(QStringLiteral("joinClassWindow"));
-            fill(join, "classServer", server);
-            fill(join, "className", className);
-            press(join, "findNames");
-            join->findChild<QComboBox*>(QStringLiteral("classNames"))->setCurrentText(QStringLiteral("小刚"));
-            fill(join, "classPin", added.cards[2].pin);
-            press(join, "joinClass");
+            QWidget* join = joinInTheWindow(window, 2);
             QVERIFY2(said(join, "classMessage").endsWith(QStringLiteral("从现在起，练习记到学校的服务器上。")), qPrintable(said(join, "classMessage")));
+            saveScreenshot(join, QStringLiteral("join-class-at-once.png"));
             QTRY_COMPARE(whoPractises(), QStringLiteral("谁在练习：小刚"));
             QTRY_COMPARE(pages->rowCount(), 0); // the open 练习记录 is the pupil's on the server
             QVERIFY(!classButton->isHidden());
@@ -237,16 +229,7 @@ private slots:
         markAPage(window, QStringLiteral("20以内加法"));
         auto* line = window.findChild<QLabel*>(QStringLiteral("recordNotice"));
         QTRY_VERIFY(line->isVisible() && line->text().contains(QStringLiteral("现在关掉程序就会丢掉")));
-        window.showProfiles();
-        auto* profiles = window.findChild<QWidget*>(QStringLiteral("profileWindow"));
-        press(profiles, "openJoinClass");
-        auto* join = profiles->findChild<QWidget*>(QStringLiteral("joinClassWindow"));
-        fill(join, "classServer", server);
-        fill(join, "className", className);
-        press(join, "findNames");
-        join->findChild<QComboBox*>(QStringLiteral("classNames"))->setCurrentText(QStringLiteral("小红"));
-        fill(join, "classPin", added.cards[1].pin);
-        press(join, "joinClass");
+        QWidget* join = joinInTheWindow(window, 1);
         QCOMPARE(said(join, "classMessage"), QStringLiteral("加入了 %1，是 小红。有 1 页练习还没能存下来，练习记录现在换不过去；"
                                                             "下次打开程序时，练习记到学校的服务器上。")
                                                  .arg(className));
@@ -274,6 +257,22 @@ private slots:
     }
 
 private:
+    // 谁在练习 → 加入班级 in the window, as the pupil of this card; returns the 加入班级 window.
+    QWidget* joinInTheWindow(MainWindow& window, int card)
+    {
+        window.showProfiles();
+        auto* profiles = window.findChild<QWidget*>(QStringLiteral("profileWindow"));
+        press(profiles, "openJoinClass");
+        auto* join = profiles->findChild<QWidget*>(QStringLiteral("joinClassWindow"));
+        fill(join, "classServer", server);
+        fill(join, "className", className);
+        press(join, "findNames");
+        join->findChild<QComboBox*>(QStringLiteral("classNames"))->setCurrentText(added.cards[card].name);
+        fill(join, "classPin", added.cards[card].pin);
+        press(join, "joinClass");
+        return join;
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<PostgresCluster> cluster;
     ClassAdded added;
