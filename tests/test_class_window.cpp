@@ -162,6 +162,84 @@ private slots:
         saveScreenshot(view.get(), QStringLiteral("class-window.png"));
     }
 
+    // A family's window joins a class in 谁在练习: the record moves to the
+    // server at once with the pupil, and the page being answered stays open;
+    // marked then, it is on the server, and 班级 stands beside 练习记录.
+    // Leaving moves everything back to the family's file, which keeps its own
+    // pages and none of the class's.
+    void joiningInTheWindowMovesTheRecordAtOnce()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("record.db"));
+        const QString ofPupil = QStringLiteral("SELECT COUNT(*) FROM pages p JOIN profiles f ON f.id = p.profile WHERE f.name = '小刚'");
+        {
+            MainWindow window(buildDir(), file, home.filePath(QStringLiteral("settings.ini")));
+            window.show();
+            markAPage(window, QStringLiteral("20以内加法"));
+            QWidget* classButton = window.widget(QStringLiteral("classButton"));
+            QVERIFY(classButton->isHidden());
+            const auto whoPractises = [&] { return window.widget(QStringLiteral("profileButton"))->property("text").toString(); };
+            QTRY_COMPARE(whoPractises(), QStringLiteral("谁在练习：小朋友"));
+            window.showRecord();
+            auto* pages = window.findChild<QWidget*>(QStringLiteral("recordWindow"))->findChild<QTableWidget*>(QStringLiteral("recordTable"));
+            QTRY_COMPARE(pages->rowCount(), 1);
+
+            clickNode(window, QStringLiteral("20以内减法"));
+            auto* box = static_cast<QLineEdit*>(window.widget(QStringLiteral("Text1(0)")));
+            QTest::keyClicks(box, QStringLiteral("7"));
+            QWidget* join = joinInTheWindow(window, 2);
+            QVERIFY2(said(join, "classMessage").endsWith(QStringLiteral("从现在起，练习记到学校的服务器上。")), qPrintable(said(join, "classMessage")));
+            saveScreenshot(join, QStringLiteral("join-class-at-once.png"));
+            QTRY_COMPARE(whoPractises(), QStringLiteral("谁在练习：小刚"));
+            QTRY_COMPARE(pages->rowCount(), 0); // the open 练习记录 is the pupil's on the server
+            QVERIFY(!classButton->isHidden());
+            QCOMPARE(box->text(), QStringLiteral("7"));
+            QVERIFY(!window.model().form.state.pageMarked);
+            answerAndSubmit(window);
+            QVERIFY(QTest::qWaitFor([&] { return cluster->psql(ofPupil).value_or(QString()) == u"1"; }));
+            saveScreenshot(&window, QStringLiteral("window-in-a-class.png"));
+
+            // 班级 opens from the window, filled in with the class joined.
+            QTest::mouseClick(static_cast<QPushButton*>(classButton), Qt::LeftButton);
+            auto* view = window.findChild<QWidget*>(QStringLiteral("classWindow"));
+            QVERIFY(view && view->isVisible());
+            QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("className"))->text(), className);
+
+            press(join, "leaveClass");
+            QVERIFY2(said(join, "classMessage").endsWith(QStringLiteral("从现在起，练习又记在这台电脑上。")), qPrintable(said(join, "classMessage")));
+            QVERIFY(classButton->isHidden());
+            QTRY_COMPARE(whoPractises(), QStringLiteral("谁在练习：小朋友"));
+            markAPage(window, QStringLiteral("20以内加法"));
+        }
+        QCOMPARE(cluster->psql(ofPupil).value_or(QString()), QStringLiteral("1"));
+        PracticeRecord family(file);
+        QCOMPARE(family.pages(startingProfile().id).result().value_or(std::vector<PracticeEntry>{}).size(), 2u);
+    }
+
+    // A page that no file on this computer could keep would be lost with the
+    // family's record: the window stays with it and says so, and the class's
+    // record comes at the next start.
+    void aJoinThatWouldLoseAPageWaitsForTheNextStart()
+    {
+        QTemporaryDir home;
+        const OneDisk nowhere(QStringLiteral("/dev/null"));
+        const QString settings = home.filePath(QStringLiteral("settings.ini"));
+        MainWindow window(buildDir(), QStringLiteral("/dev/null/record.db"), settings);
+        window.show();
+        markAPage(window, QStringLiteral("20以内加法"));
+        auto* line = window.findChild<QLabel*>(QStringLiteral("recordNotice"));
+        QTRY_VERIFY(line->isVisible() && line->text().contains(QStringLiteral("现在关掉程序就会丢掉")));
+        QWidget* join = joinInTheWindow(window, 1);
+        QCOMPARE(said(join, "classMessage"), QStringLiteral("加入了 %1，是 小红。有 1 页练习还没能存下来，练习记录现在换不过去；"
+                                                            "下次打开程序时，练习记到学校的服务器上。")
+                                                 .arg(className));
+        saveScreenshot(join, QStringLiteral("join-class-later.png"));
+        QVERIFY(window.widget(QStringLiteral("classButton"))->isHidden());
+        QCOMPARE(window.widget(QStringLiteral("profileButton"))->property("text").toString(), QStringLiteral("谁在练习：小朋友"));
+        QVERIFY(line->isVisible());
+        QVERIFY(isServerAddress(recordPlace(settings, QString())));
+    }
+
     void whoPractisesOffersTheClass()
     {
         QTemporaryDir home;
@@ -179,6 +257,22 @@ private slots:
     }
 
 private:
+    // 谁在练习 → 加入班级 in the window, as the pupil of this card; returns the 加入班级 window.
+    QWidget* joinInTheWindow(MainWindow& window, int card)
+    {
+        window.showProfiles();
+        auto* profiles = window.findChild<QWidget*>(QStringLiteral("profileWindow"));
+        press(profiles, "openJoinClass");
+        auto* join = profiles->findChild<QWidget*>(QStringLiteral("joinClassWindow"));
+        fill(join, "classServer", server);
+        fill(join, "className", className);
+        press(join, "findNames");
+        join->findChild<QComboBox*>(QStringLiteral("classNames"))->setCurrentText(added.cards[card].name);
+        fill(join, "classPin", added.cards[card].pin);
+        press(join, "joinClass");
+        return join;
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<PostgresCluster> cluster;
     ClassAdded added;

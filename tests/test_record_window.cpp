@@ -43,36 +43,6 @@ QStringList setAsideBeside(const QString& path)
     return record.dir().entryList({record.fileName() + QStringLiteral(".damaged-*")});
 }
 
-// The window's cache and temporary folders on the record's disk, as they
-// usually share one; as it was again when it goes.
-class OneDisk {
-public:
-    explicit OneDisk(const QString& folder)
-        : cache(qgetenv("XDG_CACHE_HOME")), temporary(qgetenv("TMPDIR"))
-    {
-        QStandardPaths::setTestModeEnabled(false); // which would put the cache elsewhere
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + QStringLiteral("/cache")));
-        qputenv("TMPDIR", QFile::encodeName(folder + QStringLiteral("/tmp")));
-        QDir().mkpath(folder + QStringLiteral("/tmp"));
-    }
-    ~OneDisk()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        for (const auto& [name, value] : {std::pair{"XDG_CACHE_HOME", cache}, std::pair{"TMPDIR", temporary}}) {
-            if (value.isEmpty())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    }
-    OneDisk(const OneDisk&) = delete;
-    OneDisk& operator=(const OneDisk&) = delete;
-
-private:
-    QByteArray cache;
-    QByteArray temporary;
-};
-
 // Answers the question before quitting, if one comes, with this button; tells whether it came.
 class QuitQuestion : public QObject {
 public:

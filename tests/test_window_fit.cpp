@@ -269,6 +269,43 @@ private slots:
         }
     }
 
+    // The row under the title: 打印, 练习记录 and 错题本 for a family; 班级
+    // beside 练习记录 once the record is on a class's server (one that never
+    // answers here: the row shows before anything is read). Each button shows
+    // its caption whole, none covers another, as the window opens and maximised.
+    void theRowUnderTheTitleFits_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QStringList>("row");
+        const QStringList family{QStringLiteral("printButton"), QStringLiteral("recordButton"), QStringLiteral("mistakeBookButton")};
+        QTest::newRow("a family's file") << "record.db" << family;
+        QTest::newRow("a class's server") << "postgresql://pupil:secret@127.0.0.1:1/school"
+                                          << QStringList{family[0], family[1], QStringLiteral("classButton"), family[2]};
+    }
+    void theRowUnderTheTitleFits()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, row);
+        QTemporaryDir folder;
+        MainWindow window(buildDir(), record.startsWith(u"postgresql:") ? record : folder.filePath(record));
+        openWindow(window);
+        QCOMPARE(!window.widget(QStringLiteral("classButton"))->isHidden(), row.contains(QStringLiteral("classButton")));
+        for (bool maximised : {false, true}) {
+            if (maximised) {
+                window.showMaximized();
+                QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+            }
+            checkWindowFits(window);
+            for (qsizetype k = 1; k < row.size(); ++k) {
+                QWidget* left = window.widget(row[k - 1]);
+                QWidget* right = window.widget(row[k]);
+                QVERIFY2(left->geometry().right() < right->geometry().left(), qPrintable(describe(left) + u' ' + describe(right)));
+                QCOMPARE(left->y(), right->y());
+            }
+        }
+        saveScreenshot(&window, QStringLiteral("row-under-the-title-%1.png").arg(row.size()));
+    }
+
     // Every page's marks at their longest, each a wrong answer's with the
     // longest cause the marking gives on that page: each shows its whole
     // text, inside its page, clear of the page's picture and of the other marks.

@@ -4,7 +4,10 @@
 
 #include "main_window.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -52,3 +55,35 @@ inline QString controlName(MainForm& form, Form::ControlPointer control)
             return entry.name;
     return {};
 }
+
+// The window's cache and temporary folders on the record's disk, as they
+// usually share one (or, in a folder that cannot be made, nowhere); as it was
+// again when it goes.
+class OneDisk {
+public:
+    explicit OneDisk(const QString& folder)
+        : cache(qgetenv("XDG_CACHE_HOME")), temporary(qgetenv("TMPDIR")), testMode(QStandardPaths::isTestModeEnabled())
+    {
+        QStandardPaths::setTestModeEnabled(false); // which would put the cache elsewhere
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + QStringLiteral("/cache")));
+        qputenv("TMPDIR", QFile::encodeName(folder + QStringLiteral("/tmp")));
+        QDir().mkpath(folder + QStringLiteral("/tmp"));
+    }
+    ~OneDisk()
+    {
+        QStandardPaths::setTestModeEnabled(testMode);
+        for (const auto& [name, value] : {std::pair{"XDG_CACHE_HOME", cache}, std::pair{"TMPDIR", temporary}}) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    OneDisk(const OneDisk&) = delete;
+    OneDisk& operator=(const OneDisk&) = delete;
+
+private:
+    QByteArray cache;
+    QByteArray temporary;
+    bool testMode;
+};

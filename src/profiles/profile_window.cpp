@@ -24,8 +24,8 @@ constexpr int longestName = 8;
 
 class ProfileWindow final : public QWidget {
 public:
-    ProfileWindow(QWidget* parent, PracticeRecord& record, CurrentProfile& current)
-        : QWidget(parent, Qt::Window), record(record), current(current)
+    ProfileWindow(QWidget* parent, std::function<PracticeRecord&()> record, CurrentProfile& current)
+        : QWidget(parent, Qt::Window), record(std::move(record)), current(current)
     {
         setObjectName(QStringLiteral("profileWindow"));
         setWindowTitle(QStringLiteral("谁在练习"));
@@ -76,7 +76,11 @@ public:
 
         connect(list, &QListWidget::currentRowChanged, this, [this](int row) { showChosen(row); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { choose(); });
-        connect(&current, &CurrentProfile::changed, this, [this] { showProfiles(); });
+        // Read again, not only shown again: a class joined just now brings another record and its pupil.
+        connect(&current, &CurrentProfile::changed, this, [this] {
+            if (isVisible())
+                refresh();
+        });
         resizeWithinScreen(this, {440, 400});
     }
 
@@ -93,7 +97,7 @@ protected:
 private:
     void refresh(int select = 0)
     {
-        record.profiles().then(this, [this, select](const std::optional<std::vector<Profile>>& read) {
+        record().profiles().then(this, [this, select](const std::optional<std::vector<Profile>>& read) {
             if (!read) {
                 tell(QStringLiteral("练习记录现在读不出来，过一会儿再试。"));
                 return;
@@ -171,7 +175,7 @@ private:
         const std::optional<QString> typed = acceptableName(0);
         if (!typed)
             return;
-        record.addProfile(*typed, grade->currentText()).then(this, [this, added = *typed](int id) {
+        record().addProfile(*typed, grade->currentText()).then(this, [this, added = *typed](int id) {
             if (id == 0) {
                 tell(QStringLiteral("记录文件现在写不进去，没有添加。"));
                 return;
@@ -192,7 +196,7 @@ private:
         if (!typed)
             return;
         const Profile changed{chosen->id, *typed, grade->currentText()};
-        record.changeProfile(changed).then(this, [this, changed](bool done) {
+        record().changeProfile(changed).then(this, [this, changed](bool done) {
             if (!done) {
                 tell(QStringLiteral("记录文件现在写不进去，没有修改。"));
                 return;
@@ -229,7 +233,7 @@ private:
         question.exec();
         if (question.clickedButton() != yes)
             return;
-        record.removeProfile(removed.id).then(this, [this, removed](const QString& aside) {
+        record().removeProfile(removed.id).then(this, [this, removed](const QString& aside) {
             if (aside.isEmpty()) {
                 tell(QStringLiteral("没有删除 %1：记录文件现在写不进去，或者还有练习没存进去，过一会儿再试。").arg(removed.name));
                 return;
@@ -246,7 +250,7 @@ private:
 
     void tell(const QString& line) { message->setText(line); }
 
-    PracticeRecord& record;
+    std::function<PracticeRecord&()> record;
     CurrentProfile& current;
     std::vector<Profile> profiles;
     int shownId = 0; // the profile whose name and grade the fields show
@@ -258,7 +262,7 @@ private:
 
 } // namespace
 
-QWidget* createProfileWindow(QWidget* parent, PracticeRecord& record, CurrentProfile& current)
+QWidget* createProfileWindow(QWidget* parent, std::function<PracticeRecord&()> record, CurrentProfile& current)
 {
-    return new ProfileWindow(parent, record, current);
+    return new ProfileWindow(parent, std::move(record), current);
 }

@@ -11,12 +11,17 @@ class Profiles final : public QObject, public ProfilesPlugin {
     Q_INTERFACES(ProfilesPlugin)
 
 public:
-    QWidget* createProfileWindow(QWidget* parent, PracticeRecord& record, CurrentProfile& current,
-                                 const QString& settingsPath) override
+    QWidget* createProfileWindow(QWidget* parent, std::function<PracticeRecord&()> record, CurrentProfile& current,
+                                 const QString& settingsPath, std::function<QString(const QString&)> moveRecord) override
     {
-        QWidget* window = ::createProfileWindow(parent, record, current);
-        addClassButtons(window, settingsPath);
+        QWidget* window = ::createProfileWindow(parent, std::move(record), current);
+        addClassButtons(window, settingsPath, std::move(moveRecord));
         return window;
+    }
+
+    QWidget* createClassWindow(QWidget* parent, const QString& settingsPath) override
+    {
+        return ::createClassWindow(parent, settingsPath);
     }
 };
 

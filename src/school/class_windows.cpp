@@ -45,7 +45,8 @@ QLabel* messageLine(QWidget* parent, const char* name)
 
 class JoinClassDialog final : public QWidget {
 public:
-    JoinClassDialog(QWidget* parent, const QString& settingsPath) : QWidget(parent, Qt::Window), settingsPath(settingsPath)
+    JoinClassDialog(QWidget* parent, const QString& settingsPath, RecordMove moveRecord)
+        : QWidget(parent, Qt::Window), settingsPath(settingsPath), moveRecord(std::move(moveRecord))
     {
         setObjectName(QStringLiteral("joinClassWindow"));
         setWindowTitle(QStringLiteral("加入班级"));
@@ -117,17 +118,31 @@ private:
         }
         saveMembership(settingsPath, {server->text().trimmed(), className->text().trimmed(), names->currentText(),
                                       answer.login.login, answer.login.password});
-        message->setText(QStringLiteral("加入了 %1，是 %2。下次打开程序时，练习就记到学校的服务器上。")
-                             .arg(className->text().trimmed(), names->currentText()));
+        message->setText(QStringLiteral("加入了 %1，是 %2。").arg(className->text().trimmed(), names->currentText())
+                         + followRecord(serverUri(server->text(), answer.login.login, answer.login.password),
+                                        QStringLiteral("练习记到学校的服务器上")));
     }
 
     void leaveClass()
     {
         forgetMembership(settingsPath);
-        message->setText(QStringLiteral("这台电脑离开了班级。下次打开程序时，练习又记在这台电脑上。"));
+        message->setText(QStringLiteral("这台电脑离开了班级。") + followRecord(QString(), QStringLiteral("练习又记在这台电脑上")));
+    }
+
+    // Moves the window's record to `server` (empty: this computer's file) and
+    // says where the pupil's pages go: there at once, or there from the next
+    // start, and why not at once.
+    QString followRecord(const QString& server, const QString& whereTo)
+    {
+        const QString why = moveRecord ? moveRecord(server) : QString();
+        if (moveRecord && why.isEmpty())
+            return QStringLiteral("从现在起，%1。").arg(whereTo);
+        const QString later = QStringLiteral("下次打开程序时，%1。").arg(whereTo);
+        return why.isEmpty() ? later : QStringLiteral("%1，练习记录现在换不过去；").arg(why) + later;
     }
 
     QString settingsPath;
+    RecordMove moveRecord;
     QLineEdit* server;
     QLineEdit* className;
     QComboBox* names;
@@ -258,9 +273,9 @@ private:
 
 } // namespace
 
-QWidget* createJoinClassDialog(QWidget* parent, const QString& settingsPath)
+QWidget* createJoinClassDialog(QWidget* parent, const QString& settingsPath, RecordMove moveRecord)
 {
-    return new JoinClassDialog(parent, settingsPath);
+    return new JoinClassDialog(parent, settingsPath, std::move(moveRecord));
 }
 
 QWidget* createClassWindow(QWidget* parent, const QString& settingsPath)
@@ -268,7 +283,7 @@ QWidget* createClassWindow(QWidget* parent, const QString& settingsPath)
     return new ClassWindow(parent, settingsPath);
 }
 
-void addClassButtons(QWidget* profileWindow, const QString& settingsPath)
+void addClassButtons(QWidget* profileWindow, const QString& settingsPath, RecordMove moveRecord)
 {
     auto* layout = qobject_cast<QBoxLayout*>(profileWindow->layout());
     if (!layout)
@@ -280,16 +295,20 @@ void addClassButtons(QWidget* profileWindow, const QString& settingsPath)
     row->addWidget(teacher);
     row->addStretch();
     layout->addLayout(row);
-    const auto opener = [profileWindow, settingsPath](QWidget* (*create)(QWidget*, const QString&), const char* name) {
-        return [profileWindow, settingsPath, create, name] {
+    const auto opener = [profileWindow](const char* name, std::function<QWidget*()> create) {
+        return [profileWindow, name, create] {
             QWidget* window = profileWindow->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
             if (!window)
-                window = create(profileWindow, settingsPath);
+                window = create();
             window->show();
             window->raise();
             window->activateWindow();
         };
     };
-    QObject::connect(join, &QPushButton::clicked, profileWindow, opener(createJoinClassDialog, "joinClassWindow"));
-    QObject::connect(teacher, &QPushButton::clicked, profileWindow, opener(createClassWindow, "classWindow"));
+    QObject::connect(join, &QPushButton::clicked, profileWindow, opener("joinClassWindow", [profileWindow, settingsPath, moveRecord] {
+                         return createJoinClassDialog(profileWindow, settingsPath, moveRecord);
+                     }));
+    QObject::connect(teacher, &QPushButton::clicked, profileWindow, opener("classWindow", [profileWindow, settingsPath] {
+                         return createClassWindow(profileWindow, settingsPath);
+                     }));
 }

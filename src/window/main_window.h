@@ -80,6 +80,9 @@ public:
     void showHelp();
     // 谁在练习: add, change and remove the children who share the record, and choose one.
     void showProfiles();
+    // 班级: a teacher's view of the class's week; its button shows beside 练习记录
+    // while the record is on a school's server.
+    void showClass();
     // The child who practises now: every marked page, the 练习记录 window and
     // the mistake book are this profile's. It tells when it changes.
     CurrentProfile& currentProfile() { return whoPractises; }
@@ -102,7 +105,7 @@ private:
     void applyZoom(Zoom zoom);
     void placeTabBar();
     // Places a widget of the window's own, one the form does not know, at this
-    // rectangle of the form; it follows the zoom.
+    // rectangle of the form; it follows the zoom. Placed again, it moves.
     void place(QWidget* widget, const Rect& rect);
     // Gives a widget this font at the window's zoom; it follows the zoom.
     void setFormFont(QWidget* widget, const QFont& font);
@@ -113,6 +116,12 @@ private:
     void buildBrowserButtons();
     void keepRecord(const MarkedPage& page);
     PracticeRecord& openedRecord();
+    // Moves the record, with the pupil and the page in view, to the class's
+    // server (the pupil's address there) or, for an empty `server`, back to
+    // this computer's file; returns why it cannot now, empty once it moved.
+    QString moveRecord(const QString& server);
+    // The ratings of 智能练习 are learnt again from the record when next needed.
+    void forgetRatings();
     // The record's line under the title, and the question before quitting (main_window_record.cpp).
     void renderRecordStatus(const RecordStatus& status);
     // False when the pupil chooses to stay rather than lose pages that no file could keep.
@@ -120,9 +129,15 @@ private:
     // The profile: read once the first frame is on the screen, asked when the record holds several.
     void watchProfile();
     void readProfiles();
+    // Who practises is read from the record: found there, or the child there was.
+    void whoPractisesKnown(const std::optional<Profile>& found);
+    // The page, the windows, the stars and 今日练习 follow who practises; the
+    // same pupil keeps the pages open, as after a move of the record.
+    void followWhoPractises(bool samePupil);
     // The profile whose page is the newest in the record; the first when none has a page.
     void findPractisedLast(const std::vector<Profile>& profiles, std::function<void(const Profile&)> found);
     void renderProfileButton();
+    void renderClassButton();
     RecordAccess recordAccess();
     // 生成周报: asks where to save the current child's report of this week, then writes it.
     void saveWeeklyReport(QWidget* parent);
@@ -238,11 +253,15 @@ private:
     std::vector<std::pair<Form::ControlPointer, QWidget*>> bindings;
 
     QString recordPath;
+    std::optional<QString> ownRecordPath; // this computer's record, kept once the record moves
+    bool recordMoving = false; // moved to another place; its pupil not read yet
     std::unique_ptr<PracticeRecord> record; // opened when first needed
     QLabel* recordLine = nullptr; // shown while marked pages wait to be written
     QWidget* recordWindow = nullptr;
     CurrentProfile whoPractises;
+    int pagesOwner = 0; // the profile whose pages are open in the window
     QWidget* profileWindow = nullptr;
+    QWidget* classWindow = nullptr;
     QWidget* mistakeBookWindow = nullptr;
 
     // What the record says of the pupil, read after the first frame and after each page marked.

@@ -20,33 +20,11 @@
 
 void MainWindow::watchProfile()
 {
-    connect(&whoPractises, &CurrentProfile::changed, this, [this, shown = whoPractises.id()](const Profile& profile) mutable {
-        renderProfileButton();
-        // The page in view and every page left open are the previous child's.
-        if (std::exchange(shown, profile.id) != profile.id) {
-            windowModel.startAfresh();
-            render();
-        }
-        // An open 练习记录 or 错题本 window reads the record again, now the new
-        // child's: a review round started from the book is that child's.
-        for (QWidget* window : {recordWindow, mistakeBookWindow}) {
-            if (window && window->isVisible()) {
-                window->hide();
-                window->show();
-            }
-        }
-        // An open 智能练习 shows the new child's standings and level.
-        if (adaptiveWindow && adaptiveWindow->isVisible())
-            showAdaptive();
-        // The tree's stars and today's plan are the new child's: the plan is
-        // made again once that child's pages are read, and an open 今日练习
-        // shows it then.
-        progress.planMade = QDateTime();
-        if (progress.asked) {
-            progress.read = false;
-            progress.planWanted = progress.planWanted || (todayWindow && todayWindow->isVisible());
-            loadProgress();
-        }
+    pagesOwner = whoPractises.id();
+    connect(&whoPractises, &CurrentProfile::changed, this, [this] {
+        // While the record moves, the window follows once the new record's pupil is known.
+        if (!recordMoving)
+            followWhoPractises(false);
     });
     renderProfileButton();
     // Nothing of the record is read before the first frame, and nothing of a
@@ -55,35 +33,77 @@ void MainWindow::watchProfile()
     afterFirstFrame(this, [this] { readProfiles(); });
 }
 
+void MainWindow::followWhoPractises(bool samePupil)
+{
+    renderProfileButton();
+    // The page in view and every page left open are the previous child's,
+    // unless the same child goes on in a record moved to a class's server.
+    if (std::exchange(pagesOwner, whoPractises.id()) != whoPractises.id() && !samePupil) {
+        windowModel.startAfresh();
+        render();
+    }
+    // An open 练习记录 or 错题本 window reads the record again, now the new
+    // child's: a review round started from the book is that child's.
+    for (QWidget* window : {recordWindow, mistakeBookWindow}) {
+        if (window && window->isVisible()) {
+            window->hide();
+            window->show();
+        }
+    }
+    // An open 智能练习 shows the new child's standings and level.
+    if (adaptiveWindow && adaptiveWindow->isVisible())
+        showAdaptive();
+    // The tree's stars and today's plan are the new child's: the plan is
+    // made again once that child's pages are read, and an open 今日练习
+    // shows it then.
+    progress.planMade = QDateTime();
+    if (progress.asked) {
+        progress.read = false;
+        progress.planWanted = progress.planWanted || (todayWindow && todayWindow->isVisible());
+        loadProgress();
+    }
+}
+
 void MainWindow::readProfiles()
 {
     // A record not made yet holds only the first profile: nothing to ask, nothing to open.
     // A class's record on the school's server holds the pupil's own profile.
     if (recordPath.isEmpty() || (!isServerAddress(recordPath) && !QFileInfo::exists(recordPath))) {
-        progress.profilesPending = false;
-        loadProgress();
+        whoPractisesKnown(std::nullopt);
         return;
     }
-    openedRecord().profiles().then(this, [this](const std::optional<std::vector<Profile>>& profiles) {
+    // A record moved away meanwhile is no longer asked: the new one is read in its turn.
+    openedRecord().profiles().then(this, [this, place = recordPath](const std::optional<std::vector<Profile>>& profiles) {
+        if (place != recordPath)
+            return;
         if (!profiles || profiles->empty()) {
-            progress.profilesPending = false;
-            if (!progress.asked)
-                loadProgress();
+            whoPractisesKnown(std::nullopt);
             return;
         }
         // The child who practised last is the one who practises, unless the
         // question below names another; closed without a choice, it stays.
-        findPractisedLast(*profiles, [this, profiles = *profiles](const Profile& last) {
-            progress.profilesPending = false;
-            whoPractises.set(last);
-            // The stars and the plan of the child read, unless a change of
-            // child or 今日练习 has asked for them already.
-            if (!progress.asked)
-                loadProgress();
+        findPractisedLast(*profiles, [this, place, profiles = *profiles](const Profile& last) {
+            if (place != recordPath)
+                return;
+            whoPractisesKnown(last);
             if (profiles.size() > 1)
                 askWhoPractises(this, profiles, whoPractises);
         });
     });
+}
+
+void MainWindow::whoPractisesKnown(const std::optional<Profile>& found)
+{
+    progress.profilesPending = false;
+    if (found)
+        whoPractises.set(*found);
+    // A record moved just now: everything of the child's is read from the new one.
+    if (std::exchange(recordMoving, false))
+        followWhoPractises(true);
+    // The stars and the plan of the child read, unless a change of child or
+    // 今日练习 has asked for them already.
+    if (!progress.asked)
+        loadProgress();
 }
 
 void MainWindow::findPractisedLast(const std::vector<Profile>& profiles, std::function<void(const Profile&)> found)
@@ -127,17 +147,31 @@ void MainWindow::showProfiles()
                                                        QStringLiteral("谁在练习窗口"));
         if (!plugin)
             return;
-        profileWindow = plugin->createProfileWindow(this, openedRecord(), whoPractises, settingsPath);
+        profileWindow = plugin->createProfileWindow(
+            this, [this]() -> PracticeRecord& { return openedRecord(); }, whoPractises, settingsPath,
+            [this](const QString& server) { return moveRecord(server); });
     }
     bringForward(profileWindow);
 }
 
+void MainWindow::showClass()
+{
+    if (!classWindow) {
+        auto* plugin = pluginOrWarning<ProfilesPlugin>(this, QStringLiteral(TALLOWBY_PROFILES_PLUGIN), QStringLiteral("班级"),
+                                                       QStringLiteral("班级窗口"));
+        if (!plugin)
+            return;
+        classWindow = plugin->createClassWindow(this, settingsPath);
+    }
+    bringForward(classWindow);
+}
+
 RecordAccess MainWindow::recordAccess()
 {
-    PracticeRecord* kept = &openedRecord();
-    return {[this, kept] { return kept->pages(whoPractises.id(), PracticeRecord::recentPages, PageDetail::summary); },
-            [this, kept](RecordContents contents) { return kept->clear(whoPractises.id(), contents); },
-            [kept] { return kept->status(); },
+    // The record is asked for each time, since it moves when the machine joins a class.
+    return {[this] { return openedRecord().pages(whoPractises.id(), PracticeRecord::recentPages, PageDetail::summary); },
+            [this](RecordContents contents) { return openedRecord().clear(whoPractises.id(), contents); },
+            [this] { return openedRecord().status(); },
             [this] { return whoPractises.profile().name; },
             [this](QWidget* parent) { saveWeeklyReport(parent); },
             [this] { return askStrandLevels(whoPractises.id()); }};

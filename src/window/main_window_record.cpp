@@ -1,13 +1,16 @@
-// What the main window tells of the practice record: the line under the
-// title, and the question before quitting while pages are kept nowhere but in
-// memory.
+// The main window's practice record: where it is (moved to a class's server
+// once the machine joins a class), the line under the title that tells of it,
+// and the question before quitting while pages are kept nowhere but in memory.
 
 #include "main_window.h"
 
+#include "adaptive_practice.h"
+#include "adaptive_window.h"
 #include "catalogue.h"
 #include "control_renderer.h"
 #include "marked_page_entry.h"
 #include "practice_record.h"
+#include "server_record.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -32,11 +35,64 @@ PracticeRecord& MainWindow::openedRecord()
     if (!record) {
         record = std::make_unique<PracticeRecord>(recordPath.isEmpty() ? PracticeRecord::defaultPath() : recordPath,
                                                   ExerciseCatalogue::renames());
-        record->setStatusListener([this](const RecordStatus& status) {
-            QMetaObject::invokeMethod(this, [this, status] { renderRecordStatus(status); });
+        // Told on the record's thread; shown as the record there is then has
+        // it, since a record moved away may still tell of itself meanwhile.
+        record->setStatusListener([this](const RecordStatus&) {
+            QMetaObject::invokeMethod(this, [this] {
+                if (record)
+                    renderRecordStatus(record->status());
+            });
         });
     }
     return *record;
+}
+
+QString MainWindow::moveRecord(const QString& server)
+{
+    // This computer's record is the one the window opened, unless that was a class's.
+    if (!ownRecordPath)
+        ownRecordPath = isServerAddress(recordPath) ? PracticeRecord::defaultPath() : recordPath;
+    const QString place = server.isEmpty() ? *ownRecordPath : server;
+    if (place == recordPath)
+        return {};
+    if (record) {
+        // A page kept nowhere but in memory would be lost with the record it waits for.
+        record->flush();
+        if (const int unkept = record->status().unkept; unkept > 0)
+            return QStringLiteral("有 %1 页练习还没能存下来").arg(unkept);
+    }
+    // What was asked of the record before is answered first, and what waits
+    // in its spill file waits there for the next program that opens it. The
+    // page in view stays: it goes into the new record once marked.
+    record.reset();
+    recordPath = place;
+    forgetRatings();
+    recordMoving = true;
+    progress.profilesPending = true;
+    // Back on this computer, its first child practises until its file tells who practised last.
+    if (!isServerAddress(place))
+        whoPractises.set(startingProfile());
+    renderRecordStatus({});
+    renderClassButton();
+    readProfiles();
+    return {};
+}
+
+void MainWindow::forgetRatings()
+{
+    // A reading under way answers into the ratings there are; they are forgotten once it has.
+    if (ratings.asked && !ratings.read) {
+        ratings.waiting.push_back([this] {
+            forgetRatings();
+            if (adaptiveWindow && adaptiveWindow->isVisible())
+                showAdaptive();
+        });
+        return;
+    }
+    if (adaptive)
+        adaptive = std::make_unique<AdaptivePractice>();
+    ratings.asked = false;
+    ratings.read = false;
 }
 
 void MainWindow::renderRecordStatus(const RecordStatus& status)

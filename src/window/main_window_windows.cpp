@@ -1,5 +1,5 @@
 // The small buttons beside the title and what they open: printing, the
-// 练习记录 window, the 错题本 and the help.
+// 练习记录 window, the class's (on a class's record), the 错题本 and the help.
 
 #include "main_window.h"
 
@@ -11,12 +11,31 @@
 #include "print_plugin.h"
 #include "record_window_plugin.h"
 #include "review_round.h"
+#include "server_record.h"
+#include "widget_geometry.h"
 #include "window_plugins.h"
 
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+
+namespace {
+
+// The row under the title: 打印, 练习记录 and 错题本 for a family; on a
+// class's record, 班级 stands beside 练习记录, and the four are narrower.
+struct RowPlace {
+    const char* name;
+    Rect family;
+    Rect ofClass;
+};
+constexpr RowPlace printAt{"printButton", {135, 960, 975, 360}, {135, 960, 690, 360}};
+constexpr RowPlace recordAt{"recordButton", {1185, 960, 1275, 360}, {900, 960, 1050, 360}};
+constexpr RowPlace classAt{"classButton", {2025, 960, 690, 360}, {2025, 960, 690, 360}};
+constexpr RowPlace mistakeBookAt{"mistakeBookButton", {2535, 960, 1125, 360}, {2790, 960, 870, 360}};
+constexpr RowPlace recordRow[] = {printAt, recordAt, classAt, mistakeBookAt};
+
+} // namespace
 
 void MainWindow::buildCommands()
 {
@@ -31,13 +50,14 @@ void MainWindow::buildCommands()
         QKeySequence key;
         void (MainWindow::*command)();
     } commands[] = {
-        {"printButton", "打印", "把这一页题目打印成练习纸，后面跟着答案", {135, 960, 975, 360}, QKeySequence::Print,
+        {printAt.name, "打印", "把这一页题目打印成练习纸，后面跟着答案", printAt.family, QKeySequence::Print,
          &MainWindow::printPage},
-        {"recordButton", "练习记录", "每天练了哪些题，答对了几道，用了几秒", {1185, 960, 1275, 360},
+        {recordAt.name, "练习记录", "每天练了哪些题，答对了几道，用了几秒", recordAt.family,
          QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::showRecord},
+        {classAt.name, "班级", "老师看全班这一周的练习", classAt.family, QKeySequence(), &MainWindow::showClass},
         {"profileButton", "谁在练习", "换一个人练习，或者添加、修改、删除练习的人", {13245, 855, 2100, 345}, QKeySequence(),
          &MainWindow::showProfiles},
-        {"mistakeBookButton", "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", {2535, 960, 1125, 360},
+        {mistakeBookAt.name, "错题本", "做错的题过几天再做一遍，做对两次就从错题本里拿掉", mistakeBookAt.family,
          QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showMistakeBook},
         {"helpButton", "帮助 (F1)", "怎样练习，怎样判分，键盘怎样用", {2580, 420, 1080, 360}, QKeySequence(Qt::Key_F1),
          &MainWindow::showHelp},
@@ -66,6 +86,16 @@ void MainWindow::buildCommands()
         widgets[button->objectName()] = button;
     }
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
+    renderClassButton();
+}
+
+void MainWindow::renderClassButton()
+{
+    // A family's record is a file of its own: the class is no business of its window.
+    const bool ofClass = isServerAddress(recordPath);
+    for (const RowPlace& button : recordRow)
+        place(widget(QString::fromLatin1(button.name)), ofClass ? button.ofClass : button.family);
+    setShown(widget(QString::fromLatin1(classAt.name)), ofClass);
 }
 
 void MainWindow::printPage()
@@ -105,13 +135,12 @@ void MainWindow::showMistakeBook()
                                                           QStringLiteral("错题本"), QStringLiteral("错题本窗口"));
         if (!plugin)
             return;
-        PracticeRecord* kept = &openedRecord();
         mistakeBookWindow = plugin->createMistakeBookWindow(
             this,
-            {[this, kept] {
+            {[this] {
                  MistakeFilter ofWhoPractises;
                  ofWhoPractises.profile = whoPractises.id();
-                 return kept->mistakes(ofWhoPractises);
+                 return openedRecord().mistakes(ofWhoPractises);
              },
              [] { return QDate::currentDate(); },
              [this](int tab, const QString& type, const QStringList& values) { reviewMistakes(tab, type, values); },

@@ -165,7 +165,12 @@ void MainWindow::placeTabBar()
 
 void MainWindow::place(QWidget* widget, const Rect& rect)
 {
-    placedWidgets.emplace_back(widget, rect);
+    // Placed again, it moves there.
+    const auto placed = std::find_if(placedWidgets.begin(), placedWidgets.end(), [&](const auto& each) { return each.first == widget; });
+    if (placed == placedWidgets.end())
+        placedWidgets.emplace_back(widget, rect);
+    else
+        placed->second = rect;
     widget->setGeometry(currentZoom.toPixels(rect));
 }
 

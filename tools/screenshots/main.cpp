@@ -4,9 +4,10 @@
 // game, plays a round of 智能练习, and saves what it looked like.
 // Then it opens the window on screens of a small laptop, a netbook, a laptop
 // and a large screen at double scale (offscreen, each in a process of its
-// own), as it opens there, after a round trip through another tab (with the
-// window's title drawn above, as a window system would), with the 智能练习
-// dialog, a marked round and the strands' levels in 练习记录, and maximised.
+// own), as it opens there (and again with a class's record), after a round
+// trip through another tab (with the window's title drawn above, as a window
+// system would), with the 智能练习 dialog, a marked round and the strands'
+// levels in 练习记录, and maximised.
 
 #include "adaptive_window.h"
 #include "browser_host.h"
@@ -255,6 +256,21 @@ QPixmap underItsTitle(const QPixmap& shot, const QString& title)
     return framed;
 }
 
+// The row under the title of a window whose record is on a class's server:
+// 班级 beside 练习记录. The server never answers here, and the row shows
+// before anything is read from it.
+bool photographClassRow(const QDir& folder, const QString& screen)
+{
+    MainWindow window(programFolder(), QStringLiteral("postgresql://pupil:secret@127.0.0.1:1/school"));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    // Where the window scrolls over the form, to the row's start.
+    window.findChild<QScrollArea*>()->ensureWidgetVisible(window.widget(QStringLiteral("printButton")));
+    QTest::qWait(300);
+    return savePicture(shotOf(window), folder, QStringLiteral("fit-%1-class.png").arg(screen));
+}
+
 // In a process of its own, on the screen the platform was given: the window as
 // it opens there, a marked page of sums, one of fractions, the sums again after
 // that round trip, with the title, the 错题本 and 练习记录 windows of those
@@ -363,7 +379,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (!fittedScreen.isEmpty())
-        return photographFitted(folder, fittedScreen);
+        return photographClassRow(folder, fittedScreen) ? photographFitted(folder, fittedScreen) : 1;
 
     MainWindow window(programFolder());
     // The form at its own size, whatever screen this runs on.
