@@ -136,6 +136,12 @@ void checkWindowFits(MainWindow& window)
     }
 }
 
+// Where a widget of the form lies in the view the window scrolls it in.
+QRect inView(MainWindow& window, QWidget* widget)
+{
+    return {widget->mapTo(window.findChild<QScrollArea*>()->viewport(), QPoint()), widget->size()};
+}
+
 // Each button of a dialog shows its words whole, the focus ring round them included.
 void checkButtonsOf(QWidget* dialog)
 {
@@ -162,6 +168,21 @@ void answerWronglyAndMark(MainWindow& window)
             if (auto* line = qobject_cast<QLineEdit*>(window.widget(controlName(form, &box))); line && line->isEnabled())
                 QTest::keyClicks(line, QStringLiteral("1"));
     QTest::mouseClick(static_cast<QPushButton*>(window.widget(controlName(form, page.submit))), Qt::LeftButton);
+}
+
+// Opens a round of 智能练习 of the strand, as the pupil does in its dialog.
+void startAdaptiveRound(MainWindow& window, const QString& strand)
+{
+    QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton);
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("adaptiveWindow"));
+    QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+    auto* start = dialog->findChild<QPushButton*>(QStringLiteral("startRound"));
+    QTRY_VERIFY(start->isEnabled());
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
+    const auto rows = list->findItems(strand, Qt::MatchStartsWith);
+    QVERIFY(!rows.isEmpty());
+    list->setCurrentItem(rows.front());
+    QTest::mouseClick(start, Qt::LeftButton);
 }
 
 void openWindow(MainWindow& window)
@@ -351,20 +372,19 @@ private slots:
                 window.showMaximized();
                 QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
             }
-            QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton);
-            auto* dialog = window.findChild<QDialog*>(QStringLiteral("adaptiveWindow"));
-            QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
-            auto* start = dialog->findChild<QPushButton*>(QStringLiteral("startRound"));
-            QTRY_VERIFY(start->isEnabled());
-            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
-            const auto rows = list->findItems(strand, Qt::MatchStartsWith);
-            QVERIFY(!rows.isEmpty());
-            list->setCurrentItem(rows.front());
-            QTest::mouseClick(start, Qt::LeftButton);
+            startAdaptiveRound(window, strand);
             QVERIFY(window.model().form.seenPage() >= 0);
             answerWronglyAndMark(window);
             auto* line = qobject_cast<MarkLabel*>(window.widget(QStringLiteral("standingLine")));
             QVERIFY(line && line->isVisible());
+            // In view without scrolling, where the window scrolls over the form:
+            // how many were right, and the line too where the view is high enough for both.
+            MainForm& form = window.model().form;
+            const QRect summary = inView(window, window.widget(controlName(form, practicePage(form, form.seenPage()).summary)));
+            const QRect view = window.findChild<QScrollArea*>()->viewport()->rect();
+            QVERIFY(view.contains(summary));
+            if (inView(window, line).united(summary).height() <= view.height())
+                QVERIFY2(view.contains(inView(window, line)), qPrintable(describe(line)));
             checkWindowFits(window);
             const QWidget* tabs = window.widget(QStringLiteral("TabStrip1"));
             QVERIFY2(line->geometry().bottom() < tabs->geometry().top(), qPrintable(describe(line)));
@@ -436,6 +456,8 @@ private slots:
         QWidget* shown = nullptr;
         QTRY_VERIFY((shown = main.findChild<QWidget*>(window)) && shown->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTest::qWait(300); // what the window reads from the record is in
+        saveScreenshot(shown, QStringLiteral("window-%1.png").arg(window));
         constexpr int titleBar = 32;
         const QRect screen = availableScreen();
         QVERIFY2(shown->width() <= screen.width() && shown->height() + titleBar <= screen.height(),
