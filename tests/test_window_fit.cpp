@@ -12,6 +12,7 @@
 #include "page_marks.h"
 #include "page_font.h"
 #include "practice_pages.h"
+#include "record_test_support.h"
 #include "test_support.h"
 #include "window_test_support.h"
 
@@ -115,6 +116,9 @@ void checkWindowFits(MainWindow& window)
     const QSize view = scroller->viewport()->size();
     QCOMPARE(scroller->horizontalScrollBar()->maximum(), std::max(0, form->width() - view.width()));
     QCOMPARE(scroller->verticalScrollBar()->maximum(), std::max(0, form->height() - view.height()));
+    // A bar only for the way the form is larger: the other bar's room is kept for it.
+    if (form->width() <= window.width())
+        QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
     if (form->width() <= window.width() && form->height() <= window.height())
         QVERIFY(window.rect().contains(QRect(form->mapTo(&window, QPoint()), form->size())));
     checkControlsOf(form, window);
@@ -390,6 +394,46 @@ private slots:
             QVERIFY2(line->geometry().bottom() < tabs->geometry().top(), qPrintable(describe(line)));
             QVERIFY2(line->geometry().right() < window.widget(QStringLiteral("profileButton"))->geometry().left(), qPrintable(describe(line)));
         }
+    }
+
+    // As the page is marked and the record's line appears, 谁在练习 and the
+    // top of the form stay where they are. On a screen a little too short for
+    // the form (a netbook with its panel), the page's buttons are in view and
+    // nothing scrolls; on one smaller both ways (800x500), the form scrolls to
+    // 出 题 and the line after marking (aMarkedRoundFits).
+    void theTopStaysWhileMarking_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("as the window opens") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void theTopStaysWhileMarking()
+    {
+        QFETCH(bool, maximised);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord earlier(path);
+            QVERIFY(earlier.flush());
+        }
+        // Another program holds the record: the record's line shows once the page is marked.
+        FileLock lock(path);
+        QVERIFY(lock.isHeld());
+        MainWindow window(buildDir(), path);
+        openWindow(window);
+        if (maximised) {
+            const QSize opened = window.size();
+            window.showMaximized();
+            QTRY_VERIFY(window.size() != opened);
+        }
+        clickNode(window, QStringLiteral("20以内减法"));
+        QWidget* button = window.widget(QStringLiteral("profileButton"));
+        const QPoint before = button->mapTo(&window, QPoint());
+        answerAndSubmit(window, 2);
+        QTRY_VERIFY(window.widget(QStringLiteral("recordNotice"))->isVisible());
+        saveScreenshot(&window, QStringLiteral("top-after-marking-%1.png").arg(maximised ? "maximised" : "opened"));
+        if (formOf(window)->width() <= window.width())
+            QCOMPARE(button->mapTo(&window, QPoint()), before);
     }
 
     // An answer typed longer than its box shows from its start once marked,
