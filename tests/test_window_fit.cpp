@@ -410,16 +410,10 @@ private slots:
     void theTopStaysWhileMarking()
     {
         QFETCH(bool, maximised);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("record.db"));
-        {
-            PracticeRecord earlier(path);
-            QVERIFY(earlier.flush());
-        }
         // Another program holds the record: the record's line shows once the page is marked.
-        FileLock lock(path);
-        QVERIFY(lock.isHeld());
-        MainWindow window(buildDir(), path);
+        HeldRecord record;
+        QVERIFY(record.made && record.lock.isHeld());
+        MainWindow window(buildDir(), record.path);
         openWindow(window);
         if (maximised) {
             const QSize opened = window.size();
