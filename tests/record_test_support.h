@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <fcntl.h>
@@ -104,6 +105,21 @@ public:
 private:
     OtherConnection file;
     bool held = false;
+};
+
+// A record with no pages yet, in a folder of its own, that another program
+// holds from the start (FileLock): the window's pages wait for it.
+struct HeldRecord {
+    static bool makeEmpty(const QString& path)
+    {
+        PracticeRecord empty(path);
+        return empty.flush();
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("record.db"));
+    bool made = makeEmpty(path);
+    FileLock lock{path};
 };
 
 // A small tmpfs mounted on a folder: a data folder whose disk can be filled up

@@ -81,15 +81,9 @@ private slots:
     // is free the page arrives and the line goes.
     void aPageThatWaitsIsToldUntilItArrives()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("record.db"));
-        {
-            PracticeRecord earlier(path);
-            QVERIFY(earlier.flush());
-        }
-        FileLock lock(path);
-        QVERIFY(lock.isHeld());
-        MainWindow window(buildDir(), path);
+        HeldRecord record;
+        QVERIFY(record.made && record.lock.isHeld());
+        MainWindow window(buildDir(), record.path);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* line = window.findChild<QLabel*>(QStringLiteral("recordNotice"));
@@ -108,7 +102,7 @@ private slots:
         saveScreenshot(shown, QStringLiteral("record-waiting-window.png"));
 
         // The record tries the page again by itself, and the open window shows it when it arrives.
-        lock.release();
+        record.lock.release();
         auto* table = shown->findChild<QTableWidget*>(QStringLiteral("recordTable"));
         QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 30000);
         QVERIFY(!status->isVisible());

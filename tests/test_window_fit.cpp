@@ -12,6 +12,7 @@
 #include "page_marks.h"
 #include "page_font.h"
 #include "practice_pages.h"
+#include "record_test_support.h"
 #include "test_support.h"
 #include "window_test_support.h"
 
@@ -115,6 +116,9 @@ void checkWindowFits(MainWindow& window)
     const QSize view = scroller->viewport()->size();
     QCOMPARE(scroller->horizontalScrollBar()->maximum(), std::max(0, form->width() - view.width()));
     QCOMPARE(scroller->verticalScrollBar()->maximum(), std::max(0, form->height() - view.height()));
+    // A bar only for the way the form is larger: the other bar's room is kept for it.
+    if (form->width() <= window.width())
+        QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
     if (form->width() <= window.width() && form->height() <= window.height())
         QVERIFY(window.rect().contains(QRect(form->mapTo(&window, QPoint()), form->size())));
     checkControlsOf(form, window);
@@ -134,6 +138,12 @@ void checkWindowFits(MainWindow& window)
         QVERIFY2(tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)) + 2 <= tabs->tabRect(tab).width(),
                  qPrintable(tabs->tabText(tab)));
     }
+}
+
+// Where a widget of the form lies in the view the window scrolls it in.
+QRect inView(MainWindow& window, QWidget* widget)
+{
+    return {widget->mapTo(window.findChild<QScrollArea*>()->viewport(), QPoint()), widget->size()};
 }
 
 // Each button of a dialog shows its words whole, the focus ring round them included.
@@ -162,6 +172,21 @@ void answerWronglyAndMark(MainWindow& window)
             if (auto* line = qobject_cast<QLineEdit*>(window.widget(controlName(form, &box))); line && line->isEnabled())
                 QTest::keyClicks(line, QStringLiteral("1"));
     QTest::mouseClick(static_cast<QPushButton*>(window.widget(controlName(form, page.submit))), Qt::LeftButton);
+}
+
+// Opens a round of 智能练习 of the strand, as the pupil does in its dialog.
+void startAdaptiveRound(MainWindow& window, const QString& strand)
+{
+    QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton);
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("adaptiveWindow"));
+    QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+    auto* start = dialog->findChild<QPushButton*>(QStringLiteral("startRound"));
+    QTRY_VERIFY(start->isEnabled());
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
+    const auto rows = list->findItems(strand, Qt::MatchStartsWith);
+    QVERIFY(!rows.isEmpty());
+    list->setCurrentItem(rows.front());
+    QTest::mouseClick(start, Qt::LeftButton);
 }
 
 void openWindow(MainWindow& window)
@@ -388,25 +413,58 @@ private slots:
                 window.showMaximized();
                 QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
             }
-            QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton);
-            auto* dialog = window.findChild<QDialog*>(QStringLiteral("adaptiveWindow"));
-            QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
-            auto* start = dialog->findChild<QPushButton*>(QStringLiteral("startRound"));
-            QTRY_VERIFY(start->isEnabled());
-            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
-            const auto rows = list->findItems(strand, Qt::MatchStartsWith);
-            QVERIFY(!rows.isEmpty());
-            list->setCurrentItem(rows.front());
-            QTest::mouseClick(start, Qt::LeftButton);
+            startAdaptiveRound(window, strand);
             QVERIFY(window.model().form.seenPage() >= 0);
             answerWronglyAndMark(window);
             auto* line = qobject_cast<MarkLabel*>(window.widget(QStringLiteral("standingLine")));
             QVERIFY(line && line->isVisible());
+            // In view without scrolling, where the window scrolls over the form:
+            // how many were right, and the line too where the view is high enough for both.
+            MainForm& form = window.model().form;
+            const QRect summary = inView(window, window.widget(controlName(form, practicePage(form, form.seenPage()).summary)));
+            const QRect view = window.findChild<QScrollArea*>()->viewport()->rect();
+            QVERIFY(view.contains(summary));
+            if (inView(window, line).united(summary).height() <= view.height())
+                QVERIFY2(view.contains(inView(window, line)), qPrintable(describe(line)));
             checkWindowFits(window);
             const QWidget* tabs = window.widget(QStringLiteral("TabStrip1"));
             QVERIFY2(line->geometry().bottom() < tabs->geometry().top(), qPrintable(describe(line)));
             QVERIFY2(line->geometry().right() < window.widget(QStringLiteral("profileButton"))->geometry().left(), qPrintable(describe(line)));
         }
+    }
+
+    // As the page is marked and the record's line appears, 谁在练习 and the
+    // top of the form stay where they are. On a screen a little too short for
+    // the form (a netbook with its panel), the page's buttons are in view and
+    // nothing scrolls; on one smaller both ways (800x500), the form scrolls to
+    // 出 题 and the line after marking (aMarkedRoundFits).
+    void theTopStaysWhileMarking_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("as the window opens") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void theTopStaysWhileMarking()
+    {
+        QFETCH(bool, maximised);
+        // Another program holds the record: the record's line shows once the page is marked.
+        HeldRecord record;
+        QVERIFY(record.made && record.lock.isHeld());
+        MainWindow window(buildDir(), record.path);
+        openWindow(window);
+        if (maximised) {
+            const QSize opened = window.size();
+            window.showMaximized();
+            QTRY_VERIFY(window.size() != opened);
+        }
+        clickNode(window, QStringLiteral("20以内减法"));
+        QWidget* button = window.widget(QStringLiteral("profileButton"));
+        const QPoint before = button->mapTo(&window, QPoint());
+        answerAndSubmit(window, 2);
+        QTRY_VERIFY(window.widget(QStringLiteral("recordNotice"))->isVisible());
+        saveScreenshot(&window, QStringLiteral("top-after-marking-%1.png").arg(maximised ? "maximised" : "opened"));
+        if (formOf(window)->width() <= window.width())
+            QCOMPARE(button->mapTo(&window, QPoint()), before);
     }
 
     // An answer typed longer than its box shows from its start once marked,
@@ -473,6 +531,8 @@ private slots:
         QWidget* shown = nullptr;
         QTRY_VERIFY((shown = main.findChild<QWidget*>(window)) && shown->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTest::qWait(300); // what the window reads from the record is in
+        saveScreenshot(shown, QStringLiteral("window-%1.png").arg(window));
         constexpr int titleBar = 32;
         const QRect screen = availableScreen();
         QVERIFY2(shown->width() <= screen.width() && shown->height() + titleBar <= screen.height(),

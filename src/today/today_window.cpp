@@ -1,44 +1,26 @@
 #include "today_window.h"
 
 #include "catalogue.h"
-#include "page_font.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 TodayWindow::TodayWindow(QWidget* parent, std::function<void(const PlanItem&)> open)
-    : QDialog(parent)
+    : ListDialog(parent,
+                 {QStringLiteral("todayWindow"), QStringLiteral("今日练习"), QStringLiteral("todaySummary"),
+                  QStringLiteral("todayList"), QStringLiteral("今日练习"), QStringLiteral("点一项，就打开这种题目")},
+                 440)
     , open(std::move(open))
 {
-    setObjectName(QStringLiteral("todayWindow"));
-    setWindowTitle(QStringLiteral("今日练习"));
-    setFont(fontOfSize(11));
-    auto* layout = new QVBoxLayout(this);
-    summary = new QLabel(this);
-    summary->setObjectName(QStringLiteral("todaySummary"));
-    summary->setWordWrap(true);
-    layout->addWidget(summary);
-    list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("todayList"));
-    list->setAccessibleName(QStringLiteral("今日练习"));
-    list->setAccessibleDescription(QStringLiteral("点一项，就打开这种题目"));
-    list->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(list);
-    // The page opened is the pupil's to see: the plan steps out of its way
-    // until 今日练习 is pressed again.
     auto openRow = [this](QListWidgetItem* item) {
         const int row = list->row(item);
-        if (row < 0 || row >= int(items.size()))
-            return;
-        hide();
-        this->open(items[std::size_t(row)]);
+        if (row >= 0 && row < int(items.size()))
+            stepAsideFor([&] { this->open(items[std::size_t(row)]); });
     };
     connect(list, &QListWidget::itemClicked, this, openRow);
     connect(list, &QListWidget::itemActivated, this, openRow);
-    setMinimumWidth(440);
 }
 
 void TodayWindow::showPlan(const std::vector<PlanItem>& plan, const std::vector<bool>& done)
@@ -65,6 +47,6 @@ void TodayWindow::showPlan(const std::vector<PlanItem>& plan, const std::vector<
     }
     // As tall as its items: a short list in a small window.
     const int rows = std::max(list->count(), 1);
-    list->setFixedHeight(rows * std::max(list->sizeHintForRow(0), list->fontMetrics().height()) + 2 * list->frameWidth() + 8);
+    list->setFixedHeight(listHeightFor(rows) + 8);
     adjustSize();
 }

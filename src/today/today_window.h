@@ -1,18 +1,14 @@
 #pragma once
 
+#include "list_dialog.h"
 #include "today_plan.h"
-
-#include <QDialog>
 
 #include <functional>
 #include <vector>
 
-class QListWidget;
-class QLabel;
-
 // 今日练习: today's plan as a short list; a click on an item opens its page,
 // and a tick marks the items done.
-class TodayWindow final : public QDialog {
+class TodayWindow final : public ListDialog {
     Q_OBJECT
 
 public:
@@ -24,6 +20,4 @@ public:
 private:
     std::function<void(const PlanItem&)> open;
     std::vector<PlanItem> items;
-    QLabel* summary = nullptr;
-    QListWidget* list = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "adaptive_window.h"
 
-#include "page_font.h"
 #include "window_size.h"
 
 #include <QButtonGroup>
@@ -23,26 +22,15 @@ constexpr int widestList = 560;
 
 AdaptiveWindow::AdaptiveWindow(QWidget* parent, const QStringList& levels, std::function<void(const QString&)> start,
                                std::function<void(int)> chooseLevel)
-    : QDialog(parent)
+    : ListDialog(parent,
+                 {QStringLiteral("adaptiveWindow"), QStringLiteral("智能练习"), QStringLiteral("adaptiveSummary"),
+                  QStringLiteral("strandList"), QStringLiteral("练哪一样"),
+                  QStringLiteral("每一样后面写着你现在能做到哪里；选一样，按 Enter 就开始")},
+                 420)
     , start(std::move(start))
 {
-    setObjectName(QStringLiteral("adaptiveWindow"));
-    setWindowTitle(QStringLiteral("智能练习"));
-    setFont(fontOfSize(11));
-    auto* layout = new QVBoxLayout(this);
-    summary = new QLabel(this);
-    summary->setObjectName(QStringLiteral("adaptiveSummary"));
-    summary->setWordWrap(true);
-    layout->addWidget(summary);
-
-    list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("strandList"));
-    list->setAccessibleName(QStringLiteral("练哪一样"));
-    list->setAccessibleDescription(QStringLiteral("每一样后面写着你现在能做到哪里；选一样，按 Enter 就开始"));
     list->setWordWrap(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(list, 1);
     connect(list, &QListWidget::itemActivated, this, [this] { startChosen(); });
 
     // The level of challenge: one row of choices, moved through with the arrow keys.
@@ -69,7 +57,6 @@ AdaptiveWindow::AdaptiveWindow(QWidget* parent, const QStringList& levels, std::
     connect(startButton, &QPushButton::clicked, this, [this] { startChosen(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
 }
 
 void AdaptiveWindow::showWaiting()
@@ -96,7 +83,7 @@ void AdaptiveWindow::showStrands(const std::vector<StrandChoice>& strands, int l
     // Every strand in view where the screen has room; a small screen's list scrolls.
     const int rows = std::max(list->count(), 1);
     list->setMinimumHeight(std::min(rows, 4) * list->sizeHintForRow(0) + 2 * list->frameWidth());
-    const int wanted = rows * std::max(list->sizeHintForRow(0), list->fontMetrics().height()) + 2 * list->frameWidth() + 4;
+    const int wanted = listHeightFor(rows) + 4;
     list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, widestList));
     adjustSize();
     resizeWithinScreen(this, {width(), height() + std::max(0, wanted - list->height())});
@@ -114,7 +101,5 @@ void AdaptiveWindow::startChosen()
     const QString strand = chosenStrand();
     if (strand.isEmpty())
         return;
-    // The round is the pupil's to see: the list steps out of its way until 智能练习 is pressed again.
-    hide();
-    start(strand);
+    stepAsideFor([&] { start(strand); });
 }

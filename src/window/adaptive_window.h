@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "list_dialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 class QButtonGroup;
-class QLabel;
-class QListWidget;
 class QPushButton;
 
 // One line of learning the child may choose, with where the child stands in it.
@@ -21,7 +20,7 @@ struct StrandChoice {
 // 智能练习: the strands as a list, each with the child's standing in words,
 // and how hard the rounds are. 开始 (or a double click, or Enter on a row)
 // opens a round of the chosen strand and steps out of its way.
-class AdaptiveWindow final : public QDialog {
+class AdaptiveWindow final : public ListDialog {
     Q_OBJECT
 
 public:
@@ -42,8 +41,6 @@ private:
 
     std::function<void(const QString&)> start;
     std::vector<StrandChoice> shown;
-    QLabel* summary = nullptr;
-    QListWidget* list = nullptr;
     QButtonGroup* levelButtons = nullptr;
     QPushButton* startButton = nullptr;
 };

@@ -4,15 +4,33 @@
 
 #include "main_window.h"
 
+#include "mark_label.h"
 #include "practice_pages.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
+
+namespace {
+
+// Where the window scrolls over the form: up as far as `top` needs to show,
+// as long as `bottom` stays in view; left as it is where both do not fit.
+void scrollUpToShow(QScrollArea* scroller, QWidget* top, QWidget* bottom)
+{
+    QWidget* view = scroller->viewport();
+    const int above = -top->mapTo(view, QPoint()).y();
+    const int below = bottom->mapTo(view, QPoint(0, bottom->height())).y();
+    if (above > 0 && below + above <= view->height())
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->value() - above);
+}
+
+} // namespace
 
 void MainWindow::setUpPracticePage(int page)
 {
@@ -60,9 +78,14 @@ void MainWindow::buttonClicked(const QString& name)
         return;
     const PracticePage controls = practicePage(windowModel.form, page);
     QWidget* generate = widgetOf(controls.generate);
-    if (widget(name) == widgetOf(controls.submit) && windowModel.form.state.pageMarked && generate->isVisible()
-        && generate->isEnabled())
+    if (widget(name) != widgetOf(controls.submit) || !windowModel.form.state.pageMarked)
+        return;
+    if (generate->isVisible() && generate->isEnabled())
         generate->setFocus(Qt::OtherFocusReason);
+    // The marks, how many were right and the line after a round of 智能练习
+    // at once, even where the window scrolls to 出 题 on a small screen.
+    if (standingLine->isVisible())
+        scrollUpToShow(scroller, standingLine, widgetOf(controls.summary));
 }
 
 void MainWindow::focusFirstOpenBox()

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -32,6 +33,21 @@ const QSize frameAllowance(16, 48);
 // also what browsers hold Chinese pages to.
 constexpr double readableCaptionPixels = 12;
 
+// The window for a form in a room. Where the form is taller than the room,
+// the window is wider by the vertical scroll bar, and the reverse, as far as
+// the room allows: only as wide as the form, the view would call up the other
+// bar too and lose its height, and the form would scroll (谁在练习 and the
+// lines across the top with it) as soon as the marks send the keys to 出 题.
+QSize windowFor(QSize form, QSize room, int scrollBar)
+{
+    QSize window = form;
+    if (form.height() > room.height())
+        window.rwidth() += scrollBar;
+    if (form.width() > room.width())
+        window.rheight() += scrollBar;
+    return window.boundedTo(room);
+}
+
 } // namespace
 
 void MainWindow::placeOnScreen()
@@ -40,9 +56,10 @@ void MainWindow::placeOnScreen()
     readableZoom = smallestReadableZoom();
     const QRect available = screen()->availableGeometry();
     const QSize room = available.size() - frameAllowance;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // No smaller than can be read; where the screen is smaller still, as large
     // as the screen, and the form scrolls.
-    setMinimumSize(readableZoom.toPixels(form).size().boundedTo(room));
+    setMinimumSize(windowFor(readableZoom.toPixels(form).size(), room, scrollBar));
     if (!settingsPath.isEmpty()) {
         const QSettings settings(settingsPath, QSettings::IniFormat);
         // Qt moves a window remembered on a screen that is gone onto this one.
@@ -51,7 +68,7 @@ void MainWindow::placeOnScreen()
     }
     // The form at its own size, or smaller where the screen is smaller.
     const Zoom fitted = zoomFitting(room);
-    resize((fitted.factor() < 1 ? fitted : Zoom()).toPixels(form).size().boundedTo(room));
+    resize(windowFor((fitted.factor() < 1 ? fitted : Zoom()).toPixels(form).size(), room, scrollBar));
     move(available.left() + std::max(0, (available.width() - width() - frameAllowance.width()) / 2),
          available.top() + std::max(0, (available.height() - height() - frameAllowance.height()) / 2));
 }
