@@ -307,6 +307,12 @@ private slots:
         window.currentProfile().set({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")});
         AdaptiveWindow* dialog = openAdaptive(window);
         QVERIFY(dialog);
+        // With two children in it, the window asks who practises once it has
+        // read the record; closed unanswered, the child stays. Only then is
+        // the child changed here, lest the window's answer come after.
+        QDialog* asked = nullptr;
+        QTRY_VERIFY((asked = window.findChild<QDialog*>(QStringLiteral("whoPractises"))) && asked->isVisible());
+        asked->reject();
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("level2")), Qt::LeftButton);
         window.currentProfile().set({bell, QStringLiteral("小贝"), QStringLiteral("一年级下")});
         QTRY_VERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("level1"))->isChecked());
