@@ -2,7 +2,7 @@
 // commands, beside 今日练习): the dialog of the strands, a round opened as a
 // page, and the line after marking a round that tells the child where they
 // stand. The ratings are learnt from the whole record the first time they
-// are needed, never at start-up.
+// are needed, on a pool thread, never at start-up.
 
 #include "main_window.h"
 
