@@ -288,6 +288,32 @@ private slots:
         QCOMPARE(adaptive.lineAfterMarking(2, round), QString());
     }
 
+    // A strand's days stay oldest first, each once, whatever the order the
+    // pages come in: a record written on computers whose clocks disagree, a
+    // page marked after the clock was put back.
+    void levelsByDayStayOldestFirst()
+    {
+        const QDate monday(2026, 12, 7);
+        const PracticeEntry first = pageOf(2, monday, QStringLiteral("10以内加法"), true);
+        const PracticeEntry last = pageOf(2, monday.addDays(3), QStringLiteral("20以内加法"), false);
+        AdaptivePractice inOrder;
+        inOrder.learn({first, last}, {});
+        AdaptivePractice outOfOrder;
+        outOfOrder.learn({last, first}, {});
+        const std::vector<StrandLevel> levels = outOfOrder.levelHistory(2, QStringLiteral("加法"));
+        QCOMPARE(levels.size(), std::size_t(2));
+        QCOMPARE(levels[0].day, monday);
+        QCOMPARE(levels[1].day, monday.addDays(3));
+        QCOMPARE(levels[1].ability, inOrder.levelHistory(2, QStringLiteral("加法"))[1].ability);
+
+        outOfOrder.learnPage(pageOf(2, monday.addDays(1), QStringLiteral("20以内加法"), true));
+        const std::vector<StrandLevel> after = outOfOrder.levelHistory(2, QStringLiteral("加法"));
+        QCOMPARE(after.size(), std::size_t(2));
+        QCOMPARE(after[1].day, monday.addDays(3));
+        QCOMPARE(after[1].ability, outOfOrder.standing(2, QStringLiteral("加法")).ability);
+        QVERIFY(after[1].ability > levels[1].ability);
+    }
+
     // Pages marked while the record was read are not lost, nor counted twice;
     // pages of no strand teach nothing.
     void learningAgainKeepsPagesMarkedMeanwhile()

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <set>
 
@@ -307,6 +308,12 @@ private slots:
         window.currentProfile().set({defaultProfile, QStringLiteral("安安"), QStringLiteral("二年级上")});
         AdaptiveWindow* dialog = openAdaptive(window);
         QVERIFY(dialog);
+        // With two children in it, the window asks who practises once it has
+        // read the record; closed unanswered, the child stays. Only then is
+        // the child changed here, lest the window's answer come after.
+        QDialog* asked = nullptr;
+        QTRY_VERIFY((asked = window.findChild<QDialog*>(QStringLiteral("whoPractises"))) && asked->isVisible());
+        asked->reject();
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("level2")), Qt::LeftButton);
         window.currentProfile().set({bell, QStringLiteral("小贝"), QStringLiteral("一年级下")});
         QTRY_VERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("level1"))->isChecked());
@@ -338,6 +345,50 @@ private slots:
         AdaptiveWindow* dialog = openAdaptive(again);
         QVERIFY(dialog);
         QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("level2"))->isChecked());
+    }
+
+    // The ratings are learnt away from the window and handed to it: a page
+    // marked meanwhile counts once, as it does in the record; a window closed
+    // meanwhile takes nothing.
+    void aPageMarkedWhileTheRatingsAreLearntCountsOnce()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("record.db"));
+        {
+            PracticeRecord record(path);
+            record.add(rightPage(QDate::currentDate().addDays(-1), QStringLiteral("10以内加法"), 2));
+            record.flush();
+        }
+        MainWindow window(buildDir(), path);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No event is handled between the two: the learnt ratings come after the page.
+        window.showAdaptive();
+        markAPage(window, QStringLiteral("20以内加法"));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("strandList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->count() > 0);
+
+        // The record's pages learnt afresh; without the page, and with it twice, the child stands elsewhere.
+        PracticeRecord record(path);
+        std::vector<PracticeEntry> answers;
+        QTRY_COMPARE((answers = record.answers().result().value_or(std::vector<PracticeEntry>{})).size(), std::size_t(2));
+        const std::vector<Profile> profiles = record.profiles().result().value_or(std::vector<Profile>{});
+        const auto additionWords = [&](std::vector<PracticeEntry> pages) {
+            AdaptivePractice adaptive;
+            adaptive.learn(std::move(pages), profiles);
+            return adaptive.standing(defaultProfile, QStringLiteral("加法")).words;
+        };
+        const QString once = additionWords(answers);
+        QVERIFY(additionWords({answers.front()}) != once);
+        QVERIFY(additionWords({answers.front(), answers.back(), answers.back()}) != once);
+        QCOMPARE(list->item(0)->text(), once);
+
+        auto closed = std::make_unique<MainWindow>(buildDir(), path);
+        closed->showAdaptive();
+        closed.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 };
 

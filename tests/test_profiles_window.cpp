@@ -368,6 +368,8 @@ private slots:
         QVERIFY(text.waitForFinished());
         const QString report = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(report.contains(QStringLiteral("小贝的一周练习")) && report.contains(QStringLiteral("10以内加法")), qPrintable(report));
+        // 加法, begun this week: the level the window learnt for 小贝, from the page just marked.
+        QVERIFY2(report.contains(QStringLiteral("还没练过")), qPrintable(report));
     }
 };
 

@@ -198,7 +198,6 @@ private slots:
         QTest::newRow("begun after the week") << QList<int>{14, 15} << QList<int>{0, 1} << false << 0 << 0 << false;
         QTest::newRow("never answered") << QList<int>{} << QList<int>{} << false << 0 << 0 << false;
         QTest::newRow("below the first rung") << QList<int>{9} << QList<int>{-1} << true << -2 << -1 << true;
-        QTest::newRow("days out of order") << QList<int>{10, 2} << QList<int>{5, 3} << true << 3 << 5 << true;
     }
     void strandLevelsOverAWeek()
     {

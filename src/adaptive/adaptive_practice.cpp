@@ -56,6 +56,14 @@ QJsonArray difficultiesJson(const Ratings& ratings, const Strand& strand)
     return types;
 }
 
+std::map<int, QString> gradesOf(const std::vector<Profile>& profiles)
+{
+    std::map<int, QString> grades;
+    for (const Profile& profile : profiles)
+        grades[profile.id] = profile.grade;
+    return grades;
+}
+
 } // namespace
 
 const std::vector<ChallengeLevel>& challengeLevels()
@@ -89,16 +97,31 @@ QStringList AdaptivePractice::strands()
 
 void AdaptivePractice::learn(std::vector<PracticeEntry> pages, const std::vector<Profile>& profiles)
 {
+    adopt(fold(std::move(pages), profiles), profiles);
+}
+
+LearntRatings AdaptivePractice::fold(std::vector<PracticeEntry> pages, const std::vector<Profile>& profiles)
+{
+    const auto older = [](const PracticeEntry& a, const PracticeEntry& b) { return a.submitted < b.submitted; };
+    // A record gives its pages in the order they were added, which is oldest first unless clocks disagreed.
+    if (!std::is_sorted(pages.begin(), pages.end(), older))
+        std::stable_sort(pages.begin(), pages.end(), older);
+    LearntRatings learnt;
+    learnt.ratings.setGrades(gradesOf(profiles));
+    for (const PracticeEntry& page : pages)
+        learnt.ratings.learn(page);
+    if (!pages.empty())
+        learnt.newest = pages.back().submitted;
+    return learnt;
+}
+
+void AdaptivePractice::adopt(LearntRatings learnt, const std::vector<Profile>& profiles)
+{
+    ratings = std::move(learnt.ratings);
     setProfiles(profiles);
-    ratings.clear();
-    QDateTime newest;
-    for (const PracticeEntry& page : pages) {
-        ratings.learn(page);
-        newest = std::max(newest, page.submitted);
-    }
     std::vector<PracticeEntry> missed;
     for (PracticeEntry& page : learntSinceRead)
-        if (page.submitted > newest)
+        if (page.submitted > learnt.newest)
             missed.push_back(std::move(page));
     learntSinceRead.clear();
     for (const PracticeEntry& page : missed)
@@ -107,12 +130,9 @@ void AdaptivePractice::learn(std::vector<PracticeEntry> pages, const std::vector
 
 void AdaptivePractice::setProfiles(const std::vector<Profile>& profiles)
 {
-    std::map<int, QString> grades;
-    for (const Profile& profile : profiles) {
-        grades[profile.id] = profile.grade;
+    for (const Profile& profile : profiles)
         challenges[profile.id] = challengeOf(profile.challenge);
-    }
-    ratings.setGrades(std::move(grades));
+    ratings.setGrades(gradesOf(profiles));
 }
 
 void AdaptivePractice::learnPage(const PracticeEntry& page)

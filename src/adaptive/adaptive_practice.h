@@ -22,6 +22,7 @@
 #include "record_entries.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,13 @@ struct StrandLevel {
     double ability = 0;
 };
 
+// The ratings of a record's pages, folded apart from the AdaptivePractice that
+// takes them, so that the fold may run on another thread than the one that asks.
+struct LearntRatings {
+    Ratings ratings;
+    QDateTime newest; // of the pages folded; invalid when there were none
+};
+
 class AdaptivePractice {
 public:
     // The strands a parent chooses from, in their order.
@@ -70,8 +78,12 @@ public:
     // start their abilities and whose Profile::challenge is their level.
     // Pages given to learnPage() before that are newer than the newest of
     // `pages` are folded again after them, so that none is lost while the
-    // record was read.
+    // record was read. The same as adopt(fold(pages, profiles), profiles).
     void learn(std::vector<PracticeEntry> pages, const std::vector<Profile>& profiles);
+    // The fold of learn() alone: it touches no AdaptivePractice, so any thread may run it.
+    static LearntRatings fold(std::vector<PracticeEntry> pages, const std::vector<Profile>& profiles);
+    // Takes these ratings in place of its own, as learn() does after its fold.
+    void adopt(LearntRatings learnt, const std::vector<Profile>& profiles);
     // The profiles again (a new child, a new grade), without learning anew.
     void setProfiles(const std::vector<Profile>& profiles);
     // One page just marked, of any type; pages of no strand change nothing.

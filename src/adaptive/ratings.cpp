@@ -23,13 +23,6 @@ void Ratings::setGrades(std::map<int, QString> gradeOfProfile)
     grades = std::move(gradeOfProfile);
 }
 
-void Ratings::clear()
-{
-    abilities.clear();
-    difficulties.clear();
-    days.clear();
-}
-
 void Ratings::learn(const PracticeEntry& page)
 {
     for (const RecordedQuestion& question : page.questions) {
@@ -49,7 +42,9 @@ void Ratings::learn(const PracticeEntry& page)
         ++difficulty.answers;
         std::vector<AbilityOnDay>& ofStrand = days[{page.profile, place->strand}];
         const QDate day = page.submitted.date();
-        if (ofStrand.empty() || ofStrand.back().day != day)
+        // A page dated before the strand's last day (a clock put back) counts
+        // towards that day, so that the days stay oldest first.
+        if (ofStrand.empty() || ofStrand.back().day < day)
             ofStrand.push_back({day, ability.value});
         else
             ofStrand.back().ability = ability.value;

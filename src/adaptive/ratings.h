@@ -32,7 +32,6 @@ class Ratings {
 public:
     // The grades that start the abilities of profiles; a profile not given starts at 一年级上.
     void setGrades(std::map<int, QString> gradeOfProfile);
-    void clear();
     // Folds one marked page in: each question of a strand's type, under its own type.
     void learn(const PracticeEntry& page);
 
@@ -42,6 +41,7 @@ public:
     double delta(int profile, const Strand& strand, int rung) const;
     int abilityAnswers(int profile, const Strand& strand) const;
     int difficultyAnswers(const ExerciseType& type) const;
+    // The strand's ability at the end of each day answered in it, oldest first, each day once.
     std::vector<AbilityOnDay> history(int profile, const Strand& strand) const;
 
 private:

@@ -8,9 +8,7 @@ std::vector<StrandInPeriod> strandsInPeriod(const std::vector<StrandLevels>& str
     if (!first.isValid() || !last.isValid() || last < first)
         return periods;
     for (const StrandLevels& strand : strands) {
-        // The days are kept oldest first, but a level read from anywhere is sorted here once more.
-        std::vector<StrandLevelOnDay> days = strand.days;
-        std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.day < b.day; });
+        const std::vector<StrandLevelOnDay>& days = strand.days;
         const auto afterLast = std::upper_bound(days.begin(), days.end(), last, [](QDate day, const auto& level) { return day < level.day; });
         if (afterLast == days.begin())
             continue; // not answered in by the end of the period

@@ -17,10 +17,11 @@ struct StrandLevelOnDay {
     QString words; // what the child can do on that rung: 两位数加两位数（进位）
 };
 
-// One strand's levels, oldest day first, on a ladder of `rungs` rungs.
+// One strand's levels on a ladder of `rungs` rungs.
 struct StrandLevels {
     QString strand;
     int rungs = 0;
+    // Oldest first, each day once: strandsInPeriod() searches them by halves, and charts draw them in this order.
     std::vector<StrandLevelOnDay> days;
 };
 

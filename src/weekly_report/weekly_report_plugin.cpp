@@ -13,9 +13,10 @@ class WeeklyReport final : public QObject, public WeeklyReportPlugin, public Com
     Q_INTERFACES(WeeklyReportPlugin CommandPlugin)
 
 public:
-    void saveWeeklyReport(QWidget* window, QWidget* parent, PracticeRecord& record, const Profile& pupil) override
+    void saveWeeklyReport(QWidget* window, QWidget* parent, PracticeRecord& record, const Profile& pupil,
+                          std::function<QFuture<std::vector<StrandLevels>>()> strandLevels) override
     {
-        ::saveWeeklyReport(window, parent, record, pupil);
+        ::saveWeeklyReport(window, parent, record, pupil, std::move(strandLevels));
     }
     int run(const QStringList& arguments) override { return weeklyReportFromArguments(arguments); }
 };

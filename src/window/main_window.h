@@ -24,6 +24,7 @@
 
 class AdaptivePractice;
 class AdaptiveWindow;
+struct LearntRatings;
 class BrowserHost;
 class MarkLabel;
 class PracticeRecord;
@@ -188,7 +189,7 @@ private:
     void buildStandingLine();
     // Runs `then` once the ratings are learnt from the record: at once after the first time.
     void withRatings(std::function<void()> then);
-    void ratingsLearnt(std::vector<PracticeEntry> answers, const std::vector<Profile>& profiles, bool whole);
+    void ratingsLearnt(LearntRatings learnt, const std::vector<Profile>& profiles, bool whole);
     std::vector<Profile> withWhoPractises(std::vector<Profile> profiles) const;
     void renderAdaptiveWindow();
     void chooseChallenge(int level);

@@ -2,7 +2,7 @@
 // commands, beside 今日练习): the dialog of the strands, a round opened as a
 // page, and the line after marking a round that tells the child where they
 // stand. The ratings are learnt from the whole record the first time they
-// are needed, never at start-up.
+// are needed, on a pool thread, never at start-up.
 
 #include "main_window.h"
 
@@ -15,8 +15,10 @@
 #include "practice_record.h"
 #include "server_record.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPromise>
 
 #include <algorithm>
@@ -27,6 +29,21 @@ namespace {
 constexpr Rect standingRow{3915, 855, 9270, 345};
 // Pixels between the record's line and the line after marking, when both show.
 constexpr int lineGap = 12;
+
+// The ratings of a record as a pool thread learnt them, for the window to take.
+struct ReadRatings {
+    LearntRatings learnt;
+    std::vector<Profile> profiles; // the record's
+    bool whole = false;            // false: the record could not be read
+};
+
+// The child who practises may not be in the record yet: the first, before its first page.
+std::vector<Profile> withPractising(std::vector<Profile> profiles, const Profile& practising)
+{
+    if (std::none_of(profiles.begin(), profiles.end(), [&](const Profile& profile) { return profile.id == practising.id; }))
+        profiles.push_back(practising);
+    return profiles;
+}
 
 } // namespace
 
@@ -49,6 +66,9 @@ void MainWindow::withRatings(std::function<void()> then)
     ratings.waiting.push_back(std::move(then));
     if (std::exchange(ratings.asked, true))
         return;
+    // Made at once, so that the pages marked while the record is read and
+    // learnt from are learnt too; once the ratings come, it folds again the
+    // ones that are newer than the record's newest.
     if (!adaptive)
         adaptive = std::make_unique<AdaptivePractice>();
     // No record kept, or none yet: every child starts from the grade.
@@ -59,24 +79,34 @@ void MainWindow::withRatings(std::function<void()> then)
     PracticeRecord& kept = openedRecord();
     // Asked in this order, answered in it: the profiles are there once the answers are.
     QFuture<std::optional<std::vector<Profile>>> profiles = kept.profiles();
-    kept.answers().then(this, [this, profiles](std::optional<std::vector<PracticeEntry>> answers) mutable {
-        const bool whole = answers.has_value();
-        ratingsLearnt(std::move(answers).value_or(std::vector<PracticeEntry>{}),
-                      profiles.result().value_or(std::vector<Profile>{}), whole);
-    });
+    // The fold takes tens of milliseconds on a large record, so a pool thread
+    // runs it on values of its own; the window takes the result on its thread.
+    // The application, not the window, carries the result over, as the window
+    // may be closed meanwhile.
+    kept.answers()
+        .then(QtFuture::Launch::Async,
+              [profiles, practising = whoPractises.profile()](std::optional<std::vector<PracticeEntry>> answers) mutable {
+                  auto read = std::make_shared<ReadRatings>();
+                  read->whole = answers.has_value();
+                  read->profiles = profiles.result().value_or(std::vector<Profile>{});
+                  read->learnt = AdaptivePractice::fold(std::move(answers).value_or(std::vector<PracticeEntry>{}),
+                                                        withPractising(read->profiles, practising));
+                  return read;
+              })
+        .then(qApp, [window = QPointer<MainWindow>(this)](const std::shared_ptr<ReadRatings>& read) {
+            if (window)
+                window->ratingsLearnt(std::move(read->learnt), read->profiles, read->whole);
+        });
 }
 
 std::vector<Profile> MainWindow::withWhoPractises(std::vector<Profile> profiles) const
 {
-    // The child who practises may not be in the record yet: the first, before its first page.
-    if (std::none_of(profiles.begin(), profiles.end(), [&](const Profile& profile) { return profile.id == whoPractises.id(); }))
-        profiles.push_back(whoPractises.profile());
-    return profiles;
+    return withPractising(std::move(profiles), whoPractises.profile());
 }
 
-void MainWindow::ratingsLearnt(std::vector<PracticeEntry> answers, const std::vector<Profile>& profiles, bool whole)
+void MainWindow::ratingsLearnt(LearntRatings learnt, const std::vector<Profile>& profiles, bool whole)
 {
-    adaptive->learn(std::move(answers), withWhoPractises(profiles));
+    adaptive->adopt(std::move(learnt), withWhoPractises(profiles));
     // A record that cannot be read now is read again the next time the ratings are needed.
     ratings.read = whole;
     ratings.asked = whole;

@@ -181,5 +181,6 @@ void MainWindow::saveWeeklyReport(QWidget* parent)
 {
     if (auto* plugin = pluginOrWarning<WeeklyReportPlugin>(parent, QStringLiteral(TALLOWBY_WEEKLY_REPORT_PLUGIN),
                                                            QStringLiteral("生成周报"), QStringLiteral("周报")))
-        plugin->saveWeeklyReport(this, parent, openedRecord(), whoPractises.profile());
+        plugin->saveWeeklyReport(this, parent, openedRecord(), whoPractises.profile(),
+                                 [this, pupil = whoPractises.id()] { return askStrandLevels(pupil); });
 }
