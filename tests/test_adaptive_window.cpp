@@ -6,8 +6,9 @@
 // chosen is the child's and stays in the record.
 
 #include "adaptive_practice.h"
-#include "browser_host.h"
+#include "adaptive_test_support.h"
 #include "adaptive_window.h"
+#include "browser_host.h"
 #include "mark_label.h"
 #include "practice_pages.h"
 #include "practice_record.h"
@@ -30,38 +31,6 @@
 #include <set>
 
 namespace {
-
-// Shows the window where it is not shown yet, and opens 智能练习 with its button.
-AdaptiveWindow* openAdaptive(MainWindow& window)
-{
-    if (!window.isVisible()) {
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return nullptr;
-    }
-    QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("adaptiveButton"))), Qt::LeftButton);
-    auto* dialog = window.findChild<AdaptiveWindow*>(QStringLiteral("adaptiveWindow"));
-    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
-        return nullptr;
-    // The list is filled once the ratings are learnt from the record.
-    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
-    auto* start = dialog->findChild<QPushButton*>(QStringLiteral("startRound"));
-    if (!QTest::qWaitFor([&] { return list->count() > 0 && start->isEnabled(); }))
-        return nullptr;
-    return dialog;
-}
-
-// Chooses the strand's row with a click and presses 开始.
-void startRound(AdaptiveWindow* dialog, const QString& strand)
-{
-    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("strandList"));
-    const int row = int(AdaptivePractice::strands().indexOf(strand));
-    QVERIFY(row >= 0 && row < list->count());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    QCOMPARE(dialog->chosenStrand(), strand);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("startRound")), Qt::LeftButton);
-}
 
 // Answers every box of the page in view with its key, the boxes of the first
 // `wrong` questions with a number after the key, and marks the page.

@@ -3,6 +3,7 @@
 // owner's or teacher's credentials; the teacher reads the class's week; the
 // main window then keeps the pupil's pages on the server.
 
+#include "adaptive_test_support.h"
 #include "class_membership.h"
 #include "class_windows.h"
 #include "main_window.h"
@@ -256,7 +257,39 @@ private slots:
         saveScreenshot(profiles, QStringLiteral("profiles-with-class.png"));
     }
 
+    // A round of 智能练习 open while the machine joins goes on with the class's
+    // pupil: its 出 题 opens the next round, which is marked on the server with
+    // the line after marking.
+    void aRoundOpenWhileJoiningGoesOn()
+    {
+        QTemporaryDir home;
+        MainWindow window(buildDir(), home.filePath(QStringLiteral("record.db")), home.filePath(QStringLiteral("settings.ini")));
+        const int before = pagesOf(added.cards[1].name);
+        AdaptiveWindow* dialog = openAdaptive(window);
+        QVERIFY(dialog);
+        startRound(dialog, QStringLiteral("加法"));
+        QVERIFY(!dialog->isVisible());
+        joinInTheWindow(window, 1);
+        const auto whoPractises = [&] { return window.widget(QStringLiteral("profileButton"))->property("text").toString(); };
+        QTRY_COMPARE(whoPractises(), QStringLiteral("谁在练习：%1").arg(added.cards[1].name));
+
+        QTest::mouseClick(static_cast<QPushButton*>(window.widget(QStringLiteral("Command1"))), Qt::LeftButton);
+        answerAndSubmit(window);
+        QWidget* line = window.widget(QStringLiteral("standingLine"));
+        QTRY_VERIFY(line->isVisible());
+        QVERIFY2(line->property("text").toString().startsWith(QStringLiteral("加法：")), qPrintable(line->property("text").toString()));
+        QVERIFY(QTest::qWaitFor([&] { return pagesOf(added.cards[1].name) == before + 1; }));
+    }
+
 private:
+    // The pages of this pupil of the class on the server.
+    int pagesOf(const QString& pupil) const
+    {
+        return cluster->psql(QStringLiteral("SELECT COUNT(*) FROM pages p JOIN profiles f ON f.id = p.profile WHERE f.name = '%1'").arg(pupil))
+            .value_or(QString())
+            .toInt();
+    }
+
     // 谁在练习 → 加入班级 in the window, as the pupil of this card; returns the 加入班级 window.
     QWidget* joinInTheWindow(MainWindow& window, int card)
     {

@@ -89,10 +89,16 @@ void MainWindow::forgetRatings()
         });
         return;
     }
+    const bool wereRead = ratings.read;
+    // Emptied in place: a round open on the form holds on to it.
     if (adaptive)
-        adaptive = std::make_unique<AdaptivePractice>();
+        *adaptive = AdaptivePractice();
     ratings.asked = false;
     ratings.read = false;
+    // Learnt again from the record now in use, so that the next round and the
+    // line after it stand on this record's answers.
+    if (wereRead)
+        withRatings([] {});
 }
 
 void MainWindow::renderRecordStatus(const RecordStatus& status)
