@@ -45,7 +45,7 @@ touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --log="$work/dpkg.log" --force-depends --force-not-root --unpack "$deb" >/dev/null
 dpkg --root="$root" -s tallowby | grep -qx 'Status: install ok unpacked' || fail "dpkg did not unpack it"
 plugins=""
-for plugin in browser record_window worksheets_plugin weekly_report_plugin mistake_book_plugin profiles_plugin today_plugin \
+for plugin in browser record_window content_reader worksheets_plugin weekly_report_plugin mistake_book_plugin profiles_plugin today_plugin \
     school_plugin; do
     plugins="$plugins lib/tallowby/libtallowby_$plugin.so"
 done

@@ -1,4 +1,4 @@
-#include "plugins.h"
+#include "plugin_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
