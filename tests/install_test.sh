@@ -13,6 +13,7 @@ desktop-file-validate "$prefix/share/applications/org.tallowby.Tallowby.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tallowby.Tallowby.metainfo.xml" >/dev/null
 test -f "$prefix/share/icons/hicolor/scalable/apps/org.tallowby.Tallowby.svg"
 test -f "$prefix/share/tallowby/data.db"
+test -f "$prefix/share/tallowby/pictures/welcome.png"
 test -f "$prefix/share/tallowby/123.htm"
 
 cd /

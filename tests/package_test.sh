@@ -50,7 +50,7 @@ for plugin in browser record_window content_reader worksheets_plugin weekly_repo
     plugins="$plugins lib/tallowby/libtallowby_$plugin.so"
 done
 for file in bin/tallowby $plugins \
-    share/tallowby/data.db share/tallowby/123.htm share/tallowby/123_files share/tallowby/game_files \
+    share/tallowby/data.db share/tallowby/pictures/welcome.png share/tallowby/pictures/welcome@2x.png share/tallowby/123.htm share/tallowby/123_files share/tallowby/game_files \
     share/applications/org.tallowby.Tallowby.desktop share/icons/hicolor/scalable/apps/org.tallowby.Tallowby.svg \
     share/metainfo/org.tallowby.Tallowby.metainfo.xml share/doc/tallowby/copyright share/doc/tallowby/changelog.gz \
     share/man/man1/tallowby.1.gz; do

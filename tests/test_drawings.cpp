@@ -7,8 +7,10 @@
 #include "drawings.h"
 #include "page_geometry.h"
 #include "picture_widget.h"
+#include "test_support.h"
 
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 
 class DrawingsTest : public QObject {
@@ -38,9 +40,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, file);
         QFETCH(bool, sharp);
-        const QImage drawing = Drawings(sharp ? 2 : 1).forPicture(box);
+        const QImage drawing = Drawings(buildDir(), sharp ? 2 : 1).forPicture(box);
         const QImage stored =
-            QImageReader(QStringLiteral(":/pictures/%1%2.png").arg(file, sharp ? QStringLiteral("@2x") : QString())).read();
+            QImageReader(QStringLiteral("%1/pictures/%2%3.png").arg(buildDir(), file, sharp ? QStringLiteral("@2x") : QString())).read();
         QVERIFY(!stored.isNull());
         QCOMPARE(drawing.devicePixelRatio(), sharp ? 2.0 : 1.0);
         QCOMPARE(drawing.hasAlphaChannel(), stored.hasAlphaChannel());
@@ -51,15 +53,24 @@ private slots:
 
     void aBoxWithoutAPictureHasNone()
     {
-        QVERIFY(Drawings(1).forPicture(QStringLiteral("Picture1")).isNull());
-        QVERIFY(Drawings(1).forPicture(QString()).isNull());
-        QVERIFY(!Drawings(1).letGoOncePainted(QStringLiteral("Picture1")));
-        Drawings(1).letGo(QStringLiteral("Picture1")); // nothing to let go of
+        Drawings drawings(buildDir(), 1);
+        QVERIFY(drawings.forPicture(QStringLiteral("Picture1")).isNull());
+        QVERIFY(drawings.forPicture(QString()).isNull());
+        QVERIFY(!drawings.letGoOncePainted(QStringLiteral("Picture1")));
+        drawings.letGo(QStringLiteral("Picture1")); // nothing to let go of
+    }
+
+    void aProgramFolderWithoutPicturesShowsNone()
+    {
+        QTemporaryDir empty;
+        const Drawings drawings(empty.path(), 1);
+        for (const char* box : {"Picture14", "Picture7", "Picture13(2)"})
+            QVERIFY2(drawings.forPicture(QString::fromLatin1(box)).isNull(), box);
     }
 
     void onlyTheWelcomePictureIsLetGoOf()
     {
-        const Drawings drawings(1);
+        const Drawings drawings(buildDir(), 1);
         QVERIFY(drawings.letGoOncePainted(QStringLiteral("Picture14")));
         for (const char* box : {"Picture7", "Picture13(2)", "Picture9"})
             QVERIFY2(!drawings.letGoOncePainted(QString::fromLatin1(box)), box);
@@ -67,7 +78,7 @@ private slots:
 
     void aDrawingLetGoOfIsNoLongerHeldAndDecodesAgain()
     {
-        Drawings drawings(1);
+        Drawings drawings(buildDir(), 1);
         const QString welcome = QStringLiteral("Picture14");
         const QImage painted = drawings.forPicture(welcome);
         QVERIFY(!painted.isDetached()); // the drawings hold it too
@@ -79,7 +90,7 @@ private slots:
 
     void theWelcomeBoxPaintsTheSameAfterLettingGo()
     {
-        Drawings drawings(1);
+        Drawings drawings(buildDir(), 1);
         Picture welcome;
         welcome.rect = welcomePictureRect;
         const QImage decoded = drawings.forPicture(QStringLiteral("Picture14"));

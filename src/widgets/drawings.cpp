@@ -27,7 +27,7 @@ std::shared_future<QImage> decodingWhenAsked(const QString& path, bool sharp)
 
 } // namespace
 
-Drawings::Drawings(qreal devicePixelRatio)
+Drawings::Drawings(const QString& programFolder, qreal devicePixelRatio)
 {
     const bool sharp = devicePixelRatio > 1;
     // The welcome picture is in the first frame: decoded on a worker thread at
@@ -48,8 +48,10 @@ Drawings::Drawings(qreal devicePixelRatio)
         {"Picture10", "page6-birds", false},
     };
     for (const auto& box : boxes) {
-        const QString path = QStringLiteral(":/pictures/%1%2.png")
-                                 .arg(QString::fromLatin1(box.file), sharp ? QStringLiteral("@2x") : QString());
+        // Read from files rather than compiled in: a file read leaves no part
+        // of itself mapped in the program once decoded.
+        const QString path = QStringLiteral("%1/pictures/%2%3.png")
+                                 .arg(programFolder, QString::fromLatin1(box.file), sharp ? QStringLiteral("@2x") : QString());
         drawings[QString::fromLatin1(box.picture)] = {
             path, sharp, box.inFirstFrame,
             box.inFirstFrame ? std::async(std::launch::async, readDrawing, path, sharp).share() : decodingWhenAsked(path, sharp)};

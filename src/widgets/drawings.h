@@ -12,8 +12,9 @@
 // a drawing that the first frame does not show is decoded when first asked for.
 class Drawings {
 public:
-    // Picks the sharper files on high-density screens.
-    explicit Drawings(qreal devicePixelRatio);
+    // The drawings in the program folder's pictures; the sharper files on
+    // high-density screens. A picture whose file cannot be read is none.
+    Drawings(const QString& programFolder, qreal devicePixelRatio);
 
     // The drawing of a picture box by the box's name; a null image when it has
     // none. Waits for the drawing if it is still being decoded.

@@ -19,7 +19,7 @@
 
 MainWindow::MainWindow(const QString& programFolder, const QString& recordPath, const QString& settingsPath)
     : contentReading(std::async(std::launch::async, [programFolder] { return std::make_unique<ContentStore>(programFolder); }))
-    , drawings(qApp->devicePixelRatio())
+    , drawings(programFolder, qApp->devicePixelRatio())
     , pageFont(::pageFont())
     , metrics(pageFont)
     , windowModel(metrics, programFolder)

@@ -169,7 +169,7 @@ Drawings& MainWindow::drawingsForZoom()
     if (devicePixelRatioF() * currentZoom.factor() <= 1 || qApp->devicePixelRatio() > 1)
         return drawings;
     if (!sharperDrawings)
-        sharperDrawings.emplace(2);
+        sharperDrawings.emplace(windowModel.appPath(), 2);
     return *sharperDrawings;
 }
 

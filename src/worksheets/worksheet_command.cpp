@@ -125,7 +125,7 @@ int writeWorksheets(const WorksheetRequest& request, QTextStream& out, QTextStre
         writer.setTitle(drawn.layout->title());
         writer.setCreator(QStringLiteral("Tallowby"));
         useSheetPaper(writer);
-        const Drawings drawings(2); // the sharper drawings, for paper
+        const Drawings drawings(programFolder(), 2); // the sharper drawings, for paper
         pages = printWorksheets(writer, *drawn.layout, drawn.sheets, drawings);
     }
     const QString why = pages > 0 ? savedPdf(request.output, pdf.data(), QStringLiteral("口算.pdf")) : QStringLiteral("PDF 没有做成");
