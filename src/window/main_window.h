@@ -117,6 +117,9 @@ private:
     void buildBrowserButtons();
     void keepRecord(const MarkedPage& page);
     PracticeRecord& openedRecord();
+    // Whether there is a record to read: open already, on a class's server,
+    // or a file made by an earlier run. A first run has none until it marks a page.
+    bool recordToRead() const;
     // Moves the record, with the pupil and the page in view, to the class's
     // server (the pupil's address there) or, for an empty `server`, back to
     // this computer's file; returns why it cannot now, empty once it moved.

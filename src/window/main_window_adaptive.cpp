@@ -13,10 +13,8 @@
 #include "mark_label.h"
 #include "page_font.h"
 #include "practice_record.h"
-#include "server_record.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPromise>
@@ -72,7 +70,7 @@ void MainWindow::withRatings(std::function<void()> then)
     if (!adaptive)
         adaptive = std::make_unique<AdaptivePractice>();
     // No record kept, or none yet: every child starts from the grade.
-    if (recordPath.isEmpty() || (!record && !isServerAddress(recordPath) && !QFileInfo::exists(recordPath))) {
+    if (!recordToRead()) {
         ratingsLearnt({}, {}, true);
         return;
     }
@@ -159,7 +157,7 @@ void MainWindow::chooseChallenge(int level)
     const int profile = whoPractises.id();
     adaptive->setChallenge(profile, challengeOf(level));
     // Kept with the child in the record, as the grade is; a record not made yet keeps it for this run.
-    if (record || (!recordPath.isEmpty() && (isServerAddress(recordPath) || QFileInfo::exists(recordPath))))
+    if (recordToRead())
         openedRecord().setChallenge(profile, int(adaptive->challenge(profile)));
 }
 

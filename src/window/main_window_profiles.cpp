@@ -7,11 +7,9 @@
 #include "practice_record.h"
 #include "profiles_plugin.h"
 #include "record_window_plugin.h"
-#include "server_record.h"
 #include "weekly_report_plugin.h"
 #include "window_plugins.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <algorithm>
@@ -68,7 +66,7 @@ void MainWindow::readProfiles()
 {
     // A record not made yet holds only the first profile: nothing to ask, nothing to open.
     // A class's record on the school's server holds the pupil's own profile.
-    if (recordPath.isEmpty() || (!isServerAddress(recordPath) && !QFileInfo::exists(recordPath))) {
+    if (!recordToRead()) {
         whoPractisesKnown(std::nullopt);
         return;
     }

@@ -11,7 +11,6 @@
 #include "window_plugins.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QTreeWidget>
 
 void MainWindow::buildProgressControls()
@@ -39,7 +38,7 @@ void MainWindow::loadProgress()
     progress.asked = true;
     progress.marks.grade = whoPractises.profile().grade;
     // No record kept, or none yet: the grades alone.
-    if (recordPath.isEmpty() || (!record && !QFileInfo::exists(recordPath))) {
+    if (!recordToRead()) {
         progressRead();
         return;
     }

@@ -47,6 +47,11 @@ PracticeRecord& MainWindow::openedRecord()
     return *record;
 }
 
+bool MainWindow::recordToRead() const
+{
+    return record || (!recordPath.isEmpty() && (isServerAddress(recordPath) || QFileInfo::exists(recordPath)));
+}
+
 QString MainWindow::moveRecord(const QString& server)
 {
     // This computer's record is the one the window opened, unless that was a class's.
